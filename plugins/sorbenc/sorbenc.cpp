@@ -1,0 +1,1 @@
+// placeholder: custom units and configuration hand-over arrive with the platform work

@@ -1,0 +1,46 @@
+#include "tarvexpipedb/pipe_object.h"
+
+#include <cstring>
+
+CPipeObject::CPipeObject(int32_t id) : id_(id), label_{}, type_(static_cast<TarvexPipeDb::TarvexPipeTypes>(0)) {}
+
+CPipeObject::CPipeObject(const CPipeObject& other) : id_(other.id_), type_(other.type_) {
+  std::memcpy(label_, other.label_, kLabelSize);
+}
+
+CPipeObject& CPipeObject::operator=(const CPipeObject& other) {
+  id_ = other.id_;
+  std::memcpy(label_, other.label_, kLabelSize);
+  type_ = other.type_;
+  return *this;
+}
+
+CPipeObject::~CPipeObject() = default;
+
+bool CPipeObject::IsSameAs(const CPipeObject& other) const {
+  return id_ == other.id_ && type_ == other.type_ && std::strcmp(label_, other.label_) == 0;
+}
+
+bool CPipeObject::IsLess(const CPipeObject& other) const {
+  if (type_ != other.type_) return type_ < other.type_;
+  return id_ < other.id_;
+}
+
+void CPipeObject::SetLabel(const char* text) {
+  std::memset(label_, 0, kLabelSize);
+  if (text == nullptr) return;
+  std::strncpy(label_, text, kLabelSize - 1);
+}
+
+bool CPipeObject::Less::operator()(const CPipeObject* left, const CPipeObject* right) const {
+  if (left == right) return false;
+  if (left == nullptr) return true;
+  if (right == nullptr) return false;
+  return left->IsLess(*right);
+}
+
+_CPipeObjectIdTypeKey::_CPipeObjectIdTypeKey(int32_t id, TarvexPipeDb::TarvexPipeTypes type) : CPipeObject(id) {
+  SetType(type);
+}
+
+_CPipeObjectIdTypeKey::~_CPipeObjectIdTypeKey() = default;

@@ -1,0 +1,52 @@
+#pragma once
+// Everything the process holds of the one open model, in one place: the
+// header blocks, the record blocks, the editable defaults of new models, the
+// current unit tables and the names of the current model. The library keeps
+// one model per process; tests reset this between cases.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "store/header_layout.h"
+#include "store/record.h"
+
+struct UNITS;
+
+namespace tarvex {
+
+using RecordBlock = std::array<uint8_t, kBlockSize>;
+
+struct HeaderBlocks {
+  std::array<uint8_t, kModelHeaderSize> modelHeader{};
+  std::array<uint8_t, kRowIndexHeaderSize> rowIndexHeader{};
+  std::array<int16_t, kRowIndexEntries> rowIndexTable{};  // entry 0 unused
+  std::array<uint8_t, kAuxiliaryBlockSize> auxiliaryBlock{};
+};
+
+struct ModelState {
+  HeaderBlocks header;
+  // The defaults a new model starts from; the configuration edits them.
+  HeaderBlocks defaults;
+
+  // Block table: entry N holds records 16N-15 .. 16N; entry 0 is unused.
+  std::array<std::unique_ptr<RecordBlock>, kMaxBlocks + 1> blocks;
+
+  // Current unit tables, selected from the model's input and output systems;
+  // null while none has been selected.
+  const UNITS* inputUnits = nullptr;
+  const UNITS* outputUnits = nullptr;
+
+  std::string modelName;      // the name the reader was last given
+  std::string modelBasePath;  // folder and base name of the current model, no extension
+  char lastTimeStamp[12] = {};
+
+  int16_t modelDatabase = -1;  // handle of the open model database, -1 when none
+};
+
+// The one model of the process.
+ModelState& State();
+// Back to a fresh process: no records, headers and defaults of a new model.
+void ResetState();
+
+}  // namespace tarvex
