@@ -63,12 +63,10 @@ void Store(OpenDatabase& db, const char* key, ModelValue value) {
 
 // The common checks of the value functions: a database open under the handle,
 // a key, a known mode, something to read into or write from.
-OpenDatabase* Target(int16_t handle, int32_t mode, const char* key, const void* buffer, int16_t& result) {
-  OpenDatabase* db = Find(handle);
-  result = kModelOk;
-  if (!db) result = kModelBadHandle;
-  else if (!key || !buffer || (mode != kModelRead && mode != kModelWrite)) result = kModelBadArgument;
-  return result == kModelOk ? db : nullptr;
+int16_t CheckCall(const OpenDatabase* db, int32_t mode, const char* key, const void* buffer) {
+  if (!db) return kModelBadHandle;
+  if (!key || !buffer || (mode != kModelRead && mode != kModelWrite)) return kModelBadArgument;
+  return kModelOk;
 }
 
 // Reads a number of the value under key through convert into out.
@@ -86,15 +84,17 @@ int16_t ReadNumber(const OpenDatabase& db, const char* key, Number* out, Convert
 
 std::filesystem::path ModelDatabaseFile(std::string_view directory, std::string_view baseName) {
   std::filesystem::path file = std::filesystem::path(directory) / (std::string(baseName) + kDatabaseExtension);
-  // Absolute, so that SQLite never reads a name beginning "file:" as a URI.
+  // Absolute, so that SQLite never reads a name beginning "file:" as a URI;
+  // empty when the current folder cannot be found.
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(file, error);
-  return error ? file : absolute;
+  return error ? std::filesystem::path() : absolute;
 }
 
 int16_t ORBISTO_Open(const char* directory, const char* baseName) {
   if (!directory || !baseName || !*baseName || std::strchr(baseName, '/')) return kNoModelDatabase;
   const std::filesystem::path file = ModelDatabaseFile(directory, baseName);
+  if (file.empty()) return kNoModelDatabase;
   std::optional<ModelValues> values = LoadDatabaseFile(file);
   const std::optional<int16_t> handle = FreeHandle();
   if (!values || !handle) return kNoModelDatabase;
@@ -118,9 +118,8 @@ int16_t ORBISTO_Close(int16_t handle) {
 }
 
 int16_t ORBISTO_ModelString(int16_t handle, int32_t mode, const char* key, char* text, int32_t length) {
-  int16_t result;
-  OpenDatabase* db = Target(handle, mode, key, text, result);
-  if (!db) return result;
+  OpenDatabase* db = Find(handle);
+  if (const int16_t checked = CheckCall(db, mode, key, text); checked != kModelOk) return checked;
   if (mode == kModelWrite) {
     if (length < 0) return kModelBadArgument;
     Store(*db, key, std::string(text, strnlen(text, static_cast<size_t>(length))));
@@ -137,18 +136,16 @@ int16_t ORBISTO_ModelString(int16_t handle, int32_t mode, const char* key, char*
 }
 
 int16_t ORBISTO_ModelInteger(int16_t handle, int32_t mode, const char* key, int32_t* value) {
-  int16_t result;
-  OpenDatabase* db = Target(handle, mode, key, value, result);
-  if (!db) return result;
+  OpenDatabase* db = Find(handle);
+  if (const int16_t checked = CheckCall(db, mode, key, value); checked != kModelOk) return checked;
   if (mode == kModelRead) return ReadNumber(*db, key, value, ValueAsInteger);
   Store(*db, key, static_cast<int64_t>(*value));
   return kModelOk;
 }
 
 int16_t ORBISTO_ModelDouble(int16_t handle, int32_t mode, const char* key, double* value) {
-  int16_t result;
-  OpenDatabase* db = Target(handle, mode, key, value, result);
-  if (!db) return result;
+  OpenDatabase* db = Find(handle);
+  if (const int16_t checked = CheckCall(db, mode, key, value); checked != kModelOk) return checked;
   if (mode == kModelRead) return ReadNumber(*db, key, value, ValueAsDouble);
   Store(*db, key, *value);
   return kModelOk;

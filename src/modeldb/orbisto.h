@@ -45,7 +45,8 @@ int16_t ORBISTO_ModelDouble(int16_t handle, int32_t mode, const char* key, doubl
 // Operation kModelRemoveKey removes the key.
 int16_t ORBISTO_ModelUtility(int16_t handle, int32_t operation, const char* key);
 
-// The database file of a model.
+// The database file of a model, as an absolute path (empty when the current
+// folder, needed for a relative directory, cannot be found).
 std::filesystem::path ModelDatabaseFile(std::string_view directory, std::string_view baseName);
 
 }  // namespace tarvex
