@@ -1,0 +1,39 @@
+#pragma once
+// The files of a model as the library looks for them: the model file and
+// its companions beside it, each by its exact name or, when that is
+// missing, by a name that matches ignoring case.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace pipedb {
+
+namespace fs = std::filesystem;
+
+inline constexpr char kModelExtension[] = ".dbs";
+
+// A file or folder beside the model, named by the model's base name and a suffix.
+struct Companion {
+  const char* suffix;
+  bool isFolder;
+};
+
+// The keyed model database, the custom-units file, and the older format's
+// ".asd" file and ".mod" folder.
+std::span<const Companion> ModelCompanions();
+inline constexpr Companion kKeyedDatabase{".tdb", false};
+
+// The path made absolute (opening a model changes the current directory).
+fs::path AbsolutePath(const std::string& given);
+// The path itself when it exists, else an entry of its folder whose name
+// matches ignoring case.
+std::optional<fs::path> FindAsLibraryDoes(const fs::path& path);
+// The model file that `given` names, absolute; CommandFailure when missing.
+fs::path ExistingModelFile(const std::string& given);
+// Folder and base name of a model file, without extension: "/m/PIPE.dbs" gives "/m/PIPE".
+fs::path ModelBase(const fs::path& model);
+// The companion's name beside the model base.
+fs::path CompanionPath(const fs::path& base, const Companion& companion);
+
+}  // namespace pipedb

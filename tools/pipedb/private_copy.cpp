@@ -1,0 +1,66 @@
+#include "private_copy.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "command.h"
+#include "model_paths.h"
+
+namespace pipedb {
+namespace {
+
+fs::path MakeTemporaryFolder() {
+  std::error_code error;
+  fs::path pattern = fs::temp_directory_path(error) / "pipedb-XXXXXX";
+  if (error) throw CommandFailure("no temporary folder: " + error.message());
+  std::string name = pattern.string();
+  std::vector<char> buffer(name.begin(), name.end());
+  buffer.push_back('\0');
+  if (!mkdtemp(buffer.data())) throw CommandFailure("cannot create a temporary folder in " + pattern.parent_path().string());
+  return fs::path(buffer.data());
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  auto options = fs::copy_options::overwrite_existing | fs::copy_options::recursive;
+  if (fs::is_directory(from, error)) {
+    fs::create_directories(to, error);
+    if (!error) fs::copy(from, to, options, error);
+  } else {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+  }
+  if (error) throw CommandFailure("cannot copy " + from.string() + " to " + to.string() + ": " + error.message());
+}
+
+}  // namespace
+
+void CopyCompanions(const fs::path& fromBase, const fs::path& toBase) {
+  for (const Companion& companion : ModelCompanions()) {
+    std::optional<fs::path> found = FindAsLibraryDoes(CompanionPath(fromBase, companion));
+    std::error_code error;
+    if (!found || fs::is_directory(*found, error) != companion.isFolder) continue;
+    Copy(*found, CompanionPath(toBase, companion));
+  }
+}
+
+PrivateCopy::PrivateCopy(const fs::path& model) : folder_(MakeTemporaryFolder()) {
+  try {
+    fs::path base = folder_ / model.stem();
+    model_ = fs::path(base) += kModelExtension;
+    Copy(model, model_);
+    CopyCompanions(ModelBase(model), base);
+  } catch (...) {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+    throw;
+  }
+}
+
+PrivateCopy::~PrivateCopy() {
+  std::error_code error;
+  fs::remove_all(folder_, error);
+}
+
+}  // namespace pipedb
