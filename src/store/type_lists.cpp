@@ -94,15 +94,18 @@ void UnlinkRecordFromTypeList(int index) {
   if (!record) return;
   int previous = RecordView(record).Word(rc::kListPrev);
   int next = NextInList(record);
-  // Only the record that the head names hands its successor to the head: a
-  // record already cut off the list (no previous record) must not take the
-  // list's real head with it.
-  if (uint8_t* before = GetRecord(previous)) {
+  // Neighbours are relinked only where they link back to the record, and the
+  // head only when it names the record: a record already cut off its list
+  // (as CountTypeList leaves one) must not take the list's head with it.
+  uint8_t* before = GetRecord(previous);
+  if (before && NextInList(before) == index) {
     RecordView(before).SetWord(rc::kListNext, static_cast<int16_t>(next));
   } else if (uint8_t* head = GetTypeListHead(index); head && ReadWord(head) == index) {
     WriteWord(head, static_cast<int16_t>(next));
   }
-  if (uint8_t* after = GetRecord(next)) RecordView(after).SetWord(rc::kListPrev, static_cast<int16_t>(previous));
+  uint8_t* after = GetRecord(next);
+  if (after && RecordView(after).Word(rc::kListPrev) == index)
+    RecordView(after).SetWord(rc::kListPrev, static_cast<int16_t>(previous));
 }
 
 int FindNamedRecord(int start, std::string_view name) {
