@@ -44,8 +44,9 @@ MemberCase CaseOf(std::string className, std::vector<std::pair<std::string, std:
     dynamic_cast<T&>(target) = dynamic_cast<const T&>(source);
   };
   c.steps = BaseSteps();
-  for (auto& [member, set] : own) {
-    c.steps.push_back({member, [set](CPipeObject& o) { set(dynamic_cast<T&>(o)); }});
+  for (auto& step : own) {
+    auto set = step.second;
+    c.steps.push_back({step.first, [set](CPipeObject& o) { set(dynamic_cast<T&>(o)); }});
   }
   if constexpr (std::is_base_of_v<CPipeExtraData, T>) {
     c.steps.push_back({"fullLabel", [](CPipeObject& o) { dynamic_cast<T&>(o).GetFullLabel(); }});
