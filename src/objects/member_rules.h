@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "tarvexpipedb/pipe_extra_data.h"
+
 namespace tarvex {
 
 template <class T, std::size_t N>
@@ -50,12 +52,6 @@ template <std::size_t Count, std::size_t N>
 void SetTextAt(char (&texts)[Count][N], int index, const char* text) {
   if (index >= 0 && static_cast<std::size_t>(index) < Count) CopyText(texts[index], text);
 }
-
-}  // namespace tarvex
-
-#include "tarvexpipedb/pipe_extra_data.h"
-
-namespace tarvex {
 
 // The other object as the caller's own class when the Base comparison
 // (id, label, type and whatever Base adds) holds; null otherwise, and also
