@@ -15,3 +15,8 @@
 #include "tarvexpipedb/pipe_user_tables.h"
 #include "tarvexpipedb/pipe_cnf.h"
 #include "tarvexpipedb/pipe_view_settings.h"
+#include "tarvexpipedb/pipe_extra_data.h"
+#include "tarvexpipedb/pipe_restraints.h"
+#include "tarvexpipedb/pipe_fittings.h"
+#include "tarvexpipedb/pipe_element_loads.h"
+#include "tarvexpipedb/pipe_dynamic_settings.h"
