@@ -3,3 +3,6 @@
 #include "tarvexpipedb/export.h"
 #include "tarvexpipedb/pipe_types.h"
 #include "tarvexpipedb/pipe_object.h"
+#include "tarvexpipedb/prompt.h"
+#include "tarvexpipedb/units_record.h"
+#include "tarvexpipedb/pipe_units.h"
