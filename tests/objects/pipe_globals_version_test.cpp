@@ -1,4 +1,5 @@
 // The program version that CPipeGlobals asks from the version library.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "platform/dynamic_library.h"
@@ -16,6 +17,16 @@ TEST(PipeGlobalsVersion, ComesFromTheVersionLibrary) {
   EXPECT_STREQ(globals.GetVersionText(), "10.00");
   CPipeGlobals copy(globals);
   EXPECT_STREQ(copy.GetVersionText(), "10.00");
+}
+
+TEST(PipeGlobalsVersion, TheLibraryIsUnloadedAfterTheQuestion) {
+  std::string file = (testing::BuildBin() / "libquandel.so").string();
+  ScopedEnvironment set(kVersionLibrarySetting, file);
+  CPipeGlobals globals;
+  ASSERT_STREQ(globals.GetVersionText(), "10.00");
+  void* stillLoaded = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_EQ(stillLoaded, nullptr);
+  if (stillLoaded != nullptr) dlclose(stillLoaded);
 }
 
 TEST(PipeGlobalsVersion, StaysEmptyWithoutTheLibraryOrItsFunction) {

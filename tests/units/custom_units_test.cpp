@@ -1,5 +1,6 @@
 #include "units/custom_units.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +56,15 @@ TEST_F(CustomUnits, TheConfigurationLibraryFillsTheCustomSystem) {
   units.SetOutputUnits(English);
   EXPECT_EQ(units.GetUnitConvFactor(UnitForce, true), 14.0f);
   EXPECT_EQ(units.GetUnitConvFactor(UnitForce, false), 1.0f);
+}
+
+TEST_F(CustomUnits, TheLibraryStaysLoaded) {
+  std::string file = (testing::BuildBin() / "libsorbenc.so").string();
+  ScopedEnvironment set(kConfigLibrarySetting, file);
+  ASSERT_TRUE(LoadCustomUnits(model));
+  void* stillLoaded = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_NE(stillLoaded, nullptr);
+  if (stillLoaded != nullptr) dlclose(stillLoaded);
 }
 
 TEST_F(CustomUnits, TheSettingNamesTheLibraryFile) {
