@@ -100,7 +100,8 @@ Command AddRecordsCommand(CLI::App& root) {
   auto args = std::make_shared<RecordsArguments>();
   CLI::App* app = root.add_subcommand("records", "Show the header fields and every record of a model file as stored");
   AddModelArgument(*app, "model", args->model, "The model file (.dbs, or a .bak backup)");
-  app->add_option("--type", args->type, "Show only the records whose type byte is N")
+  app->add_option_function<int>(
+         "--type", [args](const int& type) { args->type = type; }, "Show only the records whose type byte is N")
       ->type_name("N")
       ->check(CLI::Range(-128, 127));
   AddJsonFlag(*app, args->json);

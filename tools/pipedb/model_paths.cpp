@@ -3,12 +3,13 @@
 #include <system_error>
 
 #include "command.h"
-#include "platform_lookup.h"
+#include "platform/paths.h"
 
 namespace pipedb {
 
 namespace {
-constexpr Companion kCompanions[] = {kKeyedDatabase, {".units", false}, {".asd", false}, {".mod", true}};
+constexpr Companion kCompanions[] = {
+    kKeyedDatabase, {".units", false, false}, {".asd", false, true}, {".mod", true, true}};
 }  // namespace
 
 std::span<const Companion> ModelCompanions() { return kCompanions; }
@@ -20,11 +21,21 @@ fs::path AbsolutePath(const std::string& given) {
   return absolute.lexically_normal();
 }
 
-std::optional<fs::path> FindAsLibraryDoes(const fs::path& path) { return FindIgnoringCase(path); }
+std::optional<fs::path> FindCompanion(const fs::path& base, const Companion& companion) {
+  fs::path path = CompanionPath(base, companion);
+  std::error_code error;
+  std::optional<fs::path> found;
+  if (fs::exists(path, error))
+    found = path;
+  else if (companion.matchesIgnoringCase)
+    found = tarvex::FindFileIgnoringCase(path);
+  if (!found || fs::is_directory(*found, error) != companion.isFolder) return std::nullopt;
+  return found;
+}
 
 fs::path ExistingModelFile(const std::string& given) {
   fs::path absolute = AbsolutePath(given);
-  std::optional<fs::path> found = FindAsLibraryDoes(absolute);
+  std::optional<fs::path> found = tarvex::FindFileIgnoringCase(absolute);
   std::error_code error;
   if (!found || !fs::is_regular_file(*found, error)) throw CommandFailure("no such model file: " + given);
   return *found;

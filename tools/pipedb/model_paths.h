@@ -17,18 +17,19 @@ inline constexpr char kModelExtension[] = ".dbs";
 struct Companion {
   const char* suffix;
   bool isFolder;
+  bool matchesIgnoringCase;  // as the library looks for it when the exact name is missing
 };
 
 // The keyed model database, the custom-units file, and the older format's
 // ".asd" file and ".mod" folder.
 std::span<const Companion> ModelCompanions();
-inline constexpr Companion kKeyedDatabase{".tdb", false};
+inline constexpr Companion kKeyedDatabase{".tdb", false, false};
 
 // The path made absolute (opening a model changes the current directory).
 fs::path AbsolutePath(const std::string& given);
-// The path itself when it exists, else an entry of its folder whose name
-// matches ignoring case.
-std::optional<fs::path> FindAsLibraryDoes(const fs::path& path);
+// The companion of the model base as the library finds it; nothing when
+// there is none.
+std::optional<fs::path> FindCompanion(const fs::path& base, const Companion& companion);
 // The model file that `given` names, absolute; CommandFailure when missing.
 fs::path ExistingModelFile(const std::string& given);
 // Folder and base name of a model file, without extension: "/m/PIPE.dbs" gives "/m/PIPE".

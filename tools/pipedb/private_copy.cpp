@@ -38,10 +38,8 @@ void Copy(const fs::path& from, const fs::path& to) {
 
 void CopyCompanions(const fs::path& fromBase, const fs::path& toBase) {
   for (const Companion& companion : ModelCompanions()) {
-    std::optional<fs::path> found = FindAsLibraryDoes(CompanionPath(fromBase, companion));
-    std::error_code error;
-    if (!found || fs::is_directory(*found, error) != companion.isFolder) continue;
-    Copy(*found, CompanionPath(toBase, companion));
+    if (std::optional<fs::path> found = FindCompanion(fromBase, companion))
+      Copy(*found, CompanionPath(toBase, companion));
   }
 }
 
