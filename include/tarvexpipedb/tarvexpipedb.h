@@ -3,3 +3,4 @@
 #include "tarvexpipedb/export.h"
 #include "tarvexpipedb/pipe_types.h"
 #include "tarvexpipedb/pipe_object.h"
+#include "tarvexpipedb/text_helpers.h"
