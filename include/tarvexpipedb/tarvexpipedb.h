@@ -16,3 +16,4 @@
 #include "tarvexpipedb/pipe_cnf.h"
 #include "tarvexpipedb/pipe_view_settings.h"
 #include "tarvexpipedb/text_helpers.h"
+#include "tarvexpipedb/object_inventory.h"

@@ -46,6 +46,11 @@ bool StartsWithWord(const char* text, const char* keyword) {
   return true;
 }
 
+bool EqualIgnoringCase(const char* left, const char* right) {
+  if (left == nullptr || right == nullptr) return false;
+  return EqualIgnoreCase(left, std::strlen(left), right, std::strlen(right));
+}
+
 bool EqualTextIgnoreCase(const char* left, const char* right) {
   if (left == nullptr || right == nullptr) return left == right;
   size_t leftLength = std::strlen(left);

@@ -11,6 +11,8 @@ bool MatchAbbreviation(const char* keyword, const char* text);
 // True when the text begins with the keyword's first word (up to its first
 // space), case-insensitively; what follows in the text is not looked at.
 bool StartsWithWord(const char* text, const char* keyword);
+// Whole-text case-insensitive equality; false when either is null.
+bool EqualIgnoringCase(const char* left, const char* right);
 // Case-insensitive equality; texts of fewer than 33 characters are compared
 // without their trailing spaces, longer ones as they are.
 bool EqualTextIgnoreCase(const char* left, const char* right);
