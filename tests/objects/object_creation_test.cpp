@@ -7,6 +7,7 @@
 #include "tarvexpipedb/pipe_center.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_def.h"
+#include "tarvexpipedb/pipe_dynamic_settings.h"
 #include "tarvexpipedb/pipe_load.h"
 #include "tarvexpipedb/pipe_load_combo.h"
 #include "tarvexpipedb/pipe_material.h"
@@ -73,7 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CreationCase{PipeSpectrumUser, 2, IsA<CPipeSpectrumUser>, 2, nullptr,
                                  ConstructorLabel<CPipeSpectrumUser>, true},
                     CreationCase{PipeHistoryUser, 2, IsA<CPipeHistoryUser>, 2, nullptr,
-                                 ConstructorLabel<CPipeHistoryUser>, true}));
+                                 ConstructorLabel<CPipeHistoryUser>, true},
+                    // The settings take the id they are given.
+                    CreationCase{PipeHarmonicUser, 7, IsA<CPipeHarmonicUser>, 7, nullptr,
+                                 ConstructorLabel<CPipeHarmonicUser>, true},
+                    CreationCase{PipeSeismic, kSeismicId, IsA<CPipeSeismic>, kSeismicId, nullptr,
+                                 ConstructorLabel<CPipeSeismic>, true},
+                    CreationCase{PipeWind, kWindId, IsA<CPipeWind>, kWindId, nullptr, ConstructorLabel<CPipeWind>,
+                                 true},
+                    CreationCase{PipeResponse, kResponseId, IsA<CPipeResponse>, kResponseId, nullptr,
+                                 ConstructorLabel<CPipeResponse>, true},
+                    CreationCase{PipeHistoryLoad, kHistoryLoadId, IsA<CPipeHistoryLoad>, kHistoryLoadId, nullptr,
+                                 ConstructorLabel<CPipeHistoryLoad>, true},
+                    CreationCase{PipePitch, kPitchId, IsA<CPipePitch>, kPitchId, nullptr, ConstructorLabel<CPipePitch>,
+                                 true}));
 
 TEST(CreateNewObjectRefuses, TypesThatAreNotMadeOnRequest) {
   CObjectInventory inventory;

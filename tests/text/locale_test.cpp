@@ -1,43 +1,15 @@
-// Number texts must not follow the process locale: a host that switches to a
-// country that writes decimal commas still writes and reads "1.33". The test
-// builds such a locale of its own, so that it runs on any machine.
+// A host that switches to a country that writes decimal commas still writes
+// and reads "1.33".
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
+#include "support/comma_locale.h"
 #include "tarvexpipedb/text_helpers.h"
 #include "text/left_justified.h"
 #include "text/length_parsers.h"
 #include "text/number_parsers.h"
 
 namespace {
-namespace fs = std::filesystem;
-
-class CommaLocale : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("tarvex-locale-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-    std::string command = "localedef -i de_DE -f UTF-8 '" + (folder_ / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not build de_DE.UTF-8";
-    setenv("LOCPATH", folder_.c_str(), 1);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
-    // The locale really writes decimal commas, or the test would prove nothing.
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-  }
-
-  void TearDown() override {
-    std::setlocale(LC_ALL, "C");
-    unsetenv("LOCPATH");
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  fs::path folder_;
-};
+using tarvex_test::CommaLocale;
 
 TEST_F(CommaLocale, WritesDecimalPoints) {
   char buffer[16];
