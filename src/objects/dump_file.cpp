@@ -1,13 +1,14 @@
 #include "objects/dump_file.h"
 
-#include <cstdlib>
 #include <system_error>
+
+#include "platform/setting_lookup.h"
 
 namespace tarvex {
 
 std::filesystem::path DumpFilePath() {
-  const char* named = std::getenv("TARVEX_DUMP");
-  if (named != nullptr && named[0] != '\0') return named;
+  std::optional<std::string> named = LookupSetting("TARVEX_DUMP");
+  if (named && !named->empty()) return *named;
   std::error_code error;
   std::filesystem::path folder = std::filesystem::temp_directory_path(error);
   if (error) return {};

@@ -1,6 +1,7 @@
 #include "text/length_parsers.h"
 
-#include "sibling_libraries.h"
+#include "tarvexpipedb/pipe_units.h"
+#include "tarvexpipedb/units_record.h"
 #include "store/byte_order.h"
 #include "store/model_state.h"
 #include "text/ascii.h"
@@ -9,8 +10,6 @@
 
 namespace tarvex {
 namespace {
-
-constexpr int16_t kEnglishUnits = 1;
 
 // The pieces of one feet-and-inch text; absent pieces are 0. A number that
 // carries no mark is `bare`: feet to ParseFeetInches, inches to
@@ -110,7 +109,7 @@ class FeetInchReader {
 double Fraction(const FeetInchParts& parts) { return parts.numerator / parts.denominator; }
 
 bool InputSystemIsEnglish() {
-  return ReadWord(State().header.modelHeader.data() + model_header::kInputUnits) == kEnglishUnits;
+  return ReadWord(State().header.modelHeader.data() + model_header::kInputUnits) == TarvexPipeDb::English;
 }
 
 }  // namespace

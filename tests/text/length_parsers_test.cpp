@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "sibling_libraries.h"
+#include "tarvexpipedb/units_record.h"
 #include "store/byte_order.h"
 #include "store/model_state.h"
 #include "text/length_parsers.h"
