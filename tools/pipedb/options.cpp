@@ -21,10 +21,14 @@ void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway) {
   app.add_flag("--open-anyway", openAnyway, "Go on with a model file that cannot be read completely");
 }
 
-void AddOpenOptions(CLI::App& app, OpenOptions& options) {
-  app.add_option("--cnf", options.cnf, "Configuration file to read (none is read otherwise)")
+void AddCnfOption(CLI::App& app, std::string& cnf) {
+  app.add_option("--cnf", cnf, "Configuration file to read (none is read otherwise)")
       ->check(CLI::ExistingFile)
       ->type_name("FILE");
+}
+
+void AddOpenOptions(CLI::App& app, OpenOptions& options) {
+  AddCnfOption(app, options.cnf);
   AddOpenAnywayFlag(app, options.openAnyway);
 }
 

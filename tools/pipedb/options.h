@@ -13,6 +13,7 @@ struct OpenOptions {
   bool openAnyway = false;  // take a file that cannot be read completely
 };
 
+void AddCnfOption(CLI::App& app, std::string& cnf);
 void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway);
 void AddOpenOptions(CLI::App& app, OpenOptions& options);
 void AddJsonFlag(CLI::App& app, bool& json);

@@ -116,6 +116,14 @@ constexpr HeaderField kRowIndexHeaderFields[] = {
     Word("currentRow", row_index_header::kCurrentRow),
 };
 
+constexpr bool FitIn(std::span<const HeaderField> fields, int blockSize) {
+  for (const HeaderField& field : fields)
+    if (field.offset < 0 || field.offset + field.width > blockSize) return false;
+  return true;
+}
+static_assert(FitIn(kModelHeaderFields, kModelHeaderSize));
+static_assert(FitIn(kRowIndexHeaderFields, kRowIndexHeaderSize));
+
 std::string FieldString(const uint8_t* block, const HeaderField& field) {
   const char* at = reinterpret_cast<const char*>(block + field.offset);
   return std::string(at, strnlen(at, static_cast<size_t>(field.width)));
