@@ -128,11 +128,12 @@ void PrintText(const nlohmann::json& info) {
   PrintLine("record store", Counted(store["records"], "record") + " in " + Counted(store["blocks"], "block") + ", " +
                                 store["freeRecords"].dump() + " free, free-list head " + store["freeListHead"].dump());
   PrintLine("rows", info["rows"].dump());
-  if (info.contains("objects")) {
+  for (const char* group : {"objects", "elementData"}) {
+    if (!info.contains(group)) continue;
     std::string counts;
-    for (const auto& [type, count] : info["objects"].items())
-      counts += (counts.empty() ? "" : ", ") + type + " " + count.dump();
-    PrintLine("objects", counts.empty() ? "none" : counts);
+    for (const auto& [type, count] : info[group].items())
+      if (count != 0) counts += (counts.empty() ? "" : ", ") + type + " " + count.dump();
+    PrintLine(group == std::string("objects") ? "objects" : "element data", counts.empty() ? "none" : counts);
   }
 }
 
