@@ -106,6 +106,8 @@ constexpr ElementDataKind MakeKind(int recordType, TarvexPipeDb::TarvexPipeTypes
 const ElementDataKind* FindKindByRecordType(int recordType);
 // The kind of this subtype, or null.
 const ElementDataKind* FindKindBySubType(TarvexPipeDb::TarvexPipeTypes subType);
+// The kind of the object's subtype, when the object is of that kind's class.
+const ElementDataKind* FindKindOfObject(const CPipeExtraData& object);
 // Every kind of the catalogue.
 std::span<const ElementDataKind* const> AllElementDataKinds();
 
