@@ -40,7 +40,7 @@ bool StartsWithWord(const char* text, const char* keyword) {
 
 bool EqualIgnoringCase(const char* left, const char* right) {
   if (left == nullptr || right == nullptr) return false;
-  return EqualIgnoreCase(left, std::strlen(left), right, std::strlen(right));
+  return EqualIgnoringAsciiCase(left, right);
 }
 
 bool EqualTextIgnoreCase(const char* left, const char* right) {
