@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "store/model_state.h"
+#include "tarvexpipedb/pipe_cnf.h"
 
 namespace tarvex {
 
-inline constexpr std::size_t kCnfLineWidth = 127;  // longer lines arrive in pieces
-inline constexpr std::size_t kMaxCnfLines = 1000;  // lines beyond are applied, not kept
+// Longer lines arrive in pieces; lines beyond the store are applied, not kept.
+inline constexpr std::size_t kCnfLineWidth = CPipeCNF::kCnfLineSize - 1;
+inline constexpr std::size_t kMaxCnfLines = CPipeCNF::kMaxCnfLines;
 inline constexpr std::size_t kCompanyNameWidth = 65;
 
 // The lines of the file as read: every piece that is not a comment, in order,
