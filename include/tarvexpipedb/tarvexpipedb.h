@@ -15,3 +15,4 @@
 #include "tarvexpipedb/pipe_user_tables.h"
 #include "tarvexpipedb/pipe_cnf.h"
 #include "tarvexpipedb/pipe_view_settings.h"
+#include "tarvexpipedb/config.h"
