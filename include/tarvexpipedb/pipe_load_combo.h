@@ -76,5 +76,5 @@ class TARVEX_API CPipeLoadCombo : public CPipeObject {
   // the layout of the exchange buffer.
   CLoadBuff table_;
   // Copied with the object; nothing else reads or writes it.
-  uint8_t trailing_[kTrailingSize];
+  [[maybe_unused]] uint8_t trailing_[kTrailingSize];
 };
