@@ -20,4 +20,7 @@
 #include "tarvexpipedb/pipe_fittings.h"
 #include "tarvexpipedb/pipe_element_loads.h"
 #include "tarvexpipedb/pipe_dynamic_settings.h"
+#include "tarvexpipedb/prompt.h"
+#include "tarvexpipedb/units_record.h"
+#include "tarvexpipedb/pipe_units.h"
 #include "tarvexpipedb/config.h"

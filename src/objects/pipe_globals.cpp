@@ -1,10 +1,11 @@
 #include "tarvexpipedb/pipe_globals.h"
 
 #include "objects/fixed_text.h"
+#include "platform/program_version.h"
 
-// The version text stays empty until the program version is asked from the
-// version library, as when that library is missing. globalIntD has no
-// meaning of its own and starts at 0.
+// The version text is the program version that the version library tells;
+// it stays empty when that library is missing. globalIntD has no meaning of
+// its own and starts at 0.
 CPipeGlobals::CPipeGlobals()
     : pipingCode_(0),
       ambientTemperature_(0.0f),
@@ -29,6 +30,7 @@ CPipeGlobals::CPipeGlobals()
       globalIntD_(0),
       reportRowFormat_(0) {
   SetType(TarvexPipeDb::PipeGlobals);
+  SetVersionText(tarvex::AskProgramVersion().c_str());
 }
 
 CPipeGlobals::CPipeGlobals(const CPipeGlobals& other) = default;

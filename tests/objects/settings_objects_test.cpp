@@ -37,7 +37,6 @@ TEST(PipeGlobals, Defaults) {
   EXPECT_EQ(g.GetGlobalLengthA(), 0.1f);
   EXPECT_EQ(g.GetGlobalFloatD(), 0.25f);
   EXPECT_STREQ(g.GetGlobalText(), "");
-  EXPECT_STREQ(g.GetVersionText(), "");  // as when the version library is missing
   EXPECT_STREQ(g.GetCompanyName(), "");
   EXPECT_EQ(g.GetGlobalIntD(), 0);
   EXPECT_EQ(g.GetReportRowFormat(), 0);
