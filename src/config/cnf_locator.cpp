@@ -1,11 +1,13 @@
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "config/settings_lookup.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/process_paths.h"
 #include "tarvexpipedb/config.h"
 
 namespace fs = std::filesystem;
@@ -15,10 +17,11 @@ namespace {
 
 constexpr const char* kCnfFileName = "Ductora.cnf";
 constexpr const char* kUserFolderName = ".tarvex";
+static_assert(kTarvexPathBufferSize == kMaxPathLength + 1);
 
 std::optional<std::string> NonEmptyEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return std::nullopt;
+  std::optional<std::string> value = GetEnvironmentVariable(name);
+  if (value && value->empty()) return std::nullopt;
   return value;
 }
 
@@ -32,29 +35,16 @@ std::optional<fs::path> UserDataFolder() {
   return std::nullopt;
 }
 
-fs::path HostProgramFolder() {
-  std::error_code error;
-  fs::path program = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : program.parent_path();
-}
-
-bool IsFile(const fs::path& path) {
-  std::error_code error;
-  return fs::is_regular_file(path, error);
-}
-
-// A path fits a caller's buffer when it has at most 259 characters; a longer
-// one is refused rather than cut.
-bool FitsPathBuffer(const std::string& path) { return path.size() < static_cast<std::size_t>(kTarvexPathBufferSize); }
-
+// The configuration file at `candidate`, also under another casing of its
+// name (a file copied from a case-blind system); empty when there is none or
+// its path would not fit a caller's buffer.
 std::string ExistingCnfFile(const fs::path& candidate) {
-  std::string text = candidate.string();
-  return FitsPathBuffer(text) && IsFile(candidate) ? text : std::string();
+  std::optional<fs::path> found = FindFileIgnoringCase(candidate);
+  if (!found || !FileExists(*found) || IsPathTooLong(found->string())) return {};
+  return found->string();
 }
 
-void SetPath(char* buffer, const std::string& path) {
-  std::memcpy(buffer, path.c_str(), path.size() + 1);
-}
+void SetPath(char* buffer, const std::string& path) { std::memcpy(buffer, path.c_str(), path.size() + 1); }
 
 }  // namespace
 }  // namespace tarvex
@@ -62,14 +52,15 @@ void SetPath(char* buffer, const std::string& path) {
 void FindCnfFile(char* path) {
   using namespace tarvex;
   if (path == nullptr) return;
-  std::error_code error;
-  std::string found = ExistingCnfFile(fs::current_path(error) / kCnfFileName);
+  std::string found = ExistingCnfFile(fs::path(GetCurrentFolder()) / kCnfFileName);
   if (found.empty()) {
     if (const char* definitions = GetConfigValue("TARVEXDEF"))
       found = ExistingCnfFile(fs::path(definitions).parent_path() / kCnfFileName);
   }
-  const std::string programCnf = (HostProgramFolder() / kCnfFileName).string();
-  if (found.empty()) found = ExistingCnfFile(programCnf);
+  // The program folder's file is only the source of the per-user copy, also
+  // when the current directory is the program folder.
+  const std::string programCnf = ExistingCnfFile(HostProgramPath().parent_path() / kCnfFileName);
+  if (found.empty()) found = programCnf;
   const bool pointAtCopy = found.empty() || found == programCnf;
   SetPath(path, found);
   CopyFileToUserDataTarvexDir("Ductora", "cnf", path, pointAtCopy);
@@ -81,14 +72,12 @@ void CopyFileToUserDataTarvexDir(const char* name, const char* extension, char* 
   std::optional<fs::path> folder = UserDataFolder();
   if (!folder) return;
   const fs::path target = *folder / kUserFolderName / (std::string(name) + "." + extension);
-  const std::string targetText = target.string();
-  if (!FitsPathBuffer(targetText)) return;
+  if (IsPathTooLong(target.string())) return;
 
-  std::error_code error;
-  if (*path != '\0') fs::copy_file(path, target, fs::copy_options::skip_existing, error);
+  if (*path != '\0') CopyFileIfAbsent(path, target);
   // Only an existing copy is handed out: when the folder is missing and the
   // copy failed, the caller keeps the file it found.
-  if (!pointAtCopy || !IsFile(target)) return;
-  if (*path != '\0') fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, error);
-  SetPath(path, targetText);
+  if (!pointAtCopy || !FileExists(target)) return;
+  if (*path != '\0') MakeUserWritable(target);
+  SetPath(path, target.string());
 }

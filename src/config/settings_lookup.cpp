@@ -1,13 +1,14 @@
 #include "config/settings_lookup.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <list>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "config/ascii_case.h"
 #include "config/line_pieces.h"
+#include "platform/environment.h"
 
 namespace tarvex {
 namespace {
@@ -33,11 +34,11 @@ SettingsCache& Cache() {
 }
 
 void ReadSettingsFile(SettingsCache& cache) {
-  const char* path = std::getenv(kSettingsFileVariable);
-  if (path == nullptr) return;
-  std::ifstream in(path, std::ios::binary);
+  std::optional<std::string> path = GetEnvironmentVariable(kSettingsFileVariable);
+  if (!path) return;
+  std::ifstream in(*path, std::ios::binary);
   if (!in) return;
-  cache.entries.push_front({kSettingsFileVariable, path});
+  cache.entries.push_front({kSettingsFileVariable, *path});
   ReadLinePieces(in, kSettingsLineWidth, [&](std::string_view line) {
     std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return;
@@ -56,9 +57,9 @@ const char* GetConfigValue(const char* name) {
   }
   for (const Setting& entry : cache.entries)
     if (EqualsIgnoringCase(entry.name, name)) return entry.value.c_str();
-  const char* fromEnvironment = std::getenv(name);
-  if (fromEnvironment == nullptr) return nullptr;
-  cache.entries.push_front({name, fromEnvironment});
+  std::optional<std::string> fromEnvironment = GetEnvironmentVariable(name);
+  if (!fromEnvironment) return nullptr;
+  cache.entries.push_front({name, *fromEnvironment});
   return cache.entries.front().value.c_str();
 }
 

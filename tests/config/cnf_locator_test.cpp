@@ -30,11 +30,16 @@ class CnfLocator : public ConfigSandbox {
 TEST_F(CnfLocator, FileInCurrentDirectoryIsUsedWhereItIsAndCopiedOnce) {
   WriteTextFile(WorkFolder() / "Ductora.cnf", "-ansi8\n");
   EXPECT_EQ(Find(), (WorkFolder() / "Ductora.cnf").string());
-  EXPECT_EQ(ReadTextFile(UserCopy()), "-ansi8\n");
+  EXPECT_EQ(ReadFile(UserCopy()), "-ansi8\n");
 
   WriteTextFile(WorkFolder() / "Ductora.cnf", "-ansi4\n");
   EXPECT_EQ(Find(), (WorkFolder() / "Ductora.cnf").string());
-  EXPECT_EQ(ReadTextFile(UserCopy()), "-ansi8\n") << "an existing per-user copy is never overwritten";
+  EXPECT_EQ(ReadFile(UserCopy()), "-ansi8\n") << "an existing per-user copy is never overwritten";
+}
+
+TEST_F(CnfLocator, FileCopiedFromACaseBlindSystemIsFound) {
+  WriteTextFile(WorkFolder() / "DUCTORA.CNF", "-ansi8\n");
+  EXPECT_EQ(Find(), (WorkFolder() / "DUCTORA.CNF").string());
 }
 
 TEST_F(CnfLocator, WithNoFileAnywhereThePerUserCopyIsUsed) {
@@ -49,7 +54,7 @@ TEST_F(CnfLocator, SettingsFileNamesTheDefinitionsFolder) {
   WriteTextFile(Root() / "settings.cfg", "TARVEXDEF=" + (definitions / "tarvex.def").string() + "\n");
   SetVariable("TARVEX_CFG", (Root() / "settings.cfg").string());
   EXPECT_EQ(Find(), (definitions / "Ductora.cnf").string());
-  EXPECT_EQ(ReadTextFile(UserCopy()), "-si\n");
+  EXPECT_EQ(ReadFile(UserCopy()), "-si\n");
 }
 
 TEST_F(CnfLocator, DefinitionsFolderWithoutTheFileFallsThrough) {
@@ -165,7 +170,7 @@ TEST_F(CnfLocator, ProgramFolderFileMakesTheHostUseThePerUserCopy) {
   ASSERT_EQ(pclose(pipe), 0) << output;
 
   EXPECT_NE(output.find("found=[" + UserCopy().string() + "]"), std::string::npos) << output;
-  EXPECT_EQ(ReadTextFile(UserCopy()), "-ansi1\n");
+  EXPECT_EQ(ReadFile(UserCopy()), "-ansi1\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "config/settings_lookup.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "config_sandbox.h"
 
@@ -39,7 +40,7 @@ TEST_F(SettingsLookup, RecordsTheSettingsFileItself) {
 TEST_F(SettingsLookup, FallsBackToTheEnvironmentAndRemembersIt) {
   SetVariable("TARVEX_TEST_SETTING", "one");
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "one");
-  SetVariable("TARVEX_TEST_SETTING", "two");
+  setenv("TARVEX_TEST_SETTING", "two", 1);  // behind the lookup's back
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "one");
   ResetConfigValues();
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "two");
@@ -56,7 +57,7 @@ TEST_F(SettingsLookup, UnknownNameOrMissingSettingsFileGivesNull) {
 TEST_F(SettingsLookup, TheFileIsReadOncePerProcess) {
   UseSettingsFile("TARVEX_TEST_SETTING=old\n");
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "old");
-  UseSettingsFile("TARVEX_TEST_SETTING=new\n");
+  WriteTextFile(Root() / "settings.cfg", "TARVEX_TEST_SETTING=new\n");
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "old");
   ResetConfigValues();
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "new");
