@@ -1,16 +1,16 @@
 #pragma once
-// Case-insensitive comparison of 8-bit texts as the product's files need it:
-// only ASCII letters fold; bytes 128-255 compare as themselves.
+// Case-insensitive comparison of keyword texts that are not NUL-terminated
+// (a keyword inside an option token): ASCII letters only, as everywhere.
 #include <string_view>
 
-namespace tarvex {
+#include "text/ascii.h"
 
-inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+namespace tarvex {
 
 inline bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (AsciiLower(text[i]) != AsciiLower(prefix[i])) return false;
+    if (AsciiUpper(text[i]) != AsciiUpper(prefix[i])) return false;
   return true;
 }
 

@@ -1,19 +1,21 @@
 #pragma once
 // The values that follow an option's keyword inside its token ("-l_page60",
-// "-ambient20.5"). A value that does not read completely makes the option
-// be ignored. Conversions do not depend on the process locale.
+// "-ambient20.5"), read with the library's number readers. A value without
+// a digit, or one that does not read completely, makes the option be
+// ignored.
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace tarvex {
 
-// Optional spaces, an optional sign, digits; nothing else.
+// An optional sign and digits (spaces allowed before); beyond 32 bits the
+// value saturates.
 std::optional<int32_t> ParseOptionInteger(std::string_view text);
 
-// An optional sign, digits with an optional decimal part, an optional
-// exponent ("e" or "E", an optional sign, digits); nothing else. At least one
-// digit is needed, and the value must be finite as a float.
+// An optional sign, digits with an optional decimal part and an optional
+// exponent ("e" or "E" with an optional sign). The value must be finite as
+// a float.
 std::optional<float> ParseOptionFloat(std::string_view text);
 
 }  // namespace tarvex

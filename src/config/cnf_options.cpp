@@ -8,6 +8,8 @@
 #include "config/ascii_case.h"
 #include "config/cnf_option_value.h"
 #include "store/byte_order.h"
+#include "tarvexpipedb/pipe_units.h"
+#include "text/left_justified.h"
 
 namespace tarvex {
 namespace {
@@ -88,17 +90,48 @@ void SetDefaultFlag(ModelState& s, const OptionValue&) {
   WriteWord(DefaultHeader(s) + Offset, 1);
 }
 
+// The f and e factors: left-justified in 8 characters with at most 2
+// decimals; a value whose text would be longer is ignored.
+template <int Offset>
+void SetFactor(ModelState& s, const OptionValue& v) {
+  char text[mh::kNumberTextSize];
+  if (FormatLeftJustified(text, sizeof text, v.real, mh::kNumberTextSize - 1, 2) > 0) PutNumberText(s, Offset, text);
+}
+
+// Closely spaced modes: the spectrum combination and its percentage text,
+// 5 characters without decimals and without a NUL.
+void SetSpectrumCcsf(ModelState& s, const OptionValue& v) {
+  char text[mh::kAnalysisText852Size + 1];
+  if (FormatLeftJustified(text, sizeof text, v.real, mh::kAnalysisText852Size, 0) == 0) return;
+  DefaultHeader(s)[mh::kAnalysisByte850] = 1;
+  std::memcpy(DefaultHeader(s) + mh::kAnalysisText852, text, mh::kAnalysisText852Size);
+}
+
+// Moments in the English system become foot-pounds (the entry that
+// UnitMoment reads).
+void UseFootPoundMoments(ModelState& s, const OptionValue&) {
+  static constexpr char kLabel[] = "ft-lbs";
+  static_assert(sizeof kLabel <= TARVEX_UNIT_LABEL_SIZE);
+  constexpr int kMomentEntry = 6;
+  UnitEntry& moment = CPipeGlobalUnits::GetSingleton().GetGlobalUnits(TarvexPipeDb::English)->entries[kMomentEntry];
+  std::memcpy(moment.label, kLabel, sizeof kLabel);
+  moment.factor = 1.0f / 12.0f;
+  s.config.options.ftlbs = 1;
+}
+
 void SetAmbient(ModelState& s, const OptionValue& v) {
   if (PutNumberText(s, mh::kAmbientTemperature, v.text)) s.config.options.ambientGiven = 1;
 }
 
 // Metric and SI models start at 21 degrees unless an ambient temperature was
 // given before the unit option, and with their own small length.
-template <int16_t System>
+// The output unit table in use follows at once.
+template <TarvexPipeDb::TarvexPipeUnits System>
 void SetUnitSystems(ModelState& s, const OptionValue&) {
   WriteWord(DefaultHeader(s) + mh::kInputUnits, System);
   WriteWord(DefaultHeader(s) + mh::kOutputUnits, System);
-  if (System == 1) return;
+  s.outputUnits = CPipeGlobalUnits::GetSingleton().GetGlobalUnits(System);
+  if (System == TarvexPipeDb::English) return;
   if (!s.config.options.ambientGiven) PutNumberText(s, mh::kAmbientTemperature, "21");
   PutNumberText(s, mh::kGlobalLengthA, "2.54");
 }
@@ -158,6 +191,7 @@ constexpr OptionRule kRules[] = {
     {"CGA4", kExact, kNone, Ignore},
     {"CGA2", kExact, kNone, Ignore},
     {"CSRSS", kExact, kNone, SetDefaultByte<mh::kAnalysisByte850, 0>},
+    {"CCSF", kPrefix, kFloat, SetSpectrumCcsf},
     {"CDIRECT", kExact, kNone, SetDefaultByte<mh::kAnalysisByte850, 2>},
     {"class2_1977", kExact, kNone, SetPipingCode<2>},
     {"class2_1989", kExact, kNone, SetPipingCode<11>},
@@ -174,9 +208,12 @@ constexpr OptionRule kRules[] = {
     {"EGA", kExact, kNone, Ignore},
     {"EGAHIGH", kExact, kNone, Ignore},
     {"EVGA", kExact, kNone, Ignore},
+    {"e_factor", kPrefix, kFloat, SetFactor<mh::kEFactor>},
     {"ExpGapInd", kPrefix, kNone, SetOption<&Options::expGapInd, 1>},
 
+    {"f_factor", kPrefix, kFloat, SetFactor<mh::kFFactor>},
     {"ftdis", kPrefix, kInteger, StoreIntegerIn<&Options::ftdis, 0, 3>},
+    {"ftlbs", kPrefix, kNone, UseFootPoundMoments},
     {"font", kPrefix, kInteger, Ignore},
     {"FRP_FF", kPrefix, kNone, SetOption<&Options::frpFf, 1>},
     {"FRP_SIF", kPrefix, kFloat, StoreFloat<&Options::frpSif>},
@@ -252,9 +289,9 @@ constexpr OptionRule kRules[] = {
     {"TimePeak", kPrefix, kNone, SetOption<&Options::timePeak, 1>},
     {"ThickWall", kPrefix, kNone, SetOption<&Options::thickWall, 1>},
 
-    {"usi", kExact, kNone, SetUnitSystems<3>},
-    {"umetric", kExact, kNone, SetUnitSystems<2>},
-    {"uenglish", kExact, kNone, SetUnitSystems<1>},
+    {"usi", kExact, kNone, SetUnitSystems<TarvexPipeDb::SI>},
+    {"umetric", kExact, kNone, SetUnitSystems<TarvexPipeDb::Metric>},
+    {"uenglish", kExact, kNone, SetUnitSystems<TarvexPipeDb::English>},
 
     {"VGA", kExact, kNone, Ignore},
 

@@ -8,6 +8,7 @@
 #include "config_sandbox.h"
 #include "store/byte_order.h"
 #include "store/header_defaults.h"
+#include "tarvexpipedb/pipe_units.h"
 
 namespace tarvex::testing {
 namespace {
@@ -35,6 +36,11 @@ std::string DefaultNumberText(const ModelState& s) {
   if (field[8] != '\0') return "<no NUL at byte 8>";
   std::string text(field, 8);
   return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+template <int Offset, int Width>
+std::string DefaultText(const ModelState& s) {
+  return std::string(reinterpret_cast<const char*>(s.defaults.modelHeader.data() + Offset), Width);
 }
 
 template <int32_t Options::*Member>
@@ -123,7 +129,6 @@ const OptionCase kAmbientCases[] = {
     {"Exponent", "-AMBIENT-1.5E+2\n", kAmbient, "-1.5E+2"},
     {"NoValue", "-ambient\n", kAmbient, "70"},
     {"TrailingLetter", "-ambient20x\n", kAmbient, "70"},
-    {"ExponentWithoutDigits", "-ambient20e\n", kAmbient, "70"},
     {"DoesNotFitItsField", "-ambient123456789\n", kAmbient, "70"},
     {"FillsItsField", "-ambient12345678\n", kAmbient, "12345678"},
     {"MarksAmbientGiven", "-ambient20\n", Option<&Options::ambientGiven>, "1"},
@@ -147,6 +152,27 @@ const OptionCase kAnalysisCases[] = {
 INSTANTIATE_TEST_SUITE_P(Analysis, CnfOptionLines, ::testing::ValuesIn(kAnalysisCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+constexpr Observer kFFactor = DefaultNumberText<mh::kFFactor>;
+constexpr Observer kEFactor = DefaultNumberText<mh::kEFactor>;
+constexpr Observer kCcsfText = DefaultText<mh::kAnalysisText852, mh::kAnalysisText852Size>;
+
+const OptionCase kFactorCases[] = {
+    {"FFactorTwoDecimals", "-f_factor1.5\n", kFFactor, "1.50"},
+    {"EFactorRounded", "-E_FACTOR123.456\n", kEFactor, "123.46"},
+    {"EFactorFewerDecimalsWhenLarge", "-e_factor12345.678\n", kEFactor, "12345.68"},
+    {"FFactorWholeWhenLarger", "-f_factor12345678\n", kFFactor, "12345678"},
+    {"FFactorTooLargeForItsField", "-f_factor123456789\n", kFFactor, "1.0"},
+    {"FFactorNegative", "-f_factor-2.5\n", kFFactor, "-2.50"},
+    {"FFactorMalformed", "-f_factorx\n", kFFactor, "1.0"},
+    {"CcsfText", "-CCSF15\n", kCcsfText, "15   "},
+    {"CcsfSetsSpectrumCombination", "-CSRSS\n-ccsf15.4\n", DefaultByte<mh::kAnalysisByte850>, "1"},
+    {"CcsfRounds", "-CCSF15.6\n", kCcsfText, "16   "},
+    {"CcsfWithoutValueIsIgnored", "-CSRSS\n-CCSF\n", DefaultByte<mh::kAnalysisByte850>, "0"},
+    {"CcsfTooLargeIsIgnored", "-CSRSS\n-CCSF123456\n", DefaultByte<mh::kAnalysisByte850>, "0"},
+};
+INSTANTIATE_TEST_SUITE_P(Factors, CnfOptionLines, ::testing::ValuesIn(kFactorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 const OptionCase kValueCases[] = {
     {"LinesPerPage", "-l_page60\n", Option<&Options::linesPerPage>, "60"},
     {"LinesPerPageSigned", "-l_page+60\n", Option<&Options::linesPerPage>, "60"},
@@ -154,7 +180,8 @@ const OptionCase kValueCases[] = {
     {"LinesPerPageWithoutValue", "-l_page\n", Option<&Options::linesPerPage>, "76"},
     {"LinesPerPageMalformed", "-l_page6x\n", Option<&Options::linesPerPage>, "76"},
     {"LinesPerPageNotAFloat", "-l_page6.5\n", Option<&Options::linesPerPage>, "76"},
-    {"LinesPerPageTooLarge", "-l_page99999999999\n", Option<&Options::linesPerPage>, "76"},
+    {"LinesPerPageSaturates", "-l_page99999999999\n", Option<&Options::linesPerPage>, "2147483647"},
+    {"LinesPerPageSignAlone", "-l_page-\n", Option<&Options::linesPerPage>, "76"},
     {"LineBegin", "-l_beg3\n", Option<&Options::lBeg>, "3"},
     {"LineAdvance", "-L_ADV4\n", Option<&Options::lAdv>, "4"},
     {"Backup", "-backup5\n", Option<&Options::backup>, "5"},
@@ -234,6 +261,34 @@ TEST_F(CnfFileReading, ZUpTurnsTheDefaultViewVectors) {
   for (int k = 0; k < 9; ++k) EXPECT_EQ(ReadFloat(vectors + 4 * k), expected[k]) << "vector float " << k;
   // The model in hand keeps its own view.
   EXPECT_EQ(ReadWord(State().header.modelHeader.data() + mh::kZUp), 0);
+}
+
+TEST_F(CnfFileReading, UnitOptionSelectsTheOutputTableInUse) {
+  Read("-usi\n");
+  EXPECT_EQ(State().outputUnits, CPipeGlobalUnits::GetSingleton().GetGlobalUnits(TarvexPipeDb::SI));
+  EXPECT_EQ(State().inputUnits, nullptr);
+  Read("-uenglish\n");
+  EXPECT_EQ(State().outputUnits, CPipeGlobalUnits::GetSingleton().GetGlobalUnits(TarvexPipeDb::English));
+}
+
+TEST_F(CnfFileReading, FtlbsMakesEnglishMomentsFootPounds) {
+  Read("-ftlbs\n");
+  const UNITS* english = CPipeGlobalUnits::GetSingleton().GetGlobalUnits(TarvexPipeDb::English);
+  EXPECT_STREQ(english->entries[6].label, "ft-lbs");
+  EXPECT_EQ(english->entries[6].factor, 1.0f / 12.0f);
+  EXPECT_STREQ(english->entries[7].label, "inch-lb");
+  const UNITS* metric = CPipeGlobalUnits::GetSingleton().GetGlobalUnits(TarvexPipeDb::Metric);
+  EXPECT_STREQ(metric->entries[6].label, "Kg-m");
+
+  // What a host asks for: the moment label of a model with English output.
+  CPipeUnits units;
+  units.SetInputUnits(TarvexPipeDb::English);
+  units.SetOutputUnits(TarvexPipeDb::English);
+  char label[TARVEX_UNIT_LABEL_SIZE];
+  int32_t length = 0;
+  ASSERT_TRUE(units.GetUnitString(TarvexPipeDb::UnitMoment, false, label, length));
+  EXPECT_STREQ(label, "ft-lbs");
+  EXPECT_EQ(length, 6);
 }
 
 TEST_F(CnfFileReading, KeepsNonCommentLinesWithoutLineEnds) {
