@@ -20,3 +20,12 @@ TARVEX_API void FindCnfFile(char* path);
 // names the copy (also when `path` was empty and a copy exists). The folder
 // is not created: without it nothing is copied and `path` stays as it was.
 TARVEX_API void CopyFileToUserDataTarvexDir(const char* name, const char* extension, char* path, bool pointAtCopy);
+
+// Hands the ten switchable options of the configuration file at `path` to
+// the product's configuration library ("SetDuctoraCnf" of libsorbenc.so):
+// with `mode` non-zero the current option values go to the file, with 0 the
+// file's are asked for. When the library accepts, its answer becomes the
+// current option values, the alternate-stress switch is written to the open
+// model database, and the result is 1. Otherwise, and when the library or its
+// entry point is missing, the result is 0 and nothing changes.
+TARVEX_API int16_t SetCnf(const char* path, int32_t mode);
