@@ -42,11 +42,14 @@ void ApplyLine(std::string_view line, ModelState& state, CnfFileLines& kept) {
 }  // namespace
 
 CnfFileLines ReadCnfFile(const std::string& path, ModelState& state) {
+  std::ifstream in;
+  if (!path.empty()) in.open(path, std::ios::binary);
+  return ReadCnfStream(in, state);
+}
+
+CnfFileLines ReadCnfStream(std::istream& in, ModelState& state) {
   state.config = ConfigState{};
   CnfFileLines kept;
-  if (path.empty()) return kept;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return kept;
   ReadLinePieces(in, kCnfLineWidth, [&](std::string_view line) { ApplyLine(line, state, kept); });
   return kept;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the configuration file: its lines are kept for the host, the
 // company name is taken, and every option line is applied.
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,7 @@ struct CnfFileLines {
 // file at `path` (nothing when the path is empty or the file cannot be
 // opened) and applies each of its lines.
 CnfFileLines ReadCnfFile(const std::string& path, ModelState& state);
+// The same for a file already open.
+CnfFileLines ReadCnfStream(std::istream& in, ModelState& state);
 
 }  // namespace tarvex

@@ -25,7 +25,8 @@ inline void WriteTextFile(const fs::path& path, const std::string& text) {
 class ConfigSandbox : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"HOME", "APPDATA", "XDG_CONFIG_HOME", "TARVEX_CFG", "TARVEXDEF", "TARVEX_TEST_SETTING"})
+    for (const char* name : {"HOME", "APPDATA", "XDG_CONFIG_HOME", "TARVEX_CFG", "TARVEXDEF", "TARVEX_TEST_SETTING",
+                             "TARVEX_DUMP", "TARVEX_VERSION_LIBRARY", "TARVEX_CONFIG_LIBRARY"})
       variables_.emplace_back(name, std::nullopt);
     fs::create_directories(WorkFolder());
     here_ = std::make_unique<ScopedCurrentFolder>(WorkFolder());
