@@ -5,10 +5,10 @@
 #include <limits>
 #include <optional>
 
-#include "config/ascii_case.h"
 #include "config/cnf_option_value.h"
 #include "store/byte_order.h"
 #include "tarvexpipedb/pipe_units.h"
+#include "text/ascii.h"
 #include "text/left_justified.h"
 
 namespace tarvex {
@@ -299,8 +299,8 @@ constexpr OptionRule kRules[] = {
 };
 
 bool Matches(const OptionRule& rule, std::string_view body) {
-  return rule.match == Match::kExact ? EqualsIgnoringCase(body, rule.keyword)
-                                     : StartsWithIgnoringCase(body, rule.keyword);
+  if (rule.match == Match::kPrefix) body = body.substr(0, rule.keyword.size());
+  return EqualIgnoringAsciiCase(body, rule.keyword);
 }
 
 std::optional<OptionValue> ReadValue(const OptionRule& rule, std::string_view text) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "config/ascii_case.h"
 #include "config/line_pieces.h"
 #include "platform/environment.h"
+#include "text/ascii.h"
 
 namespace tarvex {
 namespace {
@@ -56,7 +56,7 @@ const char* GetConfigValue(const char* name) {
     ReadSettingsFile(cache);
   }
   for (const Setting& entry : cache.entries)
-    if (EqualsIgnoringCase(entry.name, name)) return entry.value.c_str();
+    if (EqualIgnoringAsciiCase(entry.name, name)) return entry.value.c_str();
   std::optional<std::string> fromEnvironment = GetEnvironmentVariable(name);
   if (!fromEnvironment) return nullptr;
   cache.entries.push_front({name, *fromEnvironment});
