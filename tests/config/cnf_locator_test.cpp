@@ -51,8 +51,7 @@ TEST_F(CnfLocator, WithNoFileAnywhereThePerUserCopyIsUsed) {
 TEST_F(CnfLocator, SettingsFileNamesTheDefinitionsFolder) {
   const fs::path definitions = Root() / "definitions";
   WriteTextFile(definitions / "Ductora.cnf", "-si\n");
-  WriteTextFile(Root() / "settings.cfg", "TARVEXDEF=" + (definitions / "tarvex.def").string() + "\n");
-  SetVariable("TARVEX_CFG", (Root() / "settings.cfg").string());
+  UseSettingsFile("TARVEXDEF=" + (definitions / "tarvex.def").string() + "\n");
   EXPECT_EQ(Find(), (definitions / "Ductora.cnf").string());
   EXPECT_EQ(ReadFile(UserCopy()), "-si\n");
 }

@@ -42,6 +42,13 @@ class ConfigSandbox : public ::testing::Test {
   // Set until the end of the case.
   void SetVariable(const char* name, const std::string& value) { variables_.emplace_back(name, value); }
 
+  // Writes the settings file and names it in "TARVEX_CFG".
+  void UseSettingsFile(const std::string& text) {
+    WriteTextFile(SettingsFile(), text);
+    SetVariable("TARVEX_CFG", SettingsFile().string());
+  }
+  fs::path SettingsFile() const { return root_ / "settings.cfg"; }
+
   const fs::path& Root() const { return root_.Path(); }
   fs::path WorkFolder() const { return root_ / "work"; }
 

@@ -68,8 +68,7 @@ TEST_F(SetCnfWithLibrary, ARefusalChangesNothing) {
 class SetCnfWithoutLibrary : public SetCnfWithLibrary {
  protected:
   void ExpectNothingChangesWith(const fs::path& library) {
-    WriteTextFile(Root() / "settings.cfg", "TARVEX_CONFIG_LIBRARY=" + library.string() + "\n");
-    SetVariable("TARVEX_CFG", (Root() / "settings.cfg").string());
+    UseSettingsFile("TARVEX_CONFIG_LIBRARY=" + library.string() + "\n");
     WriteTextFile(CnfFile(), "-RunCreep\n");
     Options().bothEnd = 1;
     EXPECT_EQ(SetCnf(CnfFile().c_str(), 0), 0);

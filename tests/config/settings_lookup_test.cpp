@@ -8,13 +8,7 @@
 namespace tarvex::testing {
 namespace {
 
-class SettingsLookup : public ConfigSandbox {
- protected:
-  void UseSettingsFile(const std::string& text) {
-    WriteTextFile(Root() / "settings.cfg", text);
-    SetVariable("TARVEX_CFG", (Root() / "settings.cfg").string());
-  }
-};
+using SettingsLookup = ConfigSandbox;
 
 TEST_F(SettingsLookup, FileValueWinsOverEnvironmentAndLaterLinesOverrideEarlier) {
   UseSettingsFile("TARVEX_TEST_SETTING=first\nnot a setting\nTarvex_Test_Setting=second\r\n");
@@ -34,7 +28,7 @@ TEST_F(SettingsLookup, ValueIsTheRestOfTheLineAfterTheFirstEquals) {
 
 TEST_F(SettingsLookup, RecordsTheSettingsFileItself) {
   UseSettingsFile("A=1\n");
-  EXPECT_STREQ(GetConfigValue("TARVEX_CFG"), (Root() / "settings.cfg").c_str());
+  EXPECT_STREQ(GetConfigValue("TARVEX_CFG"), SettingsFile().c_str());
 }
 
 TEST_F(SettingsLookup, FallsBackToTheEnvironmentAndRemembersIt) {
@@ -57,7 +51,7 @@ TEST_F(SettingsLookup, UnknownNameOrMissingSettingsFileGivesNull) {
 TEST_F(SettingsLookup, TheFileIsReadOncePerProcess) {
   UseSettingsFile("TARVEX_TEST_SETTING=old\n");
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "old");
-  WriteTextFile(Root() / "settings.cfg", "TARVEX_TEST_SETTING=new\n");
+  WriteTextFile(SettingsFile(), "TARVEX_TEST_SETTING=new\n");
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "old");
   ResetConfigValues();
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "new");

@@ -9,13 +9,7 @@
 namespace tarvex::testing {
 namespace {
 
-class LibrarySettings : public ConfigSandbox {
- protected:
-  void UseSettingsFile(const std::string& text) {
-    WriteTextFile(Root() / "settings.cfg", text);
-    SetVariable("TARVEX_CFG", (Root() / "settings.cfg").string());
-  }
-};
+using LibrarySettings = ConfigSandbox;
 
 TEST_F(LibrarySettings, DumpFileComesFromTheSettingsFileBeforeTheEnvironment) {
   SetVariable("TARVEX_DUMP", (Root() / "environment.out").string());
