@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <limits>
 #include <optional>
 
 #include "config/cnf_option_value.h"
@@ -124,8 +123,8 @@ void SetAmbient(ModelState& s, const OptionValue& v) {
 }
 
 // Metric and SI models start at 21 degrees unless an ambient temperature was
-// given before the unit option, and with their own small length.
-// The output unit table in use follows at once.
+// given before the unit option, and with their own small length. The output
+// unit table in use follows at once.
 template <TarvexPipeDb::TarvexPipeUnits System>
 void SetUnitSystems(ModelState& s, const OptionValue&) {
   WriteWord(DefaultHeader(s) + mh::kInputUnits, System);
