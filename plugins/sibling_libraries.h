@@ -8,23 +8,28 @@
 
 #include <stdint.h>
 
+#include "tarvexpipedb/units_record.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-#define TARVEX_UNIT_ENTRIES 25
-#define TARVEX_UNIT_LABEL_SIZE 13 /* 12 characters and a NUL */
 #define TARVEX_VERSION_TEXT_SIZE 64
 #define TARVEX_CNF_OPTION_WORDS 10
 
-/* One unit system: 25 labels (each pointing at a 13-byte buffer owned by the
- * caller) and 25 factors, in the order of the unit table. */
-struct UnitEntry {
-  char* label;
-  float factor;
-};
-struct UNITS {
-  struct UnitEntry entries[TARVEX_UNIT_ENTRIES];
+/* The ten switches that SetDuctoraCnf hands over, as indexes into its
+ * record of ten 16-bit words (1 on, 0 off). */
+enum TarvexCnfOptionWord {
+  TARVEX_CNF_ALTSTRESS = 0,
+  TARVEX_CNF_BOTHEND = 1,
+  TARVEX_CNF_MAVIK_PEL = 2,
+  TARVEX_CNF_PELONGATION = 3,
+  TARVEX_CNF_PTHRUST = 4,
+  TARVEX_CNF_SUPPORTTYPE = 5,
+  TARVEX_CNF_EXPGAPIND = 6,
+  TARVEX_CNF_RUNCREEP = 7,
+  TARVEX_CNF_INCLUDELOGO = 8,
+  TARVEX_CNF_PLATFORM = 9
 };
 
 /* libquandel.so. Writes the program's version text into versionText and a

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "objects/fixed_text.h"
+
 CPipeObject::CPipeObject(int32_t id) : id_(id), label_{}, type_(static_cast<TarvexPipeDb::TarvexPipeTypes>(0)) {}
 
 CPipeObject::CPipeObject(const CPipeObject& other) : id_(other.id_), type_(other.type_) {
@@ -26,11 +28,7 @@ bool CPipeObject::IsLess(const CPipeObject& other) const {
   return id_ < other.id_;
 }
 
-void CPipeObject::SetLabel(const char* text) {
-  std::memset(label_, 0, kLabelSize);
-  if (text == nullptr) return;
-  std::strncpy(label_, text, kLabelSize - 1);
-}
+void CPipeObject::SetLabel(const char* text) { tarvex::CopyFixedText(label_, text); }
 
 bool CPipeObject::Less::operator()(const CPipeObject* left, const CPipeObject* right) const {
   if (left == right) return false;

@@ -1,6 +1,7 @@
 #include "store/model_state.h"
 
 #include "store/header_defaults.h"
+#include "units/unit_tables.h"
 
 namespace tarvex {
 
@@ -19,6 +20,7 @@ void ResetState() {
   s = ModelState{};
   FillHeaderDefaults(s.defaults);
   s.header = s.defaults;
+  RestoreUnitTables();
 }
 
 }  // namespace tarvex

@@ -46,7 +46,8 @@ struct ModelState {
 
 // The one model of the process.
 ModelState& State();
-// Back to a fresh process: no records, headers and defaults of a new model.
+// Back to a fresh process: no records, headers and defaults of a new model,
+// the unit tables as fixed (no custom units, no table in use).
 void ResetState();
 
 }  // namespace tarvex

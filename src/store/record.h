@@ -36,6 +36,7 @@ class RecordView {
 
   int8_t Type() const { return static_cast<int8_t>(bytes_[record_common::kType]); }
   void SetType(int8_t type) { bytes_[record_common::kType] = static_cast<uint8_t>(type); }
+  bool IsFree() const { return Type() == kFreeRecordType; }
 
   uint8_t Byte(int offset) const { return bytes_[offset]; }
   void SetByte(int offset, uint8_t value) { bytes_[offset] = value; }

@@ -1,1 +1,0 @@
-// placeholder: custom units and configuration hand-over arrive with the platform work

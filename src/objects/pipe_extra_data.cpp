@@ -1,0 +1,78 @@
+#include "tarvexpipedb/pipe_extra_data.h"
+
+#include <cstring>
+
+#include "objects/member_rules.h"
+
+using TarvexPipeDb::TarvexPipeTypes;
+
+namespace {
+
+const char* DisplayNameOf(TarvexPipeTypes subType) {
+  switch (subType) {
+    case TarvexPipeDb::PipeReducer: return "Reducer";
+    case TarvexPipeDb::PipeAnchor: return "Anchor";
+    case TarvexPipeDb::PipeDispl: return "Displacement";
+    case TarvexPipeDb::PipeSupport: return "Support";
+    case TarvexPipeDb::PipeTee: return "Tee";
+    case TarvexPipeDb::PipeMass: return "Mass";
+    case TarvexPipeDb::PipeWeight: return "Weight";
+    case TarvexPipeDb::PipeForce: return "Force";
+    case TarvexPipeDb::PipeSpectrum: return "Spectrum";
+    case TarvexPipeDb::PipeHarmonic: return "Frequency";
+    case TarvexPipeDb::PipeHistory: return "History";
+    case TarvexPipeDb::PipeFlange: return "Flange";
+    case TarvexPipeDb::PipeBellows: return "Bellows";
+    case TarvexPipeDb::PipeCut: return "Cut";
+    case TarvexPipeDb::PipeValve: return "Valve";
+    case TarvexPipeDb::PipeSIF: return "S.I.F.";
+    case TarvexPipeDb::PipeBallandSlipJoint: return "Ball Joint";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+CPipeExtraData::CPipeExtraData() : CPipeExtraData(static_cast<TarvexPipeTypes>(0)) {}
+
+CPipeExtraData::CPipeExtraData(TarvexPipeTypes subType) : subType_(subType), fullLabel_{} {
+  SetType(TarvexPipeDb::PipeExtraData);
+}
+
+CPipeExtraData::CPipeExtraData(const CPipeExtraData* source)
+    : subType_(static_cast<TarvexPipeTypes>(0)), fullLabel_{} {
+  if (source == nullptr) return;
+  SetType(TarvexPipeDb::PipeExtraData);
+  SetId(source->GetId());
+  SetLabel(source->GetLabel());
+  subType_ = source->subType_;
+  source->CopySubTypeData(this);
+}
+
+CPipeExtraData::CPipeExtraData(const CPipeExtraData& other) : CPipeObject(other), subType_(other.subType_) {
+  std::memcpy(fullLabel_, other.fullLabel_, kFullLabelSize);
+}
+
+CPipeExtraData& CPipeExtraData::operator=(const CPipeExtraData& other) {
+  CPipeObject::operator=(other);
+  subType_ = other.subType_;
+  std::memcpy(fullLabel_, other.fullLabel_, kFullLabelSize);
+  return *this;
+}
+
+CPipeExtraData::~CPipeExtraData() = default;
+
+bool CPipeExtraData::IsSameAs(const CPipeObject& other) const {
+  if (!CPipeObject::IsSameAs(other)) return false;
+  const auto* data = dynamic_cast<const CPipeExtraData*>(&other);
+  return data != nullptr && subType_ == data->subType_ && tarvex::SameText(fullLabel_, data->fullLabel_);
+}
+
+void CPipeExtraData::CopySubTypeData(CPipeExtraData*) const {}
+
+const char* CPipeExtraData::GetFullLabel() {
+  if (const char* name = DisplayNameOf(subType_)) SetFullLabel(name);
+  return FullLabelText();
+}
+
+void CPipeExtraData::SetFullLabel(const char* text) { tarvex::CopyText(fullLabel_, text); }

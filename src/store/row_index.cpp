@@ -1,0 +1,20 @@
+#include "store/row_index.h"
+
+#include <algorithm>
+
+#include "store/byte_order.h"
+#include "store/model_state.h"
+
+namespace tarvex {
+
+int RowCount() {
+  int rows = ReadWord(State().header.rowIndexHeader.data() + row_index_header::kRowCount);
+  return std::clamp(rows, 0, kMaxRows);
+}
+
+int RowIndexEntry(int position) {
+  if (position < 1 || position > kMaxRows) return 0;
+  return State().header.rowIndexTable[static_cast<size_t>(position)];
+}
+
+}  // namespace tarvex

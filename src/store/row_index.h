@@ -1,0 +1,12 @@
+#pragma once
+// The row index: RowIndexTable entries 1 .. row count name the row and
+// comment records in model order.
+
+namespace tarvex {
+
+// The row count of the RowIndexHeader, clamped to 0 .. 9999.
+int RowCount();
+// The record index at a position, 0 for a position outside the table.
+int RowIndexEntry(int position);
+
+}  // namespace tarvex

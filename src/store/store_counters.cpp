@@ -1,0 +1,26 @@
+#include "store/store_counters.h"
+
+#include <algorithm>
+
+#include "store/byte_order.h"
+#include "store/model_state.h"
+
+namespace tarvex {
+
+int16_t ModelHeaderWord(int offset) { return ReadWord(State().header.modelHeader.data() + offset); }
+
+void SetModelHeaderWord(int offset, int16_t value) { WriteWord(State().header.modelHeader.data() + offset, value); }
+
+int RecordCount() { return std::clamp<int>(ModelHeaderWord(model_header::kRecordCount), 0, kMaxRecords); }
+
+int BlockCount() { return std::clamp<int>(ModelHeaderWord(model_header::kBlockCount), 0, kMaxBlocks); }
+
+int FreeListHead() { return ModelHeaderWord(model_header::kFreeListHead); }
+
+void SetRecordCount(int count) { SetModelHeaderWord(model_header::kRecordCount, static_cast<int16_t>(count)); }
+
+void SetBlockCount(int count) { SetModelHeaderWord(model_header::kBlockCount, static_cast<int16_t>(count)); }
+
+void SetFreeListHead(int index) { SetModelHeaderWord(model_header::kFreeListHead, static_cast<int16_t>(index)); }
+
+}  // namespace tarvex

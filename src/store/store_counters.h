@@ -1,0 +1,19 @@
+#pragma once
+// The record store's counters, kept in the ModelHeader so that they are saved
+// and read with it. The readers clamp to what the store can hold, so that a
+// damaged header can never send an index walk past the block table.
+#include <cstdint>
+
+namespace tarvex {
+
+int16_t ModelHeaderWord(int offset);
+void SetModelHeaderWord(int offset, int16_t value);
+
+int RecordCount();   // 0 .. 32000; always 16 x the block count in a sound store
+int BlockCount();    // 0 .. 2000
+int FreeListHead();  // index of the first free record, 0 when none
+void SetRecordCount(int count);
+void SetBlockCount(int count);
+void SetFreeListHead(int index);
+
+}  // namespace tarvex

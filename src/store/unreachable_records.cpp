@@ -1,0 +1,230 @@
+// The pre-save sweep: a mark-and-sweep over the whole store. Whatever is not
+// reached from the roots below is freed, and so is every scratch record.
+#include <array>
+#include <vector>
+
+#include "store/header_layout.h"
+#include "store/named_record_dependants.h"
+#include "store/record_links.h"
+#include "store/record_release.h"
+#include "store/record_store.h"
+#include "store/row_index.h"
+#include "store/store_counters.h"
+
+namespace tarvex {
+namespace {
+
+// ModelHeader words from which the load and analysis data hang.
+namespace header_roots {
+// Words that each name one record.
+inline constexpr std::array<int, 6> kWindAndSeismicCases = {698, 700, 702, 692, 694, 696};
+inline constexpr std::array<int, 2> kPitchRecords = {model_header::kRecord940, model_header::kRecord942};
+inline constexpr std::array<int, 2> kHistoryLoadRecords = {892, 894};
+inline constexpr std::array<int, 3> kHarmonicRecords = {900, 904, 906};
+inline constexpr std::array<int, 5> kDynamicSettingsRecords = {882, 884, 886, 888, 890};
+// The two wind-profile chains, walked side by side for at most three records.
+inline constexpr int kWindProfileFirst = 704;
+inline constexpr int kWindProfileSecond = 706;
+inline constexpr int kWindProfileLength = 3;
+// The three response cases: a record each, and two value chains each.
+inline constexpr int kResponseCases = 3;
+inline constexpr int kResponseCaseRecord = model_header::kDynamicData;  // + 2k
+inline constexpr int kResponseChainFirst = 824;                         // + 4k
+inline constexpr int kResponseChainSecond = 826;                        // + 4k
+inline constexpr int kUserSpectra = model_header::kChain930;
+inline constexpr int kHistoryFunctions = 896;
+inline constexpr int kHarmonicTable = model_header::kRecord914;  // with one more record in its bytes 2-3
+inline constexpr int kLoadCombination = model_header::kLoadComboRecord;
+}  // namespace header_roots
+
+class Sweep {
+ public:
+  Sweep() : count_(RecordCount()), reached_(static_cast<size_t>(count_) + 1, false) {}
+
+  void Run() {
+    MarkWholeStoreRoots();
+    MarkRows();
+    MarkHeaderRoots();
+    MarkFreeList();
+    FreeUnreached();
+  }
+
+ private:
+  // The word at `offset` of a record, 0 when the index names no record.
+  static int LinkOf(int index, int offset) {
+    uint8_t* record = GetRecord(index);
+    return record ? RecordView(record).Word(offset) : 0;
+  }
+  static int TypeOf(int index) {
+    uint8_t* record = GetRecord(index);
+    return record ? RecordView(record).Type() : 0;
+  }
+  static int HeaderWord(int offset) { return ModelHeaderWord(offset); }
+
+  void Mark(int index) {
+    if (GetRecord(index)) reached_[static_cast<size_t>(index)] = true;
+  }
+  void MarkLinks(int index, const auto& offsets) {
+    for (int offset : offsets) Mark(LinkOf(index, offset));
+  }
+  void MarkHeaderWords(const auto& offsets) {
+    for (int offset : offsets) Mark(HeaderWord(offset));
+  }
+
+  // Marks at most `length` records of the chain from `first` through the
+  // word at `linkOffset`. A missing record or a record linking to itself
+  // ends it; the length bound ends any other cycle.
+  void MarkChain(int first, int linkOffset, int length) {
+    int index = first;
+    for (int n = 0; n < length && GetRecord(index); ++n) {
+      Mark(index);
+      int next = LinkOf(index, linkOffset);
+      if (next == index) break;
+      index = next;
+    }
+  }
+  void MarkChain(int first, int linkOffset) { MarkChain(first, linkOffset, count_); }
+
+  // Marks two chains through bytes 2-3 in step, for as long as the leading
+  // one goes on and at most `length` steps.
+  void MarkChainsSideBySide(int lead, int follower, int length) {
+    for (int n = 0; n < length && GetRecord(lead); ++n) {
+      Mark(lead);
+      Mark(follower);
+      lead = LinkOf(lead, kChainNext);
+      follower = LinkOf(follower, kChainNext);
+    }
+  }
+
+  // The first record of each view-settings type, every material, definition
+  // and load-case record with the records that belong to it.
+  void MarkWholeStoreRoots() {
+    std::array<bool, 3> viewSeen{};
+    for (int i = 1; i <= count_; ++i) {
+      int type = TypeOf(i);
+      if (type >= record_type::kViewSettingsD && type <= record_type::kViewSettingsF) {
+        bool& seen = viewSeen[static_cast<size_t>(type - record_type::kViewSettingsD)];
+        if (!seen) Mark(i);
+        seen = true;
+      } else if (type == record_type::kMaterial || type == record_type::kDefinition ||
+                 type == record_type::kLoadCase) {
+        Mark(i);
+        ForEachNamedRecordDependant(GetRecord(i), [this](int dependant) { Mark(dependant); });
+      }
+    }
+  }
+
+  void MarkElementData(int index) {
+    Mark(index);
+    switch (TypeOf(index)) {
+      case record_type::kDisplacement:
+      case record_type::kAnchor:
+        MarkLinks(index, element_links::kDisplacementTables);
+        break;
+      case record_type::kBellows:
+        Mark(LinkOf(index, element_links::kBellowsStiffness));
+        break;
+      case record_type::kSupport:
+        Mark(LinkOf(index, element_links::kSupportContinuation));
+        break;
+      case record_type::kHarmonic:
+        MarkLinks(index, element_links::kHarmonicTables);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void MarkRows() {
+    for (int position = 1; position <= RowCount(); ++position) {
+      int row = RowIndexEntry(position);
+      Mark(row);
+      int type = TypeOf(row);
+      if (type == record_type::kUntyped) continue;
+      if (type == record_type::kBendPoint) MarkLinks(row, row_links::kBendRecords);
+      for (int slot : row_links::kElementSlots) MarkElementData(LinkOf(row, slot));
+    }
+  }
+
+  void MarkHeaderRoots() {
+    namespace hr = header_roots;
+    MarkHeaderWords(hr::kWindAndSeismicCases);
+    MarkChainsSideBySide(HeaderWord(hr::kWindProfileFirst), HeaderWord(hr::kWindProfileSecond),
+                         hr::kWindProfileLength);
+    for (int k = 0; k < hr::kResponseCases; ++k) {
+      Mark(HeaderWord(hr::kResponseCaseRecord + 2 * k));
+      MarkChain(HeaderWord(hr::kResponseChainFirst + 4 * k), kChainNext);
+      MarkChain(HeaderWord(hr::kResponseChainSecond + 4 * k), kChainNext);
+    }
+    MarkHeaderWords(hr::kPitchRecords);
+    MarkUserSpectra();
+    MarkHeaderWords(hr::kHistoryLoadRecords);
+    MarkHistoryFunctions();
+    MarkHeaderWords(hr::kHarmonicRecords);
+    MarkChain(HeaderWord(hr::kHarmonicTable), kChainNext, 2);
+    MarkHeaderWords(hr::kDynamicSettingsRecords);
+    MarkLoadCombination();
+  }
+
+  // The spectra chain through byte 12; each spectrum's two columns run in
+  // step through bytes 2-3.
+  void MarkUserSpectra() {
+    int spectrum = HeaderWord(header_roots::kUserSpectra);
+    for (int n = 0; n < count_ && GetRecord(spectrum); ++n) {
+      Mark(spectrum);
+      MarkChainsSideBySide(LinkOf(spectrum, spectrum_links::kFirstColumn),
+                           LinkOf(spectrum, spectrum_links::kSecondColumn), count_);
+      spectrum = LinkOf(spectrum, spectrum_links::kNextSpectrum);
+    }
+  }
+
+  // The functions chain through the first record's bytes 4-5; the records of
+  // one function through bytes 2-3.
+  void MarkHistoryFunctions() {
+    int function = HeaderWord(header_roots::kHistoryFunctions);
+    for (int n = 0; n < count_ && GetRecord(function); ++n) {
+      MarkChain(function, history_links::kNextRecord);
+      function = LinkOf(function, history_links::kNextFunction);
+    }
+  }
+
+  void MarkLoadCombination() {
+    namespace lc = load_combination_links;
+    int combination = HeaderWord(header_roots::kLoadCombination);
+    Mark(combination);
+    if (TypeOf(combination) != record_type::kLoadCombination) return;
+    int combinations = RecordView(GetRecord(combination)).Byte(lc::kCount);
+    if (combinations > lc::kMaxCount) combinations = lc::kMaxCount;
+    for (int i = 0; i < combinations; ++i)
+      MarkChain(LinkOf(combination, lc::kFirstFactorChain + lc::kFactorChainStride * i), kChainNext,
+                lc::kFactorChainLength);
+  }
+
+  // Free records on the free list stay where they are.
+  void MarkFreeList() {
+    int index = FreeListHead();
+    for (int n = 0; n < count_ && GetRecord(index); ++n) {
+      if (TypeOf(index) == kFreeRecordType) Mark(index);
+      index = LinkOf(index, record_common::kNextFree);
+    }
+  }
+
+  // Untyped records are never freed; scratch records always are. A free
+  // record that the free list missed is freed again, which zeroes it.
+  void FreeUnreached() {
+    for (int i = 1; i <= count_; ++i) {
+      int type = TypeOf(i);
+      bool unreached = !reached_[static_cast<size_t>(i)] && type != record_type::kUntyped;
+      if (unreached || type == record_type::kScratch) ReleaseRecord(i);
+    }
+  }
+
+  int count_;
+  std::vector<bool> reached_;
+};
+
+}  // namespace
+
+void CollectUnreachableRecords() { Sweep().Run(); }
+
+}  // namespace tarvex

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "modeldb/model_database.h"
+#include "modeldb/orbisto.h"
+#include "modeldb/temp_folder.h"
+#include "store/model_state.h"
+
+namespace {
+using namespace tarvex;
+using modeldb_test::TempFolder;
+
+class CurrentModelDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    State().modelBasePath = (folder.path() / "PIPE").string();
+  }
+  void TearDown() override { CloseModelDatabase(); }
+
+  int32_t ReadCount() const {
+    int32_t count = 0;
+    ORBISTO_ModelInteger(State().modelDatabase, kModelRead, "count", &count);
+    return count;
+  }
+  void WriteCount(int32_t count) const {
+    ORBISTO_ModelInteger(State().modelDatabase, kModelWrite, "count", &count);
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(CurrentModelDatabase, LivesBesideTheModelAndKeepsItsHandle) {
+  ASSERT_TRUE(OpenModelDatabase());
+  EXPECT_GE(State().modelDatabase, 0);
+  WriteCount(40);
+  EXPECT_TRUE(CloseModelDatabase());
+  EXPECT_EQ(State().modelDatabase, kNoModelDatabase);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "PIPE.tdb"));
+
+  ASSERT_TRUE(OpenModelDatabase());
+  EXPECT_EQ(ReadCount(), 40);
+}
+
+TEST_F(CurrentModelDatabase, NoModelPathMeansNoDatabase) {
+  State().modelBasePath.clear();
+  EXPECT_FALSE(OpenModelDatabase());
+  EXPECT_EQ(State().modelDatabase, kNoModelDatabase);
+  EXPECT_TRUE(CloseModelDatabase()) << "closing when none is open loses nothing";
+}
+
+TEST_F(CurrentModelDatabase, OpeningAgainCommitsTheOpenOne) {
+  ASSERT_TRUE(OpenModelDatabase());
+  const int16_t first = State().modelDatabase;
+  WriteCount(7);
+  ASSERT_TRUE(OpenModelDatabase());
+  EXPECT_LT(ORBISTO_Pack(first), 0) << "the first handle is closed";
+  EXPECT_EQ(ReadCount(), 7);
+}
+
+}  // namespace
