@@ -5,20 +5,23 @@
 // older form, told apart by a clear layout bit in the flag word.
 #include <cstdint>
 
+#include "store/record_links.h"
+
 namespace tarvex {
 
-inline constexpr int kMaxLoadCombinations = 12;
+inline constexpr int kMaxLoadCombinations = load_combination_links::kMaxCount;
 
 namespace load_combo_record {
-inline constexpr int8_t kRecordType = 61;
-inline constexpr int kCount = 1;                // byte: combinations in use, 0 .. 12
+inline constexpr int8_t kRecordType = record_type::kLoadCombination;
+inline constexpr int kCount = load_combination_links::kCount;  // byte: combinations in use, 0 .. 12
 inline constexpr int kFlags = 2;                // word
 inline constexpr int16_t kRegenerateFlag = 2;   // the combinations are defaults
 inline constexpr int16_t kCurrentLayoutFlag = 4;
-inline constexpr int kEntrySize = 6;
+inline constexpr int kEntrySize = load_combination_links::kFactorChainStride;
 // Combination i: its 32-bit case mask and the word naming its factor chain.
 constexpr int CaseMask(int i) { return 8 + kEntrySize * i; }
-constexpr int FactorChain(int i) { return 12 + kEntrySize * i; }
+constexpr int FactorChain(int i) { return load_combination_links::kFirstFactorChain + kEntrySize * i; }
+static_assert(FactorChain(0) == CaseMask(0) + 4);
 static_assert(FactorChain(kMaxLoadCombinations - 1) + 2 == 80);
 }  // namespace load_combo_record
 

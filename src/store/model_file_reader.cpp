@@ -13,6 +13,7 @@
 #include "store/model_file_upgrades.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
+#include "units/custom_units.h"
 #include "units/unit_tables.h"
 
 namespace tarvex {
@@ -211,7 +212,7 @@ fs::path FindModelFile(const std::string& name) {
 
 }  // namespace
 
-bool AskOpenAnyway(const std::string& message) { return AskYesNo("Tubrix", message); }
+bool AskOpenAnyway(const std::string& message) { return AskYesNo(kPromptCaption, message); }
 
 bool ReadModelFile(const std::string& name) {
   ModelInHand inHand;

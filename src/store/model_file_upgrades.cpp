@@ -9,6 +9,7 @@
 #include "store/model_state.h"
 #include "store/record.h"
 #include "store/record_store.h"
+#include "store/store_counters.h"
 #include "store/support_record.h"
 
 namespace tarvex {
@@ -39,7 +40,7 @@ void UpgradeSupportVector(int supportIndex) {
 void UpgradeCombinationRecord() {
   namespace current = load_combo_record;
   namespace older = older_load_combo_record;
-  uint8_t* bytes = GetRecord(ReadWord(State().header.modelHeader.data() + mh::kLoadComboRecord));
+  uint8_t* bytes = GetRecord(ModelHeaderWord(mh::kLoadComboRecord));
   if (!bytes) return;
   RecordView record(bytes);
   int16_t flags = record.Word(current::kFlags);
@@ -66,9 +67,9 @@ void UpgradeElementRecords() {
 
   // The list is walked at most once over every record, so a damaged link
   // cannot make it loop.
-  int recordCount = ReadWord(header + mh::kRecordCount);
-  int index = ReadWord(reinterpret_cast<uint8_t*>(GetTypeListHead(sr::kRecordType)));
-  for (int steps = 0; steps < recordCount && index != 0; ++steps) {
+  const uint8_t* head = TypeListHeadForType(sr::kRecordType);
+  int index = head ? ReadWord(head) : 0;
+  for (int steps = 0, records = RecordCount(); steps < records && index != 0; ++steps) {
     uint8_t* bytes = GetRecord(index);
     if (!bytes) break;
     RecordView record(bytes);

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -159,9 +160,10 @@ class SaveChanges {
 
 bool WriteModelFile(const std::string& path, bool updateName, bool backup) {
   if (IsPathTooLong(path) || !CanBeWritten()) return false;
-  fs::path given(path);
-  std::string baseName = given.stem().string();
-  fs::path target = given.parent_path() / (baseName + (backup ? kBackupFileExtension : kModelFileExtension));
+  PathParts parts = SplitPath(path);
+  const std::string baseName = parts.baseName;
+  parts.extension = backup ? kBackupFileExtension : kModelFileExtension;
+  fs::path target = JoinPath(parts);
 
   SaveChanges changes;
   StampSavedModel(State().header.modelHeader.data(), baseName, updateName);

@@ -31,12 +31,18 @@ bool CopyCompanion(const fs::path& from, const fs::path& to) {
 
 fs::path WithSuffix(fs::path base, const char* suffix) { return base += suffix; }
 
+fs::path WithoutExtension(const std::string& path) {
+  PathParts parts = SplitPath(path);
+  parts.extension.clear();
+  return JoinPath(parts);
+}
+
 }  // namespace
 
 bool CopyOlderModelFiles(const std::string& sourcePath, const std::string& targetPath) {
   if (sourcePath.empty() || targetPath.empty()) return false;
-  fs::path source = fs::path(sourcePath).replace_extension();
-  fs::path target = fs::path(targetPath).replace_extension();
+  fs::path source = WithoutExtension(sourcePath);
+  fs::path target = WithoutExtension(targetPath);
   fs::path sourceFolder = AsOnDisk(WithSuffix(source, ".mod"));
   fs::path targetFolder = AsOnDisk(WithSuffix(target, ".mod"));
 
@@ -45,7 +51,9 @@ bool CopyOlderModelFiles(const std::string& sourcePath, const std::string& targe
   if (!fs::exists(targetAsd, error)) {
     if (!CopyCompanion(AsOnDisk(WithSuffix(source, ".asd")), targetAsd) || !CreateFolder(targetFolder)) return false;
   }
-  bool sameModel = EqualIgnoringCase(source.string(), target.string());
+  // Source and target are the same model when their folders are one: each
+  // copy is then already in place, and a missing file is no failure.
+  bool sameModel = fs::equivalent(sourceFolder, targetFolder, error);
   bool copied = false;
   for (const char* name : kDatabaseFiles) {
     copied = CopyCompanion(AsOnDisk(sourceFolder / name), AsOnDisk(targetFolder / name));

@@ -28,7 +28,11 @@ const MalformedCase kCases[] = {
     {"AuxiliaryBlock length above 478", [](Version1File& f) { f.auxiliaryLength = 1000; }},
     {"ModelHeader length word of 0xFFFF", [](Version1File& f) { f.modelHeaderLength = 0xFFFF; }},
     {"row count above 9999", [](Version1File& f) { f.content.SetRowCount(10000); }},
-    {"negative row count", [](Version1File& f) { f.content.SetRowCount(-3); }},
+    {"negative row count",
+     [](Version1File& f) {
+       f.content.SetRowCount(-3);
+       f.rowIndexTableLength = 8;
+     }},
     {"block count above 2000", [](Version1File& f) { f.content.SetHeaderWord(mh::kBlockCount, 2001); }},
     {"negative block count", [](Version1File& f) { f.content.SetHeaderWord(mh::kBlockCount, -1); }},
     {"record count not 16 per block", [](Version1File& f) { f.content.SetHeaderWord(mh::kRecordCount, 33); }},
@@ -76,7 +80,9 @@ TEST_P(MalformedModelFile, YesGivesAStoreWhoseCountersFitItsBlocks) {
   ASSERT_LE(blocks, kMaxBlocks);
   EXPECT_EQ(records, blocks * kRecordsPerBlock);
   for (int b = 1; b <= blocks; ++b) EXPECT_TRUE(State().blocks[b]) << "block " << b;
-  EXPECT_FALSE(State().blocks[blocks + 1]);
+  if (blocks < kMaxBlocks) {
+    EXPECT_FALSE(State().blocks[blocks + 1]);
+  }
   for (int r = 1; r <= records; ++r) ASSERT_NE(GetRecord(r), nullptr) << r;
   EXPECT_GE(freeHead, 0);
   EXPECT_LE(freeHead, records);

@@ -88,8 +88,11 @@ class ElementRecordUpgrade : public ModelFileUpgrades {
     std::memcpy(r + support_record::kStiffness, "12.5    ", 9);
     std::memcpy(r + support_record::kVector0, "0.707   ", 9);
     WriteWord(r + record_common::kListPrev, static_cast<int16_t>(previous));
-    if (previous != 0) WriteWord(model_.Record(previous) + record_common::kListNext, static_cast<int16_t>(index));
-    else model_.SetHeaderWord(mh::kListType12And26 + mh::kListHeadAfterCount, index);
+    if (previous != 0) {
+      WriteWord(model_.Record(previous) + record_common::kListNext, static_cast<int16_t>(index));
+    } else {
+      model_.SetHeaderWord(mh::kListType12And26 + mh::kListHeadAfterCount, index);
+    }
   }
   void SetUp() override {
     ModelFileUpgrades::SetUp();
