@@ -4,6 +4,7 @@
 // older layout, recognised by a first word other than 1 (its file starts
 // with the version text), keeps the blocks at fixed offsets with gaps
 // between them.
+#include <cstddef>
 #include <cstdint>
 
 #include "store/header_layout.h"
@@ -13,6 +14,10 @@ namespace tarvex {
 
 inline constexpr char kModelFileExtension[] = ".dbs";
 inline constexpr char kBackupFileExtension[] = ".bak";
+
+// The stream buffer of reader and writer: enough to move many record blocks
+// in one system call.
+inline constexpr size_t kModelFileBufferSize = 1 << 16;
 
 namespace version1_layout {
 inline constexpr int16_t kVersion = 1;

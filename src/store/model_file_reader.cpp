@@ -225,6 +225,7 @@ bool ReadModelFile(const std::string& name) {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
     State().modelBasePath = (error ? path : absolute).replace_extension().string();
+    std::setvbuf(file.get(), nullptr, _IOFBF, kModelFileBufferSize);
     inHand.SetStoreAside();
     FreeAllRecords();
     result = ReadLayout(file.get(), path.stem().string());

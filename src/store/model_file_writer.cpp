@@ -100,6 +100,7 @@ TemporaryFile CreateTemporaryBeside(const fs::path& target) {
       unlink(candidate.c_str());
       return {};
     }
+    std::setvbuf(file, nullptr, _IOFBF, kModelFileBufferSize);
     return {candidate, file};
   }
   return {};
@@ -162,6 +163,7 @@ bool WriteModelFile(const std::string& path, bool updateName, bool backup) {
   if (IsPathTooLong(path) || !CanBeWritten()) return false;
   PathParts parts = SplitPath(path);
   const std::string baseName = parts.baseName;
+  if (baseName.empty()) return false;
   parts.extension = backup ? kBackupFileExtension : kModelFileExtension;
   fs::path target = JoinPath(parts);
 

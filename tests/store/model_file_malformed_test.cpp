@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "store/model_file.h"
 #include "store/model_file_fixture.h"
@@ -19,6 +20,8 @@ struct MalformedCase {
   const char* what;
   std::function<void(Version1File&)> damage;
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.what; }
 
 // Two blocks, three rows, and one fault each.
 const MalformedCase kCases[] = {

@@ -21,6 +21,12 @@ class ModelFileReader : public ::testing::Test {
 
   std::string Base(const std::string& name) const { return (folder_ / name).string(); }
 
+  // Writes `bytes` as the model file `name` and reads it.
+  bool Open(const std::string& name, const std::vector<uint8_t>& bytes) {
+    WriteAll(folder_ / (name + ".dbs"), bytes);
+    return ReadModelFile(Base(name));
+  }
+
   // The model in hand matches `m` in every header block and record.
   static void ExpectModelInHand(ModelContent& m) {
     const HeaderBlocks& h = State().header;
@@ -131,8 +137,7 @@ TEST_F(ModelFileReader, ChangeCountIsSetBackToTheSavedOne) {
   ModelContent model = SmallModel(1, 1);
   model.SetHeaderWord(mh::kChangeCount, 9);
   model.SetHeaderWord(mh::kSavedChangeCount, 5);
-  WriteAll(folder_ / "counts.dbs", Version1File{model}.Bytes());
-  ASSERT_TRUE(ReadModelFile(Base("counts")));
+  ASSERT_TRUE(Open("counts", Version1File{model}.Bytes()));
   EXPECT_EQ(ReadWord(State().header.modelHeader.data() + mh::kChangeCount), 5);
 }
 
@@ -150,8 +155,7 @@ TEST_F(ModelFileReader, AuxiliaryFloat414ReadingZeroBecomes100) {
   for (const Case& c : cases) {
     ModelContent model = SmallModel(1, 1);
     WriteFloat(model.header.auxiliaryBlock.data() + auxiliary_block::kFloat414, c.stored);
-    WriteAll(folder_ / "aux.dbs", c.older ? OlderLayoutBytes(model) : Version1File{model}.Bytes());
-    ASSERT_TRUE(ReadModelFile(Base("aux"))) << c.layout;
+    ASSERT_TRUE(Open("aux", c.older ? OlderLayoutBytes(model) : Version1File{model}.Bytes())) << c.layout;
     EXPECT_EQ(ReadFloat(State().header.auxiliaryBlock.data() + auxiliary_block::kFloat414), c.expected) << c.layout;
   }
 }
@@ -211,8 +215,7 @@ TEST_F(ModelFileReader, AnEmptyFileAsksAndYesGivesAnEmptyStore) {
 // Everything opening changes comes back when the answer is No.
 TEST_F(ModelFileReader, ADeclinedReadLeavesTheModelInHandAsItWas) {
   ModelContent first = SmallModel(2, 3);
-  WriteAll(folder_ / "first.dbs", Version1File{first}.Bytes());
-  ASSERT_TRUE(ReadModelFile(Base("first")));
+  ASSERT_TRUE(Open("first", Version1File{first}.Bytes()));
   ModelState& s = State();
   const HeaderBlocks header = s.header;
   const RecordBlock block1 = *s.blocks[1];
@@ -254,8 +257,7 @@ TEST_F(ModelFileReader, SelectsTheUnitTablesOfTheModel) {
   ModelContent model = SmallModel(1, 1);
   model.SetHeaderWord(mh::kInputUnits, 2);
   model.SetHeaderWord(mh::kOutputUnits, 3);
-  WriteAll(folder_ / "units.dbs", Version1File{model}.Bytes());
-  ASSERT_TRUE(ReadModelFile(Base("units")));
+  ASSERT_TRUE(Open("units", Version1File{model}.Bytes()));
   const UNITS* metric = State().inputUnits;
   const UNITS* si = State().outputUnits;
   ASSERT_NE(metric, nullptr);
@@ -264,8 +266,7 @@ TEST_F(ModelFileReader, SelectsTheUnitTablesOfTheModel) {
 
   model.SetHeaderWord(mh::kInputUnits, 3);
   model.SetHeaderWord(mh::kOutputUnits, 2);
-  WriteAll(folder_ / "units.dbs", Version1File{model}.Bytes());
-  ASSERT_TRUE(ReadModelFile(Base("units")));
+  ASSERT_TRUE(Open("units", Version1File{model}.Bytes()));
   EXPECT_EQ(State().inputUnits, si);
   EXPECT_EQ(State().outputUnits, metric);
 }
