@@ -1,8 +1,6 @@
 #pragma once
 // Model files built byte by byte for the model-file tests, the fuzz seeds
 // and the benchmark, independently of the writer under test.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "store/byte_order.h"
 #include "store/header_defaults.h"
 #include "store/header_layout.h"
@@ -23,25 +22,7 @@ namespace tarvex::test {
 
 namespace fs = std::filesystem;
 
-// A folder of its own, removed with everything in it at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tarvex-model-file-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-  }
-  ~TempFolder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const fs::path& Path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
+using tarvex::testing::TempFolder;
 
 inline std::vector<uint8_t> ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -8,6 +8,7 @@
 #include "store/time_stamps.h"
 #include "store/model_file_fixture.h"
 #include "store/prompt_answers.h"
+#include "tarvexpipedb/pipe_units.h"
 
 namespace {
 using namespace tarvex;
@@ -269,6 +270,42 @@ TEST_F(ModelFileReader, SelectsTheUnitTablesOfTheModel) {
   ASSERT_TRUE(Open("units", Version1File{model}.Bytes()));
   EXPECT_EQ(State().inputUnits, si);
   EXPECT_EQ(State().outputUnits, metric);
+}
+
+// The custom system is filled from the units file beside the model, by the
+// stand-in of the configuration library.
+class CustomUnitsOnRead : public ModelFileReader {
+ protected:
+  void SetUp() override {
+    ModelFileReader::SetUp();
+    std::string text;
+    for (int i = 0; i < TARVEX_UNIT_ENTRIES; ++i) text += std::to_string(i) + " \"c" + std::to_string(i) + "\" 2\n";
+    tarvex::testing::WriteFile(folder_ / "custom.units", text);
+    model_ = SmallModel(1, 1);
+    model_.SetHeaderWord(mh::kInputUnits, 4);
+  }
+  void TearDown() override { ResetState(); }
+  static const char* CustomLabel() {
+    return CPipeGlobalUnits::GetSingleton().GetGlobalUnits(TarvexPipeDb::Custom)->entries[0].label;
+  }
+  ModelContent model_;
+};
+
+TEST_F(CustomUnitsOnRead, AModelInCustomUnitsLoadsThemForItsPath) {
+  ASSERT_TRUE(Open("custom", Version1File{model_}.Bytes()));
+  EXPECT_STREQ(CustomLabel(), "c0");
+  EXPECT_EQ(State().inputUnits, CPipeGlobalUnits::GetSingleton().GetGlobalUnits(TarvexPipeDb::Custom));
+}
+
+TEST_F(CustomUnitsOnRead, ADeclinedReadLoadsNone) {
+  std::string before = CustomLabel();
+  const UNITS* input = State().inputUnits;
+  std::vector<uint8_t> bytes = Version1File{model_}.Bytes();
+  bytes.resize(bytes.size() - 1);
+  PromptAnswers no({false});
+  EXPECT_FALSE(Open("custom", bytes));
+  EXPECT_EQ(CustomLabel(), before);
+  EXPECT_EQ(State().inputUnits, input);
 }
 
 }  // namespace
