@@ -10,6 +10,7 @@
 
 #include "store/byte_order.h"
 #include "store/header_layout.h"
+#include "store/model_file_layout.h"
 #include "store/record.h"
 
 namespace pipedb::test {
@@ -83,15 +84,16 @@ class ModelFileBuilder {
     return file;
   }
 
-  // The older layout: the blocks at fixed offsets 0, 1024, 3328 and 3840.
+  // The older layout: the blocks at fixed offsets, zeros between them.
   std::string Older() const {
-    std::string file(3840, '\0');
-    std::memcpy(file.data(), header_.data(), kModelHeaderSize);
+    std::string file(older_layout::kRecordBlocks, '\0');
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(file.data());
+    std::memcpy(bytes + older_layout::kModelHeader, header_.data(), kModelHeaderSize);
     std::array<uint8_t, kRowIndexHeaderSize> rowHeader = RowIndexHeader();
-    std::memcpy(file.data() + 1024, rowHeader.data(), kRowIndexHeaderSize);
+    std::memcpy(bytes + older_layout::kRowIndex, rowHeader.data(), kRowIndexHeaderSize);
     for (size_t r = 0; r < rows_.size(); ++r)
-      WriteWord(reinterpret_cast<uint8_t*>(file.data()) + 1024 + kRowIndexHeaderSize + 2 * (r + 1), rows_[r]);
-    std::memcpy(file.data() + 3328, auxiliary_.data(), kAuxiliaryBlockSize);
+      WriteWord(bytes + older_layout::kRowIndex + kRowIndexHeaderSize + 2 * (r + 1), rows_[r]);
+    std::memcpy(bytes + older_layout::kAuxiliaryBlock, auxiliary_.data(), kAuxiliaryBlockSize);
     file.append(reinterpret_cast<const char*>(records_.data()), records_.size());
     return file;
   }

@@ -7,11 +7,11 @@
 #include <span>
 #include <string>
 
+#include "store/model_file_layout.h"
+
 namespace pipedb {
 
 namespace fs = std::filesystem;
-
-inline constexpr char kModelExtension[] = ".dbs";
 
 // A file or folder beside the model, named by the model's base name and a suffix.
 struct Companion {

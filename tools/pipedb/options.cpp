@@ -9,7 +9,7 @@ namespace {
 
 std::string CheckDbsName(const std::string& path) {
   std::string_view name(path);
-  std::string_view extension(kModelExtension);
+  std::string_view extension(tarvex::kModelFileExtension);
   bool endsInDbs = name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension &&
                    name[name.size() - extension.size() - 1] != '/';
   return endsInDbs ? std::string() : "the model file name must end in \".dbs\": " + path;

@@ -46,7 +46,7 @@ void CopyCompanions(const fs::path& fromBase, const fs::path& toBase) {
 PrivateCopy::PrivateCopy(const fs::path& model) : folder_(MakeTemporaryFolder()) {
   try {
     fs::path base = folder_ / model.stem();
-    model_ = fs::path(base) += kModelExtension;
+    model_ = fs::path(base) += tarvex::kModelFileExtension;
     Copy(model, model_);
     CopyCompanions(ModelBase(model), base);
   } catch (...) {

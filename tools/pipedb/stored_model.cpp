@@ -8,7 +8,7 @@
 
 #include "command.h"
 #include "store/byte_order.h"
-#include "stored_layout.h"
+#include "store/model_file_layout.h"
 
 namespace pipedb {
 namespace {
