@@ -47,7 +47,7 @@ void ReleaseOldRowRecords(SaveContext& context);
 // A row or comment is written at its position; the answer is that position,
 // 0 for an object that is not written here. The facade makes the position
 // the current row and raises context.highestPositionWritten to it.
-int WriteRowPosition(SaveContext& context, const CPipeObject& object);
+int WriteRowPosition(SaveContext& context, CPipeObject& object);
 // Point geometry (point_geometry_steps.cpp): the coordinates of every point
 // and the geometry of every bend, resolved from the rows just written.
 void ResolvePointsAndBends(SaveContext& context);

@@ -10,7 +10,7 @@ void ReadRowPosition(OpenContext&, int) {}
 
 void ReleaseOldRowRecords(SaveContext&) {}
 
-int WriteRowPosition(SaveContext&, const CPipeObject&) { return 0; }
+int WriteRowPosition(SaveContext&, CPipeObject&) { return 0; }
 
 void FreeRowPositionsAbove(SaveContext&) {}
 

@@ -1,0 +1,108 @@
+// Writing the model in hand to its file.
+#include <filesystem>
+#include <string>
+
+#include "facade/facade_paths.h"
+#include "modeldb/orbisto.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "store/byte_order.h"
+#include "store/header_defaults.h"
+#include "store/model_file.h"
+#include "store/model_state.h"
+#include "store/older_model_files.h"
+#include "store/record_store.h"
+#include "tarvexpipedb/tarvex_pipe_db.h"
+#include "text/matching.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace mh = tarvex::model_header;
+
+constexpr int16_t kSavedFlag = 1;
+
+// Every save starts the AuxiliaryBlock afresh but for word 0 and float 414.
+void ResetAuxiliaryBlock() {
+  uint8_t* block = tarvex::State().header.auxiliaryBlock.data();
+  const int16_t word0 = tarvex::ReadWord(block + tarvex::auxiliary_block::kWord0);
+  const float float414 = tarvex::ReadFloat(block + tarvex::auxiliary_block::kFloat414);
+  tarvex::FillAuxiliaryDefaults(block);
+  tarvex::WriteWord(block + tarvex::auxiliary_block::kWord0, word0);
+  tarvex::WriteFloat(block + tarvex::auxiliary_block::kFloat414, float414);
+}
+
+void SetSavedFlag() {
+  uint8_t* flags = tarvex::State().header.modelHeader.data() + mh::kSaveFlags;
+  tarvex::WriteWord(flags, static_cast<int16_t>(tarvex::ReadWord(flags) | kSavedFlag));
+}
+
+// The model database beside the model at a base path (no extension).
+fs::path DatabaseFileOf(const std::string& basePath) {
+  const fs::path base(basePath);
+  return tarvex::ModelDatabaseFile(base.parent_path().string() + "/", base.filename().string());
+}
+
+// A model saved under a new name takes its keyed data along, unless the new
+// name has a database of its own. True when a copy was made.
+bool CopyModelDatabase(const std::string& fromBasePath, const std::string& toBasePath) {
+  if (fromBasePath.empty() || toBasePath.empty()) return false;
+  const fs::path from = DatabaseFileOf(fromBasePath);
+  const fs::path to = DatabaseFileOf(toBasePath);
+  return !from.empty() && !to.empty() && tarvex::FileExists(from) && tarvex::CopyFileIfAbsent(from, to);
+}
+
+// What a save changes of the facade's and the process's names, put back
+// when the file cannot be written, so that a second try behaves as the
+// first did.
+class SaveChanges {
+ public:
+  explicit SaveChanges(const char* modelPath)
+      : modelPath_(modelPath), modelName_(tarvex::State().modelName), modelBasePath_(tarvex::State().modelBasePath) {}
+  const std::string& ModelPath() const { return modelPath_; }
+  const std::string& ModelName() const { return modelName_; }
+  const std::string& ModelBasePath() const { return modelBasePath_; }
+  void Undo(char (&modelPath)[CTarvexPipeDb::kPathSize]) const {
+    tarvex::StorePath(modelPath, modelPath_.c_str());
+    tarvex::State().modelName = modelName_;
+    tarvex::State().modelBasePath = modelBasePath_;
+  }
+
+ private:
+  std::string modelPath_;
+  std::string modelName_;
+  std::string modelBasePath_;
+};
+
+}  // namespace
+
+bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
+  const std::string given = path ? path : "";
+  if (tarvex::IsPathTooLong(given)) return false;
+  tarvex::RebuildFreeList();
+  tarvex::CollectUnreachableRecords();
+  tarvex::RebuildFreeList();
+  tarvex::LameAttemptToPackModel();
+  tarvex::RebuildFreeList();
+  SetSavedFlag();
+
+  tarvex::ModelState& state = tarvex::State();
+  const SaveChanges changes(modelPath_);
+  const tarvex::PathParts parts = tarvex::SplitPath(given);
+  const std::string basePath = tarvex::ModelBasePathOf(parts);
+  state.modelBasePath = basePath;
+  bool copiedDatabase = false;
+  if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_)) {
+    tarvex::CopyOlderModelFiles(changes.ModelPath(), changes.ModelName());
+    copiedDatabase = CopyModelDatabase(changes.ModelBasePath(), basePath);
+  }
+  tarvex::StorePath(modelPath_, given.c_str());
+  state.modelName = parts.baseName;
+  ResetAuxiliaryBlock();
+  ExportObjects();
+  if (tarvex::WriteModelFile(given, true, backup)) return true;
+
+  changes.Undo(modelPath_);
+  if (copiedDatabase) tarvex::DeleteFile(DatabaseFileOf(basePath));
+  return false;
+}
