@@ -2,12 +2,15 @@
 // store: the file is read as far as its header blocks and record blocks go,
 // every length checked against its block, and only records of the types
 // 'd', 'e' and 'f' are taken over.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "config/view_settings.h"
 #include "platform/paths.h"

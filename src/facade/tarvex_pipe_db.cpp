@@ -57,11 +57,11 @@ void CTarvexPipeDb::SetupLoadCombos(bool rebuild) {
 
 void CTarvexPipeDb::UpdateLoadObjects(TarvexPipeTypes type) {
   if (!inventory_) return;
-  constexpr TarvexPipeTypes kWholeModel = static_cast<TarvexPipeTypes>(0);
+  if (type == 0) {  // the whole model
+    ExportObjects();
+    return;
+  }
   switch (type) {
-    case kWholeModel:
-      ExportObjects();
-      break;
     case PipeSpectrumUser:
     case PipeHistoryUser:
       tarvex::WriteUserTables(*inventory_, type);
