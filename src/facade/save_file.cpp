@@ -44,12 +44,13 @@ fs::path DatabaseFileOf(const std::string& basePath) {
 }
 
 // A model saved under a new name takes its keyed data along, unless the new
-// name has a database of its own. True when a copy was made.
-bool CopyModelDatabase(const std::string& fromBasePath, const std::string& toBasePath) {
-  if (fromBasePath.empty() || toBasePath.empty()) return false;
+// name has a database of its own. A copy that fails is removed, so that no
+// damaged database stands beside the model.
+void CopyModelDatabase(const std::string& fromBasePath, const fs::path& to) {
+  if (fromBasePath.empty() || to.empty() || tarvex::FileExists(to)) return;
   const fs::path from = DatabaseFileOf(fromBasePath);
-  const fs::path to = DatabaseFileOf(toBasePath);
-  return !from.empty() && !to.empty() && tarvex::FileExists(from) && tarvex::CopyFileIfAbsent(from, to);
+  if (from.empty() || !tarvex::FileExists(from)) return;
+  if (!tarvex::CopyFileIfAbsent(from, to)) tarvex::DeleteFile(to);
 }
 
 // What a save changes of the facade's and the process's names, put back
@@ -89,12 +90,13 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   tarvex::ModelState& state = tarvex::State();
   const SaveChanges changes(modelPath_);
   const tarvex::PathParts parts = tarvex::SplitPath(given);
-  const std::string basePath = tarvex::ModelBasePathOf(parts);
-  state.modelBasePath = basePath;
-  bool copiedDatabase = false;
+  state.modelBasePath = tarvex::ModelBasePathOf(parts);
+  // A failed save removes the model database it made.
+  const fs::path database = DatabaseFileOf(state.modelBasePath);
+  const bool databaseExisted = tarvex::FileExists(database);
   if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_)) {
     tarvex::CopyOlderModelFiles(changes.ModelPath(), changes.ModelName());
-    copiedDatabase = CopyModelDatabase(changes.ModelBasePath(), basePath);
+    CopyModelDatabase(changes.ModelBasePath(), database);
   }
   tarvex::StorePath(modelPath_, given.c_str());
   state.modelName = parts.baseName;
@@ -103,6 +105,6 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   if (tarvex::WriteModelFile(given, true, backup)) return true;
 
   changes.Undo(modelPath_);
-  if (copiedDatabase) tarvex::DeleteFile(DatabaseFileOf(basePath));
+  if (!databaseExisted) tarvex::DeleteFile(database);
   return false;
 }
