@@ -61,7 +61,7 @@ TEST_F(OpenFileTest, MakesTheModelFolderTheCurrentDirectory) {
 TEST_F(OpenFileTest, ARelativePathIsFoundFromTheCurrentDirectory) {
   fs::create_directories(folder_ / "models");
   WriteModelWithRows("models/pump.dbs", 1);
-  fs::current_path(folder_);
+  fs::current_path(folder_.Path());
   CTarvexPipeDb db;
   ASSERT_TRUE(db.OpenFile("models/pump.dbs"));
   EXPECT_EQ(fs::current_path(), fs::canonical(folder_ / "models"));
@@ -117,12 +117,12 @@ TEST_F(OpenFileTest, AFileOpenedAnywayStartsWithAnEmptyRowIndex) {
 
 TEST_F(OpenFileTest, AFolderThatCannotBeEnteredOpensNothing) {
   WriteModelWithRows("same.dbs", 1);
-  fs::current_path(folder_);
+  fs::current_path(folder_.Path());
   CTarvexPipeDb db;
   // A file of that name in the current folder must not be taken for it.
   EXPECT_FALSE(db.OpenFile((folder_ / "no-such-folder" / "same.dbs").c_str()));
   EXPECT_EQ(db.GetAllPipeObjects(), nullptr);
-  EXPECT_EQ(fs::current_path(), fs::canonical(folder_));
+  EXPECT_EQ(fs::current_path(), fs::canonical(folder_.Path()));
 }
 
 TEST_F(OpenFileTest, APathLongerThan259CharactersIsRefused) {
