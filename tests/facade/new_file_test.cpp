@@ -59,7 +59,7 @@ TEST_F(NewFileTest, BuildsTheSingletonsFromTheDefaultsOfNewModels) {
 TEST_F(NewFileTest, TakesTheDefaultsThatTheConfigurationChanged) {
   const fs::path cnf = folder_ / "Ductora.cnf";
   testing::WriteFile(cnf,
-                     "-ansi8\n-metric\n-altstress\n-Z_up\n-CoordAbsolute\n-e_factor1.5\n"
+                     "-ansi8\n-umetric\n-altstress\n-Z_up\n-CoordAbsolute\n-e_factor1.5\n"
                      "Company Name = Acme Piping\n");
   CTarvexPipeDb db;
   ASSERT_TRUE(db.SetCNFFilename(cnf.c_str()));
