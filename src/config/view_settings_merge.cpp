@@ -48,7 +48,8 @@ bool ReadLength(std::istream& in, int& length) {
 bool SkipBlock(std::istream& in, int limit) {
   int length = 0;
   if (!ReadLength(in, length) || length > limit) return false;
-  return static_cast<bool>(in.ignore(length));
+  in.ignore(length);
+  return in.gcount() == length;
 }
 
 // Reads the version word and the header blocks of a version-1 file, leaving
@@ -75,13 +76,13 @@ std::optional<FileCounters> ReadHeaderBlocks(std::istream& in) {
   return file;
 }
 
-// Grows the store to `blocks` blocks (fewer when memory runs out). The new
-// records are free and head the free list in ascending order, the old list
-// following them, except the first record of the new last block, which is
-// left allocated and untyped as a block allocation leaves it. Every block
-// between the old last one and the new last one is made, so that every
-// index up to the new record count names a record.
-void GrowStore(int blocks) {
+// Grows the store to `blocks` blocks (fewer when memory runs out) and
+// answers the first new record, 0 when none was added. Every block between
+// the old last one and the new last one is made, so that every index up to
+// the new record count names a record. The new records are marked free,
+// except the first record of the new last block, which is left allocated
+// and untyped as a block allocation leaves it.
+int GrowStore(int blocks) {
   const int oldBlocks = BlockCount();
   int held = oldBlocks;
   while (held < blocks) {
@@ -89,16 +90,22 @@ void GrowStore(int blocks) {
     if (!block) break;
     State().blocks[static_cast<size_t>(++held)] = std::move(block);
   }
-  if (held == oldBlocks) return;
+  if (held == oldBlocks) return 0;
   SetBlockCount(held);
   SetRecordCount(held * kRecordsPerBlock);
-  const int last = held * kRecordsPerBlock;
-  const int untyped = last - kRecordsPerBlock + 1;
+  const int untyped = (held - 1) * kRecordsPerBlock + 1;
+  for (int index = oldBlocks * kRecordsPerBlock + 1; index <= RecordCount(); ++index)
+    if (index != untyped) RecordView(GetRecord(index)).SetType(kFreeRecordType);
+  return oldBlocks * kRecordsPerBlock + 1;
+}
+
+// The new records that are still free after the merge head the free list,
+// in ascending order; the old list follows them.
+void LinkNewFreeRecords(int firstNew) {
   int next = FreeListHead();
-  for (int index = last; index > oldBlocks * kRecordsPerBlock; --index) {
-    if (index == untyped) continue;
+  for (int index = RecordCount(); index >= firstNew; --index) {
     RecordView record(GetRecord(index));
-    record.SetType(kFreeRecordType);
+    if (!record.IsFree()) continue;
     record.SetWord(record_common::kNextFree, static_cast<int16_t>(next));
     next = index;
   }
@@ -145,9 +152,11 @@ void MergeViewSettingsFromFile(const std::string& modelPath) {
   if (!in) return;
   std::optional<FileCounters> file = ReadHeaderBlocks(in);
   if (!file) return;
-  if (file->blockCount > BlockCount()) GrowStore(file->blockCount);
+  int firstNew = 0;
+  if (file->blockCount > BlockCount()) firstNew = GrowStore(file->blockCount);
   else SetFreeListHead(file->freeListHead);
   CopyViewSettingsRecords(in);
+  if (firstNew != 0) LinkNewFreeRecords(firstNew);
 }
 
 }  // namespace tarvex

@@ -91,10 +91,7 @@ TEST_F(ViewSettingsMergeTest, AFileWithMoreBlocksGrowsTheStoreAndTheRecordIsFoun
     if (index != 20 && index != 33 && index != 40) expected.push_back(index);
   for (int index = 1; index <= 16; ++index)
     if (index != 5 && index != 6) expected.push_back(index);
-  std::vector<int> list;
-  for (int index : FreeList())
-    if (IsFree(index)) list.push_back(index);
-  EXPECT_EQ(list, expected);
+  EXPECT_EQ(FreeList(), expected);
 }
 
 TEST_F(ViewSettingsMergeTest, LoadPVSettingsWithTheFlagTakesWhatAnotherProgramSavedSinceTheOpen) {
