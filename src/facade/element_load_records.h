@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "store/record_links.h"
+
 namespace tarvex {
 
 namespace mass_record {
@@ -41,13 +43,13 @@ constexpr int Name(int i) { return kFirstName + kNameStride * i; }
 }  // namespace spectrum_record
 
 namespace harmonic_record {
-inline constexpr int8_t kType = 37;
+inline constexpr int8_t kType = record_type::kHarmonic;
 inline constexpr int16_t kDisplacementBit = 2;  // in the flag word at bytes 2-3
 inline constexpr int kAxis = 17;                // the axis letter and a NUL
 inline constexpr int kAxisWidth = 2;
 inline constexpr std::array<const char*, 3> kAxisLetters = {"X", "Y", "Z"};  // axis 0, 1, 2
-inline constexpr int kAmplitudes = 20;  // word: continuation record of the amplitudes
-inline constexpr int kValues = 22;      // word: continuation record of the values
+inline constexpr int kAmplitudes = element_links::kHarmonicTables[0];  // word: record of the amplitudes
+inline constexpr int kValues = element_links::kHarmonicTables[1];      // word: record of the values
 inline constexpr int kNameLink = 24;    // word
 // The amplitudes cross the record in the input unit system: lengths (unit
 // type 2) with the displacement flag, forces (unit type 5) without it.

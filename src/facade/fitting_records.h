@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "store/record_links.h"
+
 namespace tarvex {
 
 // How a flange or valve that follows no standard holds it in memory, and how
@@ -66,8 +68,8 @@ inline constexpr int kFixedPointTextWidth = 8;
 inline constexpr int kFixedPointDecimals = 6;
 
 namespace bellows_record {
-inline constexpr int8_t kType = 24;
-inline constexpr int kContinuation = 22;  // word: the stiffness continuation record
+inline constexpr int8_t kType = record_type::kBellows;
+inline constexpr int kContinuation = element_links::kBellowsStiffness;  // word: the stiffness record
 inline constexpr int kValue1 = 32;        // "%8f" text, bytes 32-39, blank-allowed
 inline constexpr int kValue2 = 50;        // number field, blank-allowed
 inline constexpr int kNameLink = 64;      // word
