@@ -23,3 +23,5 @@
 #include "tarvexpipedb/prompt.h"
 #include "tarvexpipedb/units_record.h"
 #include "tarvexpipedb/pipe_units.h"
+#include "tarvexpipedb/text_helpers.h"
+#include "tarvexpipedb/object_inventory.h"

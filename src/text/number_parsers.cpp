@@ -1,0 +1,99 @@
+#include "text/number_parsers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "text/ascii.h"
+
+namespace tarvex {
+namespace {
+
+// Exponents beyond this give infinity or 0 anyway; capping keeps the
+// accumulation free of overflow.
+constexpr int kExponentCap = 100000;
+
+bool EndsToken(char c) { return c == '\0' || IsSpace(c); }
+
+// A sign and the spaces after it; returns -1 or +1 and moves past them.
+int ReadSign(const char*& at) {
+  int sign = 1;
+  if (*at == '+' || *at == '-') {
+    sign = *at == '-' ? -1 : 1;
+    at = SkipSpaces(at + 1);
+  }
+  return sign;
+}
+
+int32_t Fail(int32_t& error, int32_t code) {
+  error = code;
+  return 0;
+}
+
+}  // namespace
+
+int32_t ParseInteger(const char* text, int32_t& error) {
+  error = 0;
+  const char* at = SkipSpaces(text);
+  if (*at == '\0') return 0;
+  int sign = ReadSign(at);
+  // One past the largest magnitude, so that INT32_MIN stays reachable.
+  constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+  int64_t magnitude = 0;
+  for (; !EndsToken(*at); ++at) {
+    if (!IsAsciiDigit(*at)) return Fail(error, 1);
+    magnitude = std::min(magnitude * 10 + (*at - '0'), kLimit);
+  }
+  if (*SkipSpaces(at) != '\0') return Fail(error, 2);
+  int64_t value = sign * magnitude;
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+double ParseReal(const char* text, int32_t& error) {
+  error = 0;
+  const char* at = SkipSpaces(text);
+  if (*at == '\0') return 0;
+  int sign = ReadSign(at);
+  double mantissa = 0;
+  int fractionDigits = 0;
+  for (; !EndsToken(*at) && *at != '.' && *at != 'e' && *at != 'E'; ++at) {
+    if (!IsAsciiDigit(*at)) return Fail(error, 1);
+    mantissa = mantissa * 10 + (*at - '0');
+  }
+  if (*at == '.') {
+    for (++at; !EndsToken(*at) && *at != 'e' && *at != 'E'; ++at) {
+      if (!IsAsciiDigit(*at)) return Fail(error, 2);
+      mantissa = mantissa * 10 + (*at - '0');
+      ++fractionDigits;
+    }
+  }
+  at = SkipSpaces(at);
+  int exponent = 0;
+  if (*at == 'e' || *at == 'E') {
+    at = SkipSpaces(at + 1);
+    int exponentSign = ReadSign(at);
+    for (; !EndsToken(*at); ++at) {
+      if (!IsAsciiDigit(*at)) return Fail(error, 3);
+      exponent = std::min(exponent * 10 + (*at - '0'), kExponentCap);
+    }
+    exponent *= exponentSign;
+  }
+  if (*SkipSpaces(at) != '\0') return Fail(error, 4);
+  return sign * (mantissa / std::pow(10.0, fractionDigits)) * std::pow(10.0, exponent);
+}
+
+double ParseDecimalDigits(const char* text, int32_t& error, int& used) {
+  error = 0;
+  const char* at = text;
+  double mantissa = 0;
+  int fractionDigits = 0;
+  for (; IsAsciiDigit(*at); ++at) mantissa = mantissa * 10 + (*at - '0');
+  if (*at == '.') {
+    for (++at; IsAsciiDigit(*at); ++at, ++fractionDigits) mantissa = mantissa * 10 + (*at - '0');
+  }
+  used = static_cast<int>(at - text);
+  return mantissa / std::pow(10.0, fractionDigits);
+}
+
+}  // namespace tarvex

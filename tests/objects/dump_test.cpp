@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "objects/dump_file.h"
+#include "tarvexpipedb/object_inventory.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace TarvexPipeDb;
+
+constexpr TarvexPipeTypes kNoSubType = static_cast<TarvexPipeTypes>(0);
+
+class DumpPipeObjects : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("tarvex-dump-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    unsetenv("TARVEX_DUMP");
+    unsetenv("TMPDIR");
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // Rows 2 and 5, a comment, a definition and a material: only the general
+  // set is listed.
+  static void Fill(CObjectInventory& inventory) {
+    inventory.CreateNewObject(PipeRow, 5, kNoSubType);
+    inventory.CreateNewObject(PipeRow, 2, kNoSubType)->SetLabel("START");
+    inventory.CreateNewObject(PipeComment, 3, kNoSubType);
+    inventory.CreateNewObject(PipeDef, 1, kNoSubType);
+    inventory.CreateNewObject(PipeMaterial, 1, kNoSubType);
+  }
+
+  fs::path folder_;
+};
+
+const char* const kListing =
+    "--------------------------------------\n"
+    "Object 2 is Type 6 and Label START\n"
+    "Object 5 is Type 6 and Label .5\n"
+    "Object 3 is Type 7 and Label C.3\n";
+
+TEST_F(DumpPipeObjects, AppendsTheGeneralSetToTheNamedFile) {
+  fs::path dump = folder_ / "listing.txt";
+  setenv("TARVEX_DUMP", dump.c_str(), 1);
+  CObjectInventory inventory;
+  Fill(inventory);
+  inventory.DumpPipeObjects();
+  EXPECT_EQ(Read(dump), kListing);
+  inventory.DumpPipeObjects();
+  EXPECT_EQ(Read(dump), std::string(kListing) + kListing);
+}
+
+TEST_F(DumpPipeObjects, DefaultsToDbOutInTheTemporaryFolder) {
+  setenv("TMPDIR", folder_.c_str(), 1);
+  EXPECT_EQ(tarvex::DumpFilePath(), folder_ / "db.out");
+  CObjectInventory inventory;
+  Fill(inventory);
+  inventory.DumpPipeObjects();
+  EXPECT_EQ(Read(folder_ / "db.out"), kListing);
+}
+
+TEST_F(DumpPipeObjects, WritesNothingWhereTheFileCannotBeOpened) {
+  fs::path dump = folder_ / "missing-folder" / "listing.txt";
+  setenv("TARVEX_DUMP", dump.c_str(), 1);
+  CObjectInventory inventory;
+  Fill(inventory);
+  inventory.DumpPipeObjects();
+  EXPECT_FALSE(fs::exists(dump));
+}
+
+}  // namespace

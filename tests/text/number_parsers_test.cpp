@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "text/number_parsers.h"
+
+namespace {
+
+struct IntegerCase {
+  const char* text;
+  int32_t value;
+  int32_t error;
+};
+
+void PrintTo(const IntegerCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class ParseIntegerCases : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(ParseIntegerCases, ReadsValueAndCode) {
+  const IntegerCase& c = GetParam();
+  int32_t error = -1;
+  EXPECT_EQ(tarvex::ParseInteger(c.text, error), c.value);
+  EXPECT_EQ(error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseIntegerCases,
+                         testing::Values(IntegerCase{"42", 42, 0}, IntegerCase{"  -42  ", -42, 0},
+                                         IntegerCase{"- 42", -42, 0}, IntegerCase{"+7", 7, 0},
+                                         IntegerCase{"", 0, 0}, IntegerCase{"   ", 0, 0},
+                                         IntegerCase{"4x", 0, 1}, IntegerCase{"4.0", 0, 1},
+                                         IntegerCase{"\t4", 0, 1}, IntegerCase{"42 x", 0, 2},
+                                         IntegerCase{"4 2", 0, 2}, IntegerCase{"-2147483648", INT32_MIN, 0},
+                                         // Beyond 32 bits the value saturates instead of overflowing.
+                                         IntegerCase{"99999999999", INT32_MAX, 0},
+                                         IntegerCase{"-99999999999", INT32_MIN, 0}));
+
+struct RealCase {
+  const char* text;
+  double value;
+  int32_t error;
+};
+
+void PrintTo(const RealCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class ParseRealCases : public testing::TestWithParam<RealCase> {};
+
+TEST_P(ParseRealCases, ReadsValueAndCode) {
+  const RealCase& c = GetParam();
+  int32_t error = -1;
+  EXPECT_DOUBLE_EQ(tarvex::ParseReal(c.text, error), c.value);
+  EXPECT_EQ(error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseRealCases,
+    testing::Values(RealCase{"1.5E+3", 1500, 0}, RealCase{"1.5e", 1.5, 0}, RealCase{" - 2.25 ", -2.25, 0},
+                    RealCase{"12.5", 12.5, 0}, RealCase{".5", 0.5, 0}, RealCase{"5.", 5, 0},
+                    RealCase{"1.5 e - 2", 0.015, 0}, RealCase{"e3", 0, 0}, RealCase{"-", 0, 0},
+                    RealCase{".", 0, 0}, RealCase{"", 0, 0}, RealCase{"1,5", 0, 1}, RealCase{"x", 0, 1},
+                    RealCase{"1.2.3", 0, 2}, RealCase{"1.5x", 0, 2}, RealCase{"1e5x", 0, 3},
+                    RealCase{"1e+-5", 0, 3}, RealCase{"1.5 x", 0, 4}, RealCase{"1 .5", 0, 4},
+                    RealCase{"1e5 5", 0, 4}, RealCase{"5' 6\"", 0, 1}));
+
+TEST(ParseDecimalDigits, StopsAtTheFirstOtherCharacter) {
+  struct {
+    const char* text;
+    double value;
+    int used;
+  } cases[] = {{"12.5'", 12.5, 4}, {"6\"", 6, 1}, {".25 ", 0.25, 3}, {"3.", 3, 2}, {"1.2.3", 1.2, 3}, {"x", 0, 0}};
+  for (const auto& c : cases) {
+    int32_t error = -1;
+    int used = -1;
+    EXPECT_DOUBLE_EQ(tarvex::ParseDecimalDigits(c.text, error, used), c.value) << c.text;
+    EXPECT_EQ(used, c.used) << c.text;
+    EXPECT_EQ(error, 0) << c.text;
+  }
+}
+
+}  // namespace
