@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "facade/element_data_kind.h"
+#include "facade/element_data_translation.h"
 
 namespace tarvex {
 namespace {
@@ -19,6 +20,10 @@ const std::vector<const ElementDataKind*>& Catalogue() {
 
 }  // namespace
 
+bool IsElementDataRecordType(int type) {
+  return (type >= 10 && type <= 17) || (type >= 21 && type <= 25) || (type >= 36 && type <= 38) || type == 46;
+}
+
 const ElementDataKind* FindKindByRecordType(int recordType) {
   for (const ElementDataKind* kind : Catalogue())
     if (kind->recordType == recordType) return kind;
@@ -29,6 +34,11 @@ const ElementDataKind* FindKindBySubType(TarvexPipeDb::TarvexPipeTypes subType) 
   for (const ElementDataKind* kind : Catalogue())
     if (kind->subType == subType) return kind;
   return nullptr;
+}
+
+const ElementDataKind* FindKindOfObject(const CPipeExtraData& object) {
+  const ElementDataKind* kind = FindKindBySubType(object.GetSubType());
+  return kind && kind->holds(object) ? kind : nullptr;
 }
 
 std::span<const ElementDataKind* const> AllElementDataKinds() { return Catalogue(); }

@@ -21,7 +21,8 @@ float ReadBlankAllowedField(RecordView record, int offset);
 // fits an empty field.
 void WriteNumberField(RecordView record, int offset, float value);
 // A field preset blank (7 spaces and a NUL) that takes the value only when it
-// is not the no-value marker.
+// is not the no-value marker; a short value leaves the preset spaces after
+// its own NUL, as stored files have them.
 void WriteBlankAllowedField(RecordView record, int offset, float value);
 
 // "Rigid" for exactly 1.0e10, "Free" for exactly 1.0, otherwise a number field.

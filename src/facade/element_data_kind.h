@@ -28,7 +28,9 @@
 //       ContinuationLinks{3, {18, 20, 22}});
 //
 // Each family's translation source publishes its rows (RestraintKinds() in
-// restraint_records.cpp) and element_data_catalogue.cpp joins the families.
+// restraint_records.cpp); a new family declares its function beside
+// RestraintKinds() below and is listed in Catalogue() of
+// element_data_catalogue.cpp, which joins the families.
 // The fields every kind uses (number fields, stiffness texts, short texts,
 // continuation records) are in element_data_fields.h.
 #include <array>
@@ -106,6 +108,8 @@ constexpr ElementDataKind MakeKind(int recordType, TarvexPipeDb::TarvexPipeTypes
 const ElementDataKind* FindKindByRecordType(int recordType);
 // The kind of this subtype, or null.
 const ElementDataKind* FindKindBySubType(TarvexPipeDb::TarvexPipeTypes subType);
+// The kind of the object's subtype, when the object is of that kind's class.
+const ElementDataKind* FindKindOfObject(const CPipeExtraData& object);
 // Every kind of the catalogue.
 std::span<const ElementDataKind* const> AllElementDataKinds();
 
