@@ -5,13 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "facade/element_data_kind.h"
-#include "store/record_store.h"
 #include "support/kind_round_trip.h"
 #include "tarvexpipedb/pipe_element_loads.h"
 #include "text/no_value.h"
@@ -56,15 +52,11 @@ Members Of(const CPipeHistory& h) {
           {"directionCode", h.GetDirectionCode()}};
 }
 
-std::vector<Bytes> Plus(std::vector<Bytes> a, const std::vector<Bytes>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 using ElementLoadRecordTest = KindRoundTrip;
 
 TEST_F(ElementLoadRecordTest, MassWeightAndForce) {
   RunRoundTrips<CPipeMass>(
+      16, 68,
       {
           {"defaults", [](CPipeMass&) {}, {{12, "Near"s}, {47, "0\0"s}}},
           {"a location longer than four characters keeps its first four",
@@ -79,7 +71,7 @@ TEST_F(ElementLoadRecordTest, MassWeightAndForce) {
            }},
       },
       Of);
-  RunRoundTrips<CPipeWeight>({{"a weight",
+  RunRoundTrips<CPipeWeight>(14, 68, {{"a weight",
                                [](CPipeWeight& w) {
                                  w.SetWeight(-150.0f);
                                  w.SetLocation("Far");
@@ -87,6 +79,7 @@ TEST_F(ElementLoadRecordTest, MassWeightAndForce) {
                                {{12, "Far\0"s}, {38, "-150\0"s}}}},
                              Of);
   RunRoundTrips<CPipeForce>(
+      15, 78,
       {{"six components",
         [](CPipeForce& f) { f.SetComponents({1.0f, -2.0f, 3.5f, 0.0f, 1.0e6f, -1.0e-5f}); },
         {{12, "Near"s}, {23, "1\0"s}, {32, "-2\0"s}, {41, "3.5\0"s}, {50, "0\0"s}, {59, "1000000\0"s},
@@ -96,6 +89,7 @@ TEST_F(ElementLoadRecordTest, MassWeightAndForce) {
 
 TEST_F(ElementLoadRecordTest, SpectrumNamesOfEightCharactersFillTheirFields) {
   RunRoundTrips<CPipeSpectrum>(
+      38, 44,
       {
           {"three names",
            [](CPipeSpectrum& s) {
@@ -123,11 +117,11 @@ std::vector<Bytes> TableFields(int link, const std::array<std::string, 8>& texts
 
 const std::array<std::string, 8> kZeros = {"0", "0", "0", "0", "0", "0", "0", "0"};
 
-// The record is 1; its values record (link at 22) is taken before its
-// amplitudes record (link at 20).
+// The item is record 2; its values record (link at 22, record 3) is taken
+// before its amplitudes record (link at 20, record 4).
 std::vector<Bytes> Harmonic(std::vector<Bytes> own, const std::array<std::string, 8>& amplitudes,
                             const std::array<std::string, 8>& values) {
-  return Plus(Plus(Plus(own, {{20, "\x03\0"s}, {22, "\x02\0"s}}), TableFields(20, amplitudes)),
+  return Plus(Plus(Plus(own, {{20, "\x04\0"s}, {22, "\x03\0"s}}), TableFields(20, amplitudes)),
               TableFields(22, values));
 }
 
@@ -147,6 +141,7 @@ TEST_F(ElementLoadRecordTest, HarmonicAmplitudesCrossTheRecordInTheInputUnits) {
   const std::vector<Bytes> withoutFlag = {{12, "Near"s}, {17, "X\0"s}};
 
   RunRoundTrips<CPipeHarmonic>(
+      37, 24,
       {
           {"English input: lengths as they are", displacement,
            Harmonic(withFlag, {"2", "0.5", "0", "0", "0", "0", "0", "0"}, {"2", "0.5", "0", "0", "0", "0", "0", "0"})},
@@ -155,6 +150,7 @@ TEST_F(ElementLoadRecordTest, HarmonicAmplitudesCrossTheRecordInTheInputUnits) {
       },
       Of, [] { InputUnits(English); });
   RunRoundTrips<CPipeHarmonic>(
+      37, 24,
       {
           {"SI input: lengths in millimetres, values untouched", displacement,
            Harmonic(withFlag, {"50.8", "12.7", "0", "0", "0", "0", "0", "0"}, {"2", "0.5", "0", "0", "0", "0", "0", "0"})},
@@ -165,6 +161,7 @@ TEST_F(ElementLoadRecordTest, HarmonicAmplitudesCrossTheRecordInTheInputUnits) {
       Of, [] { InputUnits(SI); });
   // While no input table is in use the factor is 1.
   RunRoundTrips<CPipeHarmonic>(
+      37, 24,
       {{"no input table", displacement,
         Harmonic(withFlag, {"2", "0.5", "0", "0", "0", "0", "0", "0"}, {"2", "0.5", "0", "0", "0", "0", "0", "0"})}},
       Of);
@@ -172,6 +169,7 @@ TEST_F(ElementLoadRecordTest, HarmonicAmplitudesCrossTheRecordInTheInputUnits) {
 
 TEST_F(ElementLoadRecordTest, HarmonicAxisLettersAndFlag) {
   RunRoundTrips<CPipeHarmonic>(
+      37, 24,
       {
           {"axis Z", [](CPipeHarmonic& h) { h.SetAxis(2); }, Harmonic({{12, "Near"s}, {17, "Z\0"s}}, kZeros, kZeros)},
           {"axis Y, location cut", [](CPipeHarmonic& h) {
@@ -191,8 +189,6 @@ TEST_F(ElementLoadRecordTest, HarmonicAxisLettersAndFlag) {
       Of);
 }
 
-RecordView Built(int type) { return RecordView(GetRecord(KindRoundTrip::FreshRecord(type))); }
-
 TEST_F(ElementLoadRecordTest, HarmonicAxisTextIsReadIgnoringCase) {
   struct Case {
     std::string text;
@@ -200,30 +196,29 @@ TEST_F(ElementLoadRecordTest, HarmonicAxisTextIsReadIgnoringCase) {
   };
   for (const Case& c : std::vector<Case>{{"x", 0}, {"y", 1}, {"z", 2}, {"Y", 1}, {"W", 0}, {"", 0}, {"YZ", 0}}) {
     SCOPED_TRACE(c.text);
-    ResetState();
-    RecordView harmonic = Built(37);
-    std::memcpy(harmonic.Bytes() + 17, c.text.data(), c.text.size());
-    EXPECT_EQ(Read<CPipeHarmonic>(1)->GetAxis(), c.axis);
+    PutText(Built(37), 17, c.text);
+    EXPECT_EQ(Load<CPipeHarmonic>().GetAxis(), c.axis);
   }
 }
 
 TEST_F(ElementLoadRecordTest, HarmonicReadsTheRecordsItsLinksNameAndSkipsAMissingOne) {
-  InputUnits(SI);
   RecordView harmonic = Built(37);
-  RecordView amplitudes = Built(42);
+  InputUnits(SI);
+  RecordView amplitudes = Put(3, 42);
   harmonic.SetWord(2, 2);  // the flag word: displacements, in millimetres
-  harmonic.SetWord(20, 2);
+  harmonic.SetWord(20, 3);
   harmonic.SetWord(22, 999);  // no such record
-  std::memcpy(amplitudes.Bytes() + 4, "50.8\0", 5);
-  std::memcpy(amplitudes.Bytes() + 67, "  -25.4", 7);
-  std::unique_ptr<CPipeHarmonic> read = Read<CPipeHarmonic>(1);
-  EXPECT_EQ(read->GetDisplacementFlag(), 1);
-  EXPECT_EQ(read->GetAmplitudes(), (std::array<float, 8>{2.0f, 0, 0, 0, 0, 0, 0, -1.0f}));
-  EXPECT_EQ(read->GetValues(), CPipeHarmonic().GetValues());
+  PutText(amplitudes, 4, "50.8");
+  PutText(amplitudes, 67, "  -25.4");
+  CPipeHarmonic read = Load<CPipeHarmonic>();
+  EXPECT_EQ(read.GetDisplacementFlag(), 1);
+  EXPECT_EQ(read.GetAmplitudes(), (std::array<float, 8>{2.0f, 0, 0, 0, 0, 0, 0, -1.0f}));
+  EXPECT_EQ(read.GetValues(), CPipeHarmonic().GetValues());
 }
 
 TEST_F(ElementLoadRecordTest, History) {
   RunRoundTrips<CPipeHistory>(
+      36, 68,
       {
           {"defaults: a blank value, direction TX filling its field",
            [](CPipeHistory&) {},
@@ -250,45 +245,15 @@ TEST_F(ElementLoadRecordTest, History) {
 }
 
 TEST_F(ElementLoadRecordTest, BlankFieldsReadAsZeroExceptTheHistoryValue) {
-  for (int type : {16, 14, 15, 36}) {
-    SCOPED_TRACE(type);
-    ResetState();
-    RecordView record = Built(type);
-    std::memset(record.Bytes() + 17, ' ', 50);  // every number field of the four kinds
-    std::memset(record.Bytes() + 56, 0, 12);    // the history's texts stay empty
-    switch (type) {
-      case 16: EXPECT_EQ(std::bit_cast<uint32_t>(Read<CPipeMass>(1)->GetMass()), 0u); break;
-      case 14: EXPECT_EQ(std::bit_cast<uint32_t>(Read<CPipeWeight>(1)->GetWeight()), 0u); break;
-      case 15: EXPECT_EQ(Read<CPipeForce>(1)->GetComponents(), (std::array<float, 6>{})); break;
-      case 36: EXPECT_EQ(std::bit_cast<uint32_t>(Read<CPipeHistory>(1)->GetValue()), kNoValueBits); break;
-    }
-  }
-}
-
-TEST(ElementLoadCatalogue, EveryKindHasItsRecordTypeNameLinkAndContinuationRecords) {
-  struct Row {
-    int recordType;
-    TarvexPipeDb::TarvexPipeTypes subType;
-    int nameLink;
-    std::vector<int> continuations;
-  };
-  for (const Row& row : std::vector<Row>{{16, TarvexPipeDb::PipeMass, 68, {}},
-                                         {14, TarvexPipeDb::PipeWeight, 68, {}},
-                                         {15, TarvexPipeDb::PipeForce, 78, {}},
-                                         {38, TarvexPipeDb::PipeSpectrum, 44, {}},
-                                         {37, TarvexPipeDb::PipeHarmonic, 24, {22, 20}},
-                                         {36, TarvexPipeDb::PipeHistory, 68, {}}}) {
-    SCOPED_TRACE(row.recordType);
-    const ElementDataKind* kind = FindKindByRecordType(row.recordType);
-    ASSERT_NE(kind, nullptr);
-    EXPECT_EQ(kind, FindKindBySubType(row.subType));
-    EXPECT_EQ(kind->make()->GetSubType(), row.subType);
-    EXPECT_EQ(kind->nameLink.where, NameLinkPlace::Where::kWord);
-    EXPECT_EQ(kind->nameLink.offset, row.nameLink);
-    EXPECT_EQ(kind->legacyNameLink, 1);
-    std::span<const int> links = kind->continuationLinks.Offsets();
-    EXPECT_EQ(std::vector<int>(links.begin(), links.end()), row.continuations);
-  }
+  const std::string spaces(50, ' ');  // bytes 17-66: every number field of the four kinds
+  PutText(Built(16), 17, spaces);
+  EXPECT_EQ(std::bit_cast<uint32_t>(Load<CPipeMass>().GetMass()), 0u);
+  PutText(Built(14), 17, spaces);
+  EXPECT_EQ(std::bit_cast<uint32_t>(Load<CPipeWeight>().GetWeight()), 0u);
+  PutText(Built(15), 17, spaces);
+  EXPECT_EQ(Load<CPipeForce>().GetComponents(), (std::array<float, 6>{}));
+  PutText(Built(36), 17, spaces.substr(0, 39));  // up to the history's texts at 56
+  EXPECT_EQ(std::bit_cast<uint32_t>(Load<CPipeHistory>().GetValue()), kNoValueBits);
 }
 
 }  // namespace

@@ -5,13 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "facade/element_data_kind.h"
-#include "store/record_store.h"
 #include "support/kind_round_trip.h"
 #include "tarvexpipedb/pipe_fittings.h"
 #include "text/no_value.h"
@@ -80,17 +76,13 @@ std::vector<Bytes> StiffnessFields(const std::array<std::string, 6>& texts) {
   return fields;
 }
 
-std::vector<Bytes> Plus(std::vector<Bytes> a, const std::vector<Bytes>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 const std::string kRigid = "Rigid\0"s;
 
 using FittingRecordTest = KindRoundTrip;
 
 TEST_F(FittingRecordTest, ReducerAndCutHoldOneNumberField) {
   RunRoundTrips<CPipeReducer>(
+      23, 64,
       {
           {"a value", [](CPipeReducer& r) { r.SetValue(2.5f); }, {{32, "2.5\0"s}}},
           {"no value is written blank and reads as 0",
@@ -99,11 +91,12 @@ TEST_F(FittingRecordTest, ReducerAndCutHoldOneNumberField) {
            [](CPipeReducer& r) { r.SetValue(0.0f); }},
       },
       Of);
-  RunRoundTrips<CPipeCut>({{"a value", [](CPipeCut& c) { c.SetValue(-0.75f); }, {{56, "-0.75\0"s}}}}, Of);
+  RunRoundTrips<CPipeCut>(17, 68, {{"a value", [](CPipeCut& c) { c.SetValue(-0.75f); }, {{56, "-0.75\0"s}}}}, Of);
 }
 
 TEST_F(FittingRecordTest, TeeKeepsTheFactorsUnderCodeMinusOneAndTheValuesOtherwise) {
   RunRoundTrips<CPipeTee>(
+      25, 76,
       {
           {"code -1: the factors; the values stay at their defaults",
            [](CPipeTee& t) {
@@ -144,6 +137,7 @@ TEST_F(FittingRecordTest, TeeKeepsTheFactorsUnderCodeMinusOneAndTheValuesOtherwi
 TEST_F(FittingRecordTest, Flange) {
   const float third = 1.0f / 3.0f;
   RunRoundTrips<CPipeFlange>(
+      22, 64,
       {
           {"defaults: blank values, and the empty standard reads as Non-Standard",
            [](CPipeFlange&) {},
@@ -193,34 +187,35 @@ TEST_F(FittingRecordTest, Flange) {
 }
 
 TEST_F(FittingRecordTest, Bellows) {
-  // The record is 1, its continuation record 2.
+  // The item is record 2, its continuation record 3.
   RunRoundTrips<CPipeBellows>(
+      24, 64,
       {
           {"defaults: blank values, rigid stiffnesses",
            [](CPipeBellows&) {},
-           Plus({{22, "\x02\0"s}, {32, kBlank7}, {50, kBlank7}}, StiffnessFields({kRigid, kRigid, kRigid, kRigid, kRigid, kRigid}))},
+           Plus({{22, "\x03\0"s}, {32, kBlank7}, {50, kBlank7}}, StiffnessFields({kRigid, kRigid, kRigid, kRigid, kRigid, kRigid}))},
           {"value1 as %8f cut to 8 characters; stiffnesses in the order 0 1 3 5 2 4, 1.0 as Free",
            [](CPipeBellows& b) {
              b.SetValue1(1.5f);
              b.SetValue2(2.5f);
              b.SetStiffness({1, 2, 3, 4, 5, 6});
            },
-           Plus({{22, "\x02\0"s}, {32, "1.500000"s}, {50, OverBlank("2.5")}},
+           Plus({{22, "\x03\0"s}, {32, "1.500000"s}, {50, OverBlank("2.5")}},
                 StiffnessFields({"Free\0"s, "2\0"s, "4\0"s, "6\0"s, "3\0"s, "5\0"s}))},
           {"123.456 is cut to 123.4560",
            [](CPipeBellows& b) {
              b.SetValue1(123.456f);
              b.SetStiffness({1.0e10f, 1.0e10f, 0.5f, 1.0e10f, 1.0e10f, 1.0e10f});
            },
-           Plus({{22, "\x02\0"s}, {32, "123.4560"s}, {50, kBlank7}},
+           Plus({{22, "\x03\0"s}, {32, "123.4560"s}, {50, kBlank7}},
                 StiffnessFields({kRigid, kRigid, kRigid, kRigid, "0.5\0"s, kRigid}))},
           {"a negative value keeps its sign",
            [](CPipeBellows& b) { b.SetValue1(-2.5f); },
-           Plus({{22, "\x02\0"s}, {32, "-2.50000"s}, {50, kBlank7}},
+           Plus({{22, "\x03\0"s}, {32, "-2.50000"s}, {50, kBlank7}},
                 StiffnessFields({kRigid, kRigid, kRigid, kRigid, kRigid, kRigid}))},
           {"a whole part longer than 8 characters takes the number text, not a cut number",
            [](CPipeBellows& b) { b.SetValue1(123456789.0f); },
-           Plus({{22, "\x02\0"s}, {32, "1.235e+8"s}, {50, kBlank7}},
+           Plus({{22, "\x03\0"s}, {32, "1.235e+8"s}, {50, kBlank7}},
                 StiffnessFields({kRigid, kRigid, kRigid, kRigid, kRigid, kRigid})),
            [](CPipeBellows& b) { b.SetValue1(1.235e8f); }},
       },
@@ -229,6 +224,7 @@ TEST_F(FittingRecordTest, Bellows) {
 
 TEST_F(FittingRecordTest, BallJoint) {
   RunRoundTrips<CPipeBallandSlipJoint>(
+      46, 64,
       {
           {"defaults: a blank value", [](CPipeBallandSlipJoint&) {}, {{12, "Near"s}, {32, kBlank7}}},
           {"a value as %8f, a location",
@@ -243,6 +239,7 @@ TEST_F(FittingRecordTest, BallJoint) {
 
 TEST_F(FittingRecordTest, Valve) {
   RunRoundTrips<CPipeValve>(
+      21, 64,
       {
           {"defaults: three blank values, an empty standard stays empty",
            [](CPipeValve&) {},
@@ -267,6 +264,7 @@ TEST_F(FittingRecordTest, Valve) {
 
 TEST_F(FittingRecordTest, SIFReadsABlankAsNoValueOnlyInItsThirdFactor) {
   RunRoundTrips<CPipeSIF>(
+      13, 68,
       {
           {"defaults: the third factor blank",
            [](CPipeSIF&) {},
@@ -281,43 +279,32 @@ TEST_F(FittingRecordTest, SIFReadsABlankAsNoValueOnlyInItsThirdFactor) {
 
 // --- Records written elsewhere ---
 
-// A record of `type` built field by field at index 1 of a small store.
-RecordView Built(int type) {
-  int index = KindRoundTrip::FreshRecord(type);
-  return RecordView(GetRecord(index));
-}
-
-void PutText(RecordView record, int offset, const std::string& bytes) {
-  std::memcpy(record.Bytes() + offset, bytes.data(), bytes.size());
-}
-
 TEST_F(FittingRecordTest, BellowsStiffnessWordsInAnyCaseAndPaddedWithSpaces) {
   RecordView bellows = Built(24);
-  RecordView continuation = Built(42);
-  bellows.SetWord(22, 2);
-  PutText(continuation, 4, "RIGID    "s);
-  PutText(continuation, 13, "free\0"s);
-  PutText(continuation, 22, " 3.5\0"s);
-  PutText(continuation, 31, "Free     "s);
-  PutText(continuation, 40, "rigid\0"s);
-  PutText(continuation, 49, "1e3\0"s);
-  std::unique_ptr<CPipeBellows> read = Read<CPipeBellows>(1);
-  EXPECT_EQ(read->GetStiffness(), (std::array<float, 6>{1.0e10f, 1.0f, 1.0e10f, 3.5f, 1000.0f, 1.0f}));
+  RecordView continuation = Put(3, 42);
+  bellows.SetWord(22, 3);
+  PutText(continuation, 4, "RIGID    ");
+  PutText(continuation, 13, "free"s);
+  PutText(continuation, 22, " 3.5");
+  PutText(continuation, 31, "Free     ");
+  PutText(continuation, 40, "rigid");
+  PutText(continuation, 49, "1e3");
+  CPipeBellows read = Load<CPipeBellows>();
+  EXPECT_EQ(read.GetStiffness(), (std::array<float, 6>{1.0e10f, 1.0f, 1.0e10f, 3.5f, 1000.0f, 1.0f}));
   // Empty value fields read as no value.
-  EXPECT_EQ(std::bit_cast<uint32_t>(read->GetValue1()), kNoValueBits);
-  EXPECT_EQ(std::bit_cast<uint32_t>(read->GetValue2()), kNoValueBits);
+  EXPECT_EQ(std::bit_cast<uint32_t>(read.GetValue1()), kNoValueBits);
+  EXPECT_EQ(std::bit_cast<uint32_t>(read.GetValue2()), kNoValueBits);
 }
 
 TEST_F(FittingRecordTest, BellowsWithoutItsContinuationRecordKeepsRigidStiffnesses) {
   for (int16_t link : {0, 999}) {
     SCOPED_TRACE(link);
-    ResetState();
     RecordView bellows = Built(24);
     bellows.SetWord(22, link);
-    PutText(bellows, 32, "2.000000"s);
-    std::unique_ptr<CPipeBellows> read = Read<CPipeBellows>(1);
-    EXPECT_EQ(read->GetValue1(), 2.0f);
-    EXPECT_EQ(read->GetStiffness(), CPipeBellows().GetStiffness());
+    PutText(bellows, 32, "2.000000");
+    CPipeBellows read = Load<CPipeBellows>();
+    EXPECT_EQ(read.GetValue1(), 2.0f);
+    EXPECT_EQ(read.GetStiffness(), CPipeBellows().GetStiffness());
   }
 }
 
@@ -327,55 +314,26 @@ TEST_F(FittingRecordTest, StoredStandardOtherInAnyCaseReadsAsNonStandardAndOnlyT
     std::string flange;
     std::string valve;
   };
-  for (const Case& c : std::vector<Case>{{"OTHER\0"s, "Non-Standard", "Non-Standard"},
-                                         {"oThEr\0"s, "Non-Standard", "Non-Standard"},
-                                         {"\0"s, "Non-Standard", ""},
-                                         {"Othe\0"s, "Othe", "Othe"}}) {
+  for (const Case& c : std::vector<Case>{{"OTHER", "Non-Standard", "Non-Standard"},
+                                         {"oThEr", "Non-Standard", "Non-Standard"},
+                                         {"", "Non-Standard", ""},
+                                         {"Othe", "Othe", "Othe"},
+                                         {"Other5", "Other5", "Other5"}}) {
     SCOPED_TRACE(c.stored);
-    ResetState();
     PutText(Built(22), 26, c.stored);
+    EXPECT_STREQ(Load<CPipeFlange>().GetStandard(), c.flange.c_str());
     PutText(Built(21), 26, c.stored);
-    EXPECT_STREQ(Read<CPipeFlange>(1)->GetStandard(), c.flange.c_str());
-    EXPECT_STREQ(Read<CPipeValve>(2)->GetStandard(), c.valve.c_str());
+    EXPECT_STREQ(Load<CPipeValve>().GetStandard(), c.valve.c_str());
   }
 }
 
 TEST_F(FittingRecordTest, FlangeValuesReadAsNoValueFromEmptyAndAllSpaceFields) {
   RecordView flange = Built(22);
-  PutText(flange, 50, "         "s);
-  std::unique_ptr<CPipeFlange> read = Read<CPipeFlange>(1);
-  EXPECT_EQ(std::bit_cast<uint32_t>(read->GetValue1()), kNoValueBits);
-  EXPECT_EQ(std::bit_cast<uint32_t>(read->GetValue2()), kNoValueBits);
-  EXPECT_EQ(read->GetValue3(), 0.0f);
-}
-
-// Where each fitting's record keeps its name link and its continuation records.
-TEST(FittingCatalogue, EveryFittingHasItsRecordTypeNameLinkAndContinuationRecords) {
-  struct Row {
-    int recordType;
-    TarvexPipeDb::TarvexPipeTypes subType;
-    int nameLink;
-    std::vector<int> continuations;
-  };
-  for (const Row& row : std::vector<Row>{{23, TarvexPipeDb::PipeReducer, 64, {}},
-                                         {17, TarvexPipeDb::PipeCut, 68, {}},
-                                         {25, TarvexPipeDb::PipeTee, 76, {}},
-                                         {22, TarvexPipeDb::PipeFlange, 64, {}},
-                                         {24, TarvexPipeDb::PipeBellows, 64, {22}},
-                                         {46, TarvexPipeDb::PipeBallandSlipJoint, 64, {22}},
-                                         {21, TarvexPipeDb::PipeValve, 64, {}},
-                                         {13, TarvexPipeDb::PipeSIF, 68, {}}}) {
-    SCOPED_TRACE(row.recordType);
-    const ElementDataKind* kind = FindKindByRecordType(row.recordType);
-    ASSERT_NE(kind, nullptr);
-    EXPECT_EQ(kind, FindKindBySubType(row.subType));
-    EXPECT_EQ(kind->make()->GetSubType(), row.subType);
-    EXPECT_EQ(kind->nameLink.where, NameLinkPlace::Where::kWord);
-    EXPECT_EQ(kind->nameLink.offset, row.nameLink);
-    EXPECT_EQ(kind->legacyNameLink, 1);
-    std::span<const int> links = kind->continuationLinks.Offsets();
-    EXPECT_EQ(std::vector<int>(links.begin(), links.end()), row.continuations);
-  }
+  PutText(flange, 50, "         ");
+  CPipeFlange read = Load<CPipeFlange>();
+  EXPECT_EQ(std::bit_cast<uint32_t>(read.GetValue1()), kNoValueBits);
+  EXPECT_EQ(std::bit_cast<uint32_t>(read.GetValue2()), kNoValueBits);
+  EXPECT_EQ(read.GetValue3(), 0.0f);
 }
 
 }  // namespace

@@ -1,25 +1,28 @@
 #pragma once
-// Round trips of one element-data kind through its catalogue row: an object
-// is written into a fresh record, the record's bytes are checked where the
-// layout puts them (and every other byte must be 0), and the record is read
-// back into a new object whose members are compared, floats bit for bit.
+// Round trips of one element-data kind as the saver and the loader run them:
+// a labelled object is written into a fresh record owned by a row record,
+// the record's bytes (and those of its continuation records) are checked
+// where the layout puts them, with 0 everywhere else, and the row's slot is
+// loaded back into a new object whose members are compared, floats bit for
+// bit. Releasing the record's sub-records must then free every record but
+// the row and the item.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <functional>
-#include <memory>
-#include <stdexcept>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "facade/element_data_kind.h"
-#include "store/model_state.h"
+#include "facade/element_data_records.h"
+#include "facade/element_data_translation.h"
 #include "store/record_store.h"
+#include "tarvexpipedb/object_inventory.h"
+#include "tarvexpipedb/pipe_extra_data.h"
+#include "tarvexpipedb/pipe_row.h"
 
 namespace tarvex::test {
 
@@ -39,109 +42,22 @@ void AddFloats(Members& members, const std::string& name, const Array& values) {
     members.emplace_back(name + "[" + std::to_string(i) + "]", FloatBits(values[i]));
 }
 
-// Expected bytes of a record: `bytes` at `offset` of the element-data record,
-// or, with a non-zero `link`, of the record whose index stands in the word at
-// `link` of the element-data record.
+// Expected bytes: `bytes` at `offset` of the item's record, or, with a
+// non-zero `link`, of the continuation record named by the word at `link`.
 struct Bytes {
   int offset;
   std::string bytes;  // may hold NULs: write it with the ""s literal
   int link = 0;
 };
 
-// The record's bytes shown as text, NULs as \0.
-inline std::string Shown(const uint8_t* at, size_t size) {
-  std::string shown;
-  for (size_t i = 0; i < size; ++i) {
-    if (at[i] >= 0x20 && at[i] < 0x7F) {
-      shown += static_cast<char>(at[i]);
-    } else {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02x", at[i]);
-      shown += escape;
-    }
-  }
-  return shown;
+inline std::vector<Bytes> Plus(std::vector<Bytes> a, const std::vector<Bytes>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
-class KindRoundTrip : public ::testing::Test {
- public:
-  void SetUp() override { ResetState(); }
-
-  static const ElementDataKind& KindOf(const CPipeExtraData& object) {
-    const ElementDataKind* kind = FindKindBySubType(object.GetSubType());
-    if (!kind) throw std::logic_error("no kind for the subtype");
-    return *kind;
-  }
-
-  // A zeroed record of the kind's type, as the framework hands it to a writer.
-  static int FreshRecord(int recordType) {
-    int index = AllocRecord();
-    uint8_t* bytes = GetRecord(index);
-    std::memset(bytes, 0, kRecordSize);
-    RecordView(bytes).SetType(static_cast<int8_t>(recordType));
-    return index;
-  }
-
-  // Writes the object through its kind's row; returns the record's index.
-  static int Write(CPipeExtraData& object) {
-    const ElementDataKind& kind = KindOf(object);
-    int index = FreshRecord(kind.recordType);
-    EXPECT_TRUE(kind.write(object, RecordView(GetRecord(index))));
-    return index;
-  }
-
-  // Reads record `index` into a new object of class T.
-  template <class T>
-  static std::unique_ptr<T> Read(int index) {
-    RecordView record(GetRecord(index));
-    const ElementDataKind* kind = FindKindByRecordType(record.Type());
-    if (!kind) throw std::logic_error("no kind for the record type");
-    std::unique_ptr<CPipeExtraData> object = kind->make();
-    kind->read(record, *object);
-    auto* typed = dynamic_cast<T*>(object.get());
-    if (!typed) throw std::logic_error("the kind makes another class");
-    object.release();
-    return std::unique_ptr<T>(typed);
-  }
-
-  // Checks the expected bytes, and that every byte they do not name in the
-  // records they name is 0 (the type bytes aside).
-  static void ExpectBytes(int index, const std::vector<Bytes>& expected) {
-    RecordView record(GetRecord(index));
-    std::vector<int> records = {index};
-    std::vector<std::vector<bool>> named(1, std::vector<bool>(kRecordSize, false));
-    for (const Bytes& field : expected) {
-      size_t which = 0;
-      if (field.link != 0) {
-        int linked = record.Word(field.link);
-        auto found = std::find(records.begin(), records.end(), linked);
-        which = static_cast<size_t>(found - records.begin());
-        if (found == records.end()) {
-          records.push_back(linked);
-          named.emplace_back(kRecordSize, false);
-        }
-      }
-      const uint8_t* bytes = GetRecord(records[which]);
-      ASSERT_NE(bytes, nullptr) << "link at " << field.link << " names no record";
-      ASSERT_LE(field.offset + field.bytes.size(), static_cast<size_t>(kRecordSize));
-      EXPECT_EQ(Shown(bytes + field.offset, field.bytes.size()),
-                Shown(reinterpret_cast<const uint8_t*>(field.bytes.data()), field.bytes.size()))
-          << "at byte " << field.offset << (field.link ? " of the record linked at " + std::to_string(field.link) : "");
-      for (size_t i = 0; i < field.bytes.size(); ++i) named[which][field.offset + i] = true;
-    }
-    for (size_t r = 0; r < records.size(); ++r) {
-      const uint8_t* bytes = GetRecord(records[r]);
-      for (int i = 1; i < kRecordSize; ++i)
-        if (!named[r][static_cast<size_t>(i)]) {
-          EXPECT_EQ(bytes[i], 0) << "byte " << i << " of record " << records[r];
-        }
-    }
-  }
-};
-
-// One row of a round-trip table: the object written, the bytes its record
-// must hold, and the object it must read back as (built from the defaults;
-// without one it is the object written).
+// One row of a round-trip table: the object written, the bytes its records
+// hold besides the type byte, owner and name link, and the object it reads
+// back as (built from the defaults; without one it is the object written).
 template <class T>
 struct RoundTripCase {
   const char* name;
@@ -150,9 +66,86 @@ struct RoundTripCase {
   std::function<void(T&)> readsBack{};
 };
 
-// Runs a table: `members` lists what is compared after the read.
+inline constexpr const char* kRoundTripLabel = "Item label";
+
+class KindRoundTrip : public ::testing::Test {
+ public:
+  void SetUp() override { ResetState(); }
+
+  // The row record is 1 and the item's record 2; continuation records follow
+  // from 3 in the order the writer takes them, the name record last.
+  static constexpr int kRow = 1;
+  static constexpr int kItem = 2;
+
+  // Writes the object as the saver does and returns its record.
+  static RecordView Save(CPipeExtraData& object) {
+    EXPECT_EQ(AllocRecord(), kRow);
+    Put(kRow, record_type::kPoint);
+    EXPECT_EQ(AllocRecord(), kItem);
+    object.SetLabel(kRoundTripLabel);
+    EXPECT_TRUE(WriteElementDataRecord(object, kRow, At(kItem)));
+    At(kRow).SetWord(row_links::kElementSlots[0], kItem);
+    return At(kItem);
+  }
+
+  // A record of `type` for a test to fill field by field: the item's record,
+  // listed in slot 0 of the row record, in a store of 16 records.
+  static RecordView Built(int type) {
+    MakeStore(kRecordsPerBlock);
+    Put(kRow, record_type::kPoint).SetWord(row_links::kElementSlots[0], kItem);
+    return Put(kItem, type);
+  }
+
+  // Loads the row's slot 0 as the loader does into a copy of T.
+  template <class T>
+  static T Load() {
+    CObjectInventory inventory;
+    CPipeRow row;
+    ElementDataLoad load{inventory};
+    LoadRowElementData(At(kRow), row, load);
+    auto* item = dynamic_cast<const T*>(inventory.GetObjectById(row.GetExtraDataId(1), TarvexPipeDb::PipeExtraData));
+    if (!item) {
+      ADD_FAILURE() << "slot 0 loads no object of the kind's class";
+      return T();
+    }
+    return *item;
+  }
+
+  // Checks every byte of the item's record and of the continuation records
+  // that `expected` names. The name link at `nameLink` must name a name
+  // record holding the label.
+  static void ExpectBytes(int type, int nameLink, const std::vector<Bytes>& expected) {
+    RecordView item = At(kItem);
+    int name = item.Word(nameLink);
+    std::string label(32, '\0');
+    label.replace(0, std::string(kRoundTripLabel).size(), kRoundTripLabel);
+    ExpectRecordBytes(At(name), {ByteAt(0, name_record::kType), {name_record::kText, label}});
+
+    std::map<int, std::vector<BytesAt>> records = {
+        {0, {ByteAt(0, type), WordAt(element_data_record::kOwner, kRow), WordAt(nameLink, name)}}};
+    for (const Bytes& field : expected) {
+      std::vector<BytesAt>& bytes = records[field.link];
+      if (bytes.empty()) bytes.push_back(ByteAt(0, continuation_record::kType));
+      bytes.push_back({field.offset, field.bytes});
+    }
+    for (const auto& [link, bytes] : records) {
+      SCOPED_TRACE(link == 0 ? "the item's record" : "the record linked at " + std::to_string(link));
+      ExpectRecordBytes(link == 0 ? item : At(item.Word(link)), bytes);
+    }
+  }
+
+  // After the release of its sub-records only the row and the item are left.
+  static void ExpectSubRecordsReleased() {
+    FreeElementDataSubRecords(At(kItem));
+    for (int i = kItem + 1; i <= RecordCount(); ++i) EXPECT_TRUE(IsFree(i)) << "record " << i;
+  }
+};
+
+// Runs a table for the kind of record `type` whose name link is the word at
+// `nameLink`; `members` lists what is compared after the load. `before` sets
+// up the process state of each case (after its reset).
 template <class T>
-void RunRoundTrips(const std::vector<RoundTripCase<T>>& cases, Members (*members)(const T&),
+void RunRoundTrips(int type, int nameLink, const std::vector<RoundTripCase<T>>& cases, Members (*members)(const T&),
                    const std::function<void()>& before = [] {}) {
   for (const RoundTripCase<T>& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,12 +153,14 @@ void RunRoundTrips(const std::vector<RoundTripCase<T>>& cases, Members (*members
     before();
     T written;
     c.build(written);
-    int index = KindRoundTrip::Write(written);
-    KindRoundTrip::ExpectBytes(index, c.record);
+    KindRoundTrip::Save(written);
+    KindRoundTrip::ExpectBytes(type, nameLink, c.record);
     T expected;
     (c.readsBack ? c.readsBack : c.build)(expected);
-    std::unique_ptr<T> read = KindRoundTrip::Read<T>(index);
-    EXPECT_EQ(members(*read), members(expected));
+    T loaded = KindRoundTrip::Load<T>();
+    EXPECT_STREQ(loaded.GetLabel(), kRoundTripLabel);
+    EXPECT_EQ(members(loaded), members(expected));
+    KindRoundTrip::ExpectSubRecordsReleased();
   }
 }
 
