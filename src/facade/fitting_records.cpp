@@ -13,7 +13,6 @@
 #include "text/c_number_format.h"
 #include "text/matching.h"
 #include "text/no_value.h"
-#include "text/number_field.h"
 
 namespace tarvex {
 namespace {
