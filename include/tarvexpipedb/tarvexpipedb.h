@@ -26,3 +26,4 @@
 #include "tarvexpipedb/text_helpers.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
+#include "tarvexpipedb/config.h"
