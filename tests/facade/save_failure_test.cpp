@@ -2,7 +2,6 @@
 // limit in a child process (the tests run as root, so permissions would not
 // stop a write).
 #include <signal.h>
-#include <sys/resource.h>
 
 #include "../support/child_process.h"
 #include "facade/facade_fixture.h"
@@ -13,12 +12,7 @@ namespace {
 
 using SaveFailureTest = FacadeTest;
 
-void SetFileSizeLimit(rlim_t limit) {
-  struct rlimit r;
-  getrlimit(RLIMIT_FSIZE, &r);
-  r.rlim_cur = limit == RLIM_INFINITY ? r.rlim_max : limit;
-  setrlimit(RLIMIT_FSIZE, &r);
-}
+using testing::SetFileSizeLimit;
 
 bool DatabaseHoldsKey(const fs::path& base, const char* key) {
   int16_t handle = ORBISTO_Open((base.parent_path().string() + "/").c_str(), base.filename().c_str());

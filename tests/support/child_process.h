@@ -2,6 +2,7 @@
 // Runs a test body in a forked child, so that process limits it sets (a
 // file-size limit, say) cannot reach other tests. The body answers what
 // went wrong; the parent gets that text back, empty when every check held.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,15 @@ inline std::string InChildProcess(const std::function<std::string()>& body) {
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status)) report += "child ended by signal " + std::to_string(WTERMSIG(status));
   return report;
+}
+
+// The file-size limit of this process (a child's, normally): writes beyond
+// it fail, with SIGXFSZ ignored. RLIM_INFINITY lifts it back to the hard limit.
+inline void SetFileSizeLimit(rlim_t limit) {
+  struct rlimit r;
+  getrlimit(RLIMIT_FSIZE, &r);
+  r.rlim_cur = limit == RLIM_INFINITY ? r.rlim_max : limit;
+  setrlimit(RLIMIT_FSIZE, &r);
 }
 
 // Collects the failed checks of a child's body.
