@@ -9,6 +9,7 @@
 #include "store/byte_order.h"
 #include "store/header_defaults.h"
 #include "store/model_file.h"
+#include "store/model_file_layout.h"
 #include "store/model_state.h"
 #include "store/older_model_files.h"
 #include "store/record_store.h"
@@ -60,8 +61,6 @@ class SaveChanges {
  public:
   explicit SaveChanges(const char* modelPath)
       : modelPath_(modelPath), modelName_(tarvex::State().modelName), modelBasePath_(tarvex::State().modelBasePath) {}
-  const std::string& ModelPath() const { return modelPath_; }
-  const std::string& ModelName() const { return modelName_; }
   const std::string& ModelBasePath() const { return modelBasePath_; }
   void Undo(char (&modelPath)[CTarvexPipeDb::kPathSize]) const {
     tarvex::StorePath(modelPath, modelPath_.c_str());
@@ -95,7 +94,10 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   const fs::path database = DatabaseFileOf(state.modelBasePath);
   const bool databaseExisted = tarvex::FileExists(database);
   if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_)) {
-    tarvex::CopyOlderModelFiles(changes.ModelPath(), changes.ModelName());
+    // The companion files go from the model in hand to the new name.
+    if (!changes.ModelBasePath().empty())
+      tarvex::CopyOlderModelFiles(changes.ModelBasePath() + tarvex::kModelFileExtension,
+                                  state.modelBasePath + tarvex::kModelFileExtension);
     CopyModelDatabase(changes.ModelBasePath(), database);
   }
   tarvex::StorePath(modelPath_, given.c_str());

@@ -109,6 +109,22 @@ TEST_F(SaveFileTest, UnderANewPathWithoutCompanionFilesStillSucceeds) {
   EXPECT_EQ(State().modelName, "b");
 }
 
+TEST_F(SaveFileTest, UnderANewPathTheOlderCompanionFilesGoToTheNewName) {
+  const fs::path path = WriteModelWithRows("old.model.dbs", 1);
+  testing::WriteFile(folder_ / "old.model.asd", "asd");
+  fs::create_directories(folder_ / "old.model.mod");
+  for (const char* name : {"MODEL.DBF", "MODEL.FPT", "MODEL.CDX"})
+    testing::WriteFile(folder_ / "old.model.mod" / name, name);
+  fs::create_directories(folder_ / "saved");
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.OpenFile(path.c_str()));
+
+  ASSERT_TRUE(db.SaveFile((folder_ / "saved" / "new.dbs").c_str(), false));
+  EXPECT_EQ(testing::ReadFile(folder_ / "saved" / "new.asd"), "asd");
+  for (const char* name : {"MODEL.DBF", "MODEL.FPT", "MODEL.CDX"})
+    EXPECT_EQ(testing::ReadFile(folder_ / "saved" / "new.mod" / name), name);
+}
+
 TEST_F(SaveFileTest, APathLongerThan259CharactersIsRefused) {
   CTarvexPipeDb db;
   ASSERT_TRUE(db.NewFile());
