@@ -6,9 +6,12 @@
 #include <memory>
 
 #include "command.h"
+#include "library_session.h"
 #include "model_paths.h"
+#include "object_counts.h"
 #include "options.h"
 #include "output.h"
+#include "private_copy.h"
 #include "stored_model.h"
 
 namespace pipedb {
@@ -150,6 +153,10 @@ Command AddInfoCommand(CLI::App& root) {
             StoredModel model = ReadStoredModelToInspect(path, args->open.openAnyway);
             nlohmann::json info = StoredInfo(model);
             info["file"] = path.string();
+            PrivateCopy copy(path);
+            LibrarySession session(args->open);
+            session.Open(copy.Model());
+            info.update(CountObjects(session.Inventory()));
             if (args->json)
               PrintJson(info);
             else

@@ -9,7 +9,7 @@ namespace pipedb {
 
 namespace {
 constexpr Companion kCompanions[] = {
-    kKeyedDatabase, {".units", false, false}, {".asd", false, true}, {".mod", true, true}};
+    kKeyedDatabase, {".units", false, false, false}, {".asd", false, true, true}, {".mod", true, true, true}};
 }  // namespace
 
 std::span<const Companion> ModelCompanions() { return kCompanions; }

@@ -18,12 +18,13 @@ struct Companion {
   const char* suffix;
   bool isFolder;
   bool matchesIgnoringCase;  // as the library looks for it when the exact name is missing
+  bool carriedBySave;        // a save under a new name takes it along
 };
 
 // The keyed model database, the custom-units file, and the older format's
 // ".asd" file and ".mod" folder.
 std::span<const Companion> ModelCompanions();
-inline constexpr Companion kKeyedDatabase{".tdb", false, false};
+inline constexpr Companion kKeyedDatabase{".tdb", false, false, true};
 
 // The path made absolute (opening a model changes the current directory).
 fs::path AbsolutePath(const std::string& given);

@@ -36,8 +36,9 @@ void Copy(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-void CopyCompanions(const fs::path& fromBase, const fs::path& toBase) {
+void CopyCompanions(const fs::path& fromBase, const fs::path& toBase, Companions which) {
   for (const Companion& companion : ModelCompanions()) {
+    if (which == Companions::NotCarriedBySave && companion.carriedBySave) continue;
     if (std::optional<fs::path> found = FindCompanion(fromBase, companion))
       Copy(*found, CompanionPath(toBase, companion));
   }
@@ -48,7 +49,7 @@ PrivateCopy::PrivateCopy(const fs::path& model) : folder_(MakeTemporaryFolder())
     fs::path base = folder_ / model.stem();
     model_ = fs::path(base) += tarvex::kModelFileExtension;
     Copy(model, model_);
-    CopyCompanions(ModelBase(model), base);
+    CopyCompanions(ModelBase(model), base, Companions::All);
   } catch (...) {
     std::error_code error;
     fs::remove_all(folder_, error);

@@ -25,9 +25,11 @@ class PrivateCopy {
   std::filesystem::path model_;
 };
 
-// Copies every companion of the model at `fromBase` that exists, found as
-// the library finds it, to the companion's own name beside `toBase`
-// (bases are folder and base name without extension).
-void CopyCompanions(const std::filesystem::path& fromBase, const std::filesystem::path& toBase);
+enum class Companions { All, NotCarriedBySave };
+
+// Copies the companions of the model at `fromBase` that exist, found as the
+// library finds them, to the companion's own name beside `toBase` (bases
+// are folder and base name without extension).
+void CopyCompanions(const std::filesystem::path& fromBase, const std::filesystem::path& toBase, Companions which);
 
 }  // namespace pipedb
