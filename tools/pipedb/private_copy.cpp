@@ -13,8 +13,10 @@ namespace {
 
 fs::path MakeTemporaryFolder() {
   std::error_code error;
-  fs::path pattern = fs::temp_directory_path(error) / "pipedb-XXXXXX";
+  fs::path temporary = fs::temp_directory_path(error);
+  if (!error) temporary = fs::absolute(temporary, error);
   if (error) throw CommandFailure("no temporary folder: " + error.message());
+  fs::path pattern = temporary / "pipedb-XXXXXX";
   std::string name = pattern.string();
   std::vector<char> buffer(name.begin(), name.end());
   buffer.push_back('\0');
