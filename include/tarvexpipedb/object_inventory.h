@@ -84,6 +84,12 @@ class TARVEX_API CObjectInventory {
   iterator End() { return general_.end(); }
   const_iterator Begin() const { return general_.begin(); }
   const_iterator End() const { return general_.end(); }
+  // The set that `type` selects, read-only, in (type, id) order: the
+  // definitions, materials, load cases or element data for 8, 9, 10 and 12,
+  // the general set for any other type. The one way to walk the four sets
+  // that Begin and End leave out.
+  const_iterator Begin(TarvexPipeDb::TarvexPipeTypes type) const { return SetFor(type).begin(); }
+  const_iterator End(TarvexPipeDb::TarvexPipeTypes type) const { return SetFor(type).end(); }
 
   // Appends a listing of the general set to the dump file (the setting
   // "TARVEX_DUMP", else db.out in the system's temporary folder); writes

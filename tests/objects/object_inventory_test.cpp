@@ -53,6 +53,26 @@ TEST(ObjectInventory, RoutesEachTypeToItsSet) {
   EXPECT_EQ(inventory.GetObjectById(kGlobalsId, PipeGlobals), globals);
 }
 
+TEST(ObjectInventory, EachSetIsWalkedThroughTheTypeThatSelectsIt) {
+  CObjectInventory inventory;
+  CPipeObject* row = Add(inventory, PipeRow, 1, "A");
+  CPipeObject* defTwo = Add(inventory, PipeDef, 2, "B");
+  CPipeObject* defOne = Add(inventory, PipeDef, 1, "A");
+  CPipeObject* material = Add(inventory, PipeMaterial, -4, "M");
+  CPipeObject* load = Add(inventory, PipeLoad, 900, "L");
+  CPipeObject* extra = Add(inventory, PipeExtraData, 3, "1");
+  auto walk = [&](TarvexPipeTypes type) {
+    return std::vector<CPipeObject*>(inventory.Begin(type), inventory.End(type));
+  };
+  EXPECT_EQ(walk(PipeDef), (std::vector<CPipeObject*>{defOne, defTwo}));
+  EXPECT_EQ(walk(PipeMaterial), (std::vector<CPipeObject*>{material}));
+  EXPECT_EQ(walk(PipeLoad), (std::vector<CPipeObject*>{load}));
+  EXPECT_EQ(walk(PipeExtraData), (std::vector<CPipeObject*>{extra}));
+  // A general-set type walks the whole general set, as every lookup routes.
+  EXPECT_EQ(walk(PipeCenter), GeneralSet(inventory));
+  EXPECT_EQ(walk(PipeCenter), (std::vector<CPipeObject*>{row}));
+}
+
 TEST(ObjectInventory, AddRefusesASecondObjectWithTheSameTypeAndId) {
   CObjectInventory inventory;
   CPipeObject* first = Add(inventory, PipeRow, 5, "FIRST");

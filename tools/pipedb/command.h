@@ -24,6 +24,7 @@ struct Command {
 
 Command AddNewCommand(CLI::App& root);
 Command AddInfoCommand(CLI::App& root);
+Command AddDumpCommand(CLI::App& root);
 Command AddRecordsCommand(CLI::App& root);
 Command AddConvertCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   app.fallthrough(false);
 
   std::vector<pipedb::Command> commands = {
-      pipedb::AddNewCommand(app),     pipedb::AddInfoCommand(app), pipedb::AddRecordsCommand(app),
-      pipedb::AddConvertCommand(app), pipedb::AddHelpCommand(app),
+      pipedb::AddNewCommand(app),     pipedb::AddInfoCommand(app), pipedb::AddDumpCommand(app),
+      pipedb::AddRecordsCommand(app), pipedb::AddConvertCommand(app), pipedb::AddHelpCommand(app),
   };
 
   try {

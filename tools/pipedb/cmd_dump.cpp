@@ -1,0 +1,80 @@
+// pipedb dump MODEL: every object that opening the model gives, with every
+// member, one block (or JSON entry) per object. The model is opened from a
+// private copy, so its files stay as they were.
+#include <iostream>
+#include <memory>
+
+#include "command.h"
+#include "dump_objects.h"
+#include "dump_values.h"
+#include "library_session.h"
+#include "model_paths.h"
+#include "options.h"
+#include "output.h"
+#include "private_copy.h"
+
+namespace pipedb {
+namespace {
+
+struct DumpArguments {
+  std::string model;
+  OpenOptions open;
+  bool json = false;
+};
+
+constexpr size_t kNameWidth = 22;
+
+void PrintHeading(const DumpJson& entry) {
+  std::cout << entry["typeName"].get<std::string>() << " (" << entry["type"].dump() << ") id " << entry["id"].dump()
+            << " label " << DisplayValue(entry["label"]);
+  if (entry.contains("subType"))
+    std::cout << ": " << entry["subTypeName"].get<std::string>() << " (" << entry["subType"].dump() << ") "
+              << DisplayValue(entry["fullLabel"]);
+  std::cout << '\n';
+}
+
+// A table (an array of arrays) shows one row per line under its name.
+bool IsTable(const DumpJson& value) { return value.is_array() && !value.empty() && value.front().is_array(); }
+
+void PrintBlock(const DumpJson& entry) {
+  PrintHeading(entry);
+  for (const auto& [name, value] : entry["members"].items()) {
+    std::cout << "  " << Padded(name, kNameWidth);
+    if (!IsTable(value)) {
+      std::cout << DisplayValue(value) << '\n';
+      continue;
+    }
+    std::cout << '\n';
+    for (const DumpJson& row : value) std::cout << "    " << DisplayValue(row) << '\n';
+  }
+}
+
+}  // namespace
+
+Command AddDumpCommand(CLI::App& root) {
+  auto args = std::make_shared<DumpArguments>();
+  CLI::App* app = root.add_subcommand("dump", "Show every object of a model with every member");
+  AddModelArgument(*app, "model", args->model, "The model file (.dbs, or a .bak backup)");
+  AddJsonFlag(*app, args->json);
+  AddOpenOptions(*app, args->open);
+  return {app, [args] {
+            fs::path path = ExistingModelFile(args->model);
+            PrivateCopy copy(path);
+            LibrarySession session(args->open);
+            session.Open(copy.Model());
+            DumpJson entries = DumpJson::array();
+            for (CPipeObject* object : AllObjects(session.Inventory())) entries.push_back(ObjectEntry(*object));
+            if (args->json) {
+              std::cout << DumpJson{{"file", path.string()}, {"objects", entries}}.dump(2) << '\n';
+              return;
+            }
+            bool first = true;
+            for (const DumpJson& entry : entries) {
+              if (!first) std::cout << '\n';
+              first = false;
+              PrintBlock(entry);
+            }
+          }};
+}
+
+}  // namespace pipedb
