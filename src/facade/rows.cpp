@@ -245,7 +245,12 @@ int WriteRow(CPipeRow& row, CObjectInventory& inventory, PipingWriteContext& con
   StartRowRecord(record, position);
   WriteRowFields(row, record);
   WriteDefinition(HeldObject<CPipeDef>(inventory, row.GetDefId(), PipeDef), record, context);
-  // The row's load case goes to bytes 54-55 and flag bit 2 here.
+  // The row's load case goes to bytes 54-55 and flag bit 2 here; a row
+  // without one names no load-case record.
+  if (row.GetLoadId() == 0) {
+    record.SetWord(rr::kLoadCase, 0);
+    SetFlagBit(record, rr::kFlags, row_flags::kNewLoad, false);
+  }
   WriteMaterial(HeldObject<CPipeMaterial>(inventory, row.GetMaterialId(), PipeMaterial), record, context);
   // The element data of the row's three slots are written here.
   WriteBend(HeldObject<CPipeCenter>(inventory, row.GetCenterId(), PipeCenter), index, record);
