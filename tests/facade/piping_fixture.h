@@ -31,7 +31,8 @@ class PipingStore : public ::testing::Test {
   // Every row, then every comment, in id order, as a save writes them.
   int WriteModel(PipingSettings settings = {}) {
     PipingWriteContext context(settings);
-    for (CPipeObject* object : inventory) {
+    for (auto it = inventory.Begin(); it != inventory.End(); ++it) {
+      CPipeObject* object = *it;
       if (auto* row = dynamic_cast<CPipeRow*>(object)) WriteRow(*row, inventory, context);
       if (auto* comment = dynamic_cast<CPipeComment*>(object)) WriteComment(*comment, context);
     }

@@ -25,7 +25,7 @@ struct RowFields {
   int8_t type = row_record::kPointType;
   int id = 0;  // 0: the position
   char kind = 'F';
-  std::string label;                      // written as is, up to 8 bytes
+  std::string label{};                      // written as is, up to 8 bytes
   std::array<std::string, 3> coords{"0", "0", "0"};  // padded with spaces to 8
   std::array<float, 3> values{};
   int definition = 0;
@@ -68,10 +68,10 @@ inline RecordView PutRowRecord(int position, int index, const RowFields& fields)
 }
 
 struct DefinitionFields {
-  std::string label;
-  std::string size;  // a number or a size name
+  std::string label{};
+  std::string size{};  // a number or a size name
   bool namedSize = false;
-  std::string schedule;
+  std::string schedule{};
   std::array<std::string, 6> values{};
   int companion = 0;
 };
@@ -89,9 +89,9 @@ inline RecordView PutDefinitionRecord(int index, const DefinitionFields& fields)
 }
 
 struct CompanionFields {
-  std::string extraText;
-  std::string extraValue;
-  std::string companionValue;
+  std::string extraText{};
+  std::string extraValue{};
+  std::string companionValue{};
 };
 
 inline RecordView PutCompanionRecord(int index, const CompanionFields& fields) {
@@ -104,14 +104,14 @@ inline RecordView PutCompanionRecord(int index, const CompanionFields& fields) {
 }
 
 struct MaterialFields {
-  std::string label;
-  std::string materialType;
-  std::string density;
-  std::string poissonRatio;
-  std::string code;
-  std::string value156;
+  std::string label{};
+  std::string materialType{};
+  std::string density{};
+  std::string poissonRatio{};
+  std::string code{};
+  std::string value156{};
   float binaryValue = 1.0f;
-  std::vector<std::pair<int, int>> tables;  // (word, continuation record)
+  std::vector<std::pair<int, int>> tables{};  // (word, continuation record)
 };
 
 inline RecordView PutMaterialRecord(int index, const MaterialFields& fields) {
