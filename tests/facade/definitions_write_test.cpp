@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "facade/definition_record.h"
 #include "facade/piping_fixture.h"
@@ -18,12 +19,6 @@ namespace cr = companion_record;
 namespace rr = row_record;
 
 const std::string kBlankNumber = std::string(8, ' ') + '\0';
-
-std::string Field(const char* text) {
-  std::string field(text);
-  field.resize(9, '\0');
-  return field;
-}
 
 class DefinitionsWrite : public PipingStore {
  protected:
@@ -58,16 +53,16 @@ TEST_F(DefinitionsWrite, RecordLayout) {
   EXPECT_EQ(ReadWord(TypeListHeadForType(dr::kType)), RowAt(1).Word(rr::kDefinition));
   EXPECT_EQ(BytesOf(record, dr::kLabel, dr::kLabelWidth), std::string("1\0\0\0", 4));
   EXPECT_EQ(record.Word(dr::kFlags) & dr::kNamedSizeFlag, 0);
-  EXPECT_EQ(BytesOf(record, dr::kSize, 9), Field("4"));
+  EXPECT_EQ(BytesOf(record, dr::kSize, 9), OverBlank("4"));
   EXPECT_EQ(BytesOf(record, dr::kSchedule, 4), std::string("40\0\0", 4));
-  EXPECT_EQ(BytesOf(record, 25, 9), Field("4.5"));
+  EXPECT_EQ(BytesOf(record, 25, 9), OverBlank("4.5"));
   EXPECT_EQ(BytesOf(record, 34, 9), kBlankNumber);
-  EXPECT_EQ(BytesOf(record, 43, 9), Field("0.237"));
+  EXPECT_EQ(BytesOf(record, 43, 9), OverBlank("0.237"));
   EXPECT_EQ(BytesOf(record, 70, 9), kBlankNumber);
 
   RecordView companion = Companion();
   EXPECT_EQ(companion.Type(), cr::kType);
-  EXPECT_EQ(BytesOf(companion, cr::kCompanionValue, 9), Field("2.25"));
+  EXPECT_EQ(BytesOf(companion, cr::kCompanionValue, 9), OverBlank("2.25"));
   // Without "bendschedule" the extra fields stay blank.
   EXPECT_EQ(BytesOf(companion, cr::kExtraText, 4), std::string("   \0", 4));
   EXPECT_EQ(BytesOf(companion, cr::kExtraValue, 9), kBlankNumber);
@@ -81,11 +76,11 @@ TEST_F(DefinitionsWrite, BendScheduleWritesTheExtraFields) {
   };
   WriteOne("1", {.definitionExtras = true});
   EXPECT_EQ(BytesOf(Companion(), cr::kExtraText, 4), std::string("XS\0\0", 4));
-  EXPECT_EQ(BytesOf(Companion(), cr::kExtraValue, 9), Field("0.5"));
+  EXPECT_EQ(BytesOf(Companion(), cr::kExtraValue, 9), OverBlank("0.5"));
 }
 
 TEST_F(DefinitionsWrite, TheScheduleKeepsThreeCharactersWithoutTrailingSpaces) {
-  prepare = [](CPipeDef& d) { d.SetSchedule("4 XS"); };
+  prepare = [](CPipeDef& d) { d.SetSchedule("4  XS"); };
   WriteOne("1");
   EXPECT_EQ(BytesOf(Record(), dr::kSchedule, 4), std::string("4\0\0\0", 4));
 }
@@ -101,11 +96,11 @@ TEST_F(DefinitionsWrite, NominalSizes) {
     std::string field;
     int namedAfter;
   } cases[] = {
-      {1, "10S", 10.0f, true, Field("10S"), 1},
-      {1, "LONGNAME1", 1.0f, true, Field("LONGNAM"), 1},
-      {1, "Other", 2.5f, false, Field("2.5"), 0},
+      {1, "10S", 10.0f, true, NulPadded("10S"), 1},
+      {1, "LONGNAME1", 1.0f, true, NulPadded("LONGNAM"), 1},
+      {1, "Other", 2.5f, false, OverBlank("2.5"), 0},
       {1, "Other", NoValue(), false, kBlankNumber, 0},
-      {0, "10S", 6.0f, false, Field("6"), 0},
+      {0, "10S", 6.0f, false, OverBlank("6"), 0},
       {0, "", NoValue(), false, kBlankNumber, 0},
   };
   for (const auto& c : cases) {
@@ -132,9 +127,11 @@ TEST_F(DefinitionsWrite, NominalSizes) {
 }
 
 TEST_F(DefinitionsWrite, RowsShareOneRecordByLabelWhateverItsCase) {
-  Add<CPipeDef>(1, "ab")->SetNominalSize(2.0f);
-  Add<CPipeDef>(2, "AB")->SetNominalSize(8.0f);
-  Add<CPipeDef>(3, "c");
+  for (auto [id, label, size] : {std::tuple{1, "ab", 2.0f}, {2, "AB", 8.0f}, {3, "c", 3.0f}}) {
+    CPipeDef* definition = Add<CPipeDef>(id, label);
+    definition->SetIsNamedSize(0);
+    definition->SetNominalSize(size);
+  }
   const int defs[] = {1, 1, 3, 2, 1};
   for (int id = 1; id <= 5; ++id) AddRow(id, "P")->SetDefId(defs[id - 1]);
   WriteModel();
@@ -145,19 +142,21 @@ TEST_F(DefinitionsWrite, RowsShareOneRecordByLabelWhateverItsCase) {
   EXPECT_NE(RowAt(3).Word(rr::kDefinition), shared);
   EXPECT_EQ(CountTypeList(ReadWord(TypeListHeadForType(dr::kType))), 2);
   // Row 4 restates the record with the second object's values.
-  EXPECT_EQ(BytesOf(At(shared), dr::kSize, 9), Field("8"));
+  EXPECT_EQ(BytesOf(At(shared), dr::kSize, 9), OverBlank("8"));
 }
 
 // A label longer than the field is cut there, never reaching the size; as
 // the cut name never equals the label, each row gets a record of its own.
 TEST_F(DefinitionsWrite, LongLabelsAreCutInTheirField) {
-  Add<CPipeDef>(1, "ABCDE")->SetNominalSize(4.0f);
+  CPipeDef* definition = Add<CPipeDef>(1, "ABCDE");
+  definition->SetIsNamedSize(0);
+  definition->SetNominalSize(4.0f);
   AddRow(1, "P")->SetDefId(1);
   AddRow(2, "Q")->SetDefId(1);
   WriteModel();
   RecordView record = At(RowAt(1).Word(rr::kDefinition));
   EXPECT_EQ(BytesOf(record, dr::kLabel, 4), std::string("ABC\0", 4));
-  EXPECT_EQ(BytesOf(record, dr::kSize, 9), Field("4"));
+  EXPECT_EQ(BytesOf(record, dr::kSize, 9), OverBlank("4"));
   EXPECT_NE(RowAt(2).Word(rr::kDefinition), RowAt(1).Word(rr::kDefinition));
   EXPECT_NE(RowAt(2).Word(rr::kFlags) & row_flags::kNewDef, 0);
 }

@@ -17,12 +17,6 @@ namespace mr = material_record;
 namespace rr = row_record;
 namespace cont = continuation_record;
 
-std::string Field(const char* text) {
-  std::string field(text);
-  field.resize(9, '\0');
-  return field;
-}
-
 class MaterialsWrite : public PipingStore {
  protected:
   CPipeMaterial* AddMaterial(int id, const char* label) {
@@ -61,13 +55,13 @@ TEST_F(MaterialsWrite, RecordLayout) {
   EXPECT_EQ(ReadWord(TypeListHeadForType(mr::kType)), RowAt(1).Word(rr::kMaterial));
   EXPECT_EQ(BytesOf(record, mr::kLabel, 4), std::string("CS\0\0", 4));
   EXPECT_EQ(BytesOf(record, mr::kMaterialType, 4), std::string("NST\0", 4));
-  EXPECT_EQ(BytesOf(record, mr::kDensity, 9), Field("0.283"));
-  EXPECT_EQ(BytesOf(record, mr::kPoissonRatio, 9), Field("0.3"));
+  EXPECT_EQ(BytesOf(record, mr::kDensity, 9), NulPadded("0.283"));
+  EXPECT_EQ(BytesOf(record, mr::kPoissonRatio, 9), NulPadded("0.3"));
   EXPECT_EQ(BytesOf(record, mr::kValue156, 9), std::string(8, ' ') + '\0');
   EXPECT_EQ(record.Float(mr::kBinaryValue), 2.5f);
   EXPECT_EQ(record.Word(mr::kZeroWord), 0);
   // The code is cut to 8 characters without trailing spaces, the object's too.
-  EXPECT_EQ(BytesOf(record, mr::kCode, 9), Field("A106 B G"));
+  EXPECT_EQ(BytesOf(record, mr::kCode, 9), NulPadded("A106 B G"));
   EXPECT_STREQ(material->GetMaterialCode(), "A106 B G");
   ExpectTable(mr::kTableA, 100);
   ExpectTable(mr::kTableB, 200);
@@ -93,7 +87,7 @@ TEST_F(MaterialsWrite, ACodeKeptAsANumberIsANumberField) {
   material->SetMaterialCode("ignored");
   AddRow(1, "P")->SetMaterialId(1);
   WriteModel();
-  EXPECT_EQ(BytesOf(Record(), mr::kCode, 9), Field("1012"));
+  EXPECT_EQ(BytesOf(Record(), mr::kCode, 9), OverBlank("1012"));
 }
 
 // Table entries hold at most 7 characters and a NUL.
@@ -106,10 +100,10 @@ TEST_F(MaterialsWrite, TableEntriesAreShortNumbers) {
   AddRow(1, "P")->SetMaterialId(1);
   WriteModel();
   RecordView table = At(Record().Word(mr::kTableA));
-  EXPECT_EQ(BytesOf(table, cont::Field(0), 9), Field("1.23e+7"));
+  EXPECT_EQ(BytesOf(table, cont::Field(0), 9), NulPadded("1.23e+7"));
   EXPECT_EQ(BytesOf(table, cont::Field(1), 9), std::string(7, ' ') + std::string(2, '\0'));
-  EXPECT_EQ(BytesOf(table, cont::Field(2), 9), Field("0"));
-  EXPECT_EQ(BytesOf(table, cont::Field(3), 9), Field("1234567"));
+  EXPECT_EQ(BytesOf(table, cont::Field(2), 9), NulPadded("0"));
+  EXPECT_EQ(BytesOf(table, cont::Field(3), 9), NulPadded("1234567"));
 }
 
 TEST_F(MaterialsWrite, RowsShareOneRecordAndRestateItWhenItChanges) {

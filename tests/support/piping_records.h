@@ -159,6 +159,22 @@ inline std::string BytesOf(RecordView record, int offset, int width) {
   return std::string(reinterpret_cast<const char*>(record.Bytes() + offset), static_cast<size_t>(width));
 }
 
+// The bytes of a field of `width` holding `text` and then NULs.
+inline std::string NulPadded(const std::string& text, int width = 9) {
+  std::string field = text;
+  field.resize(static_cast<size_t>(width), '\0');
+  return field;
+}
+
+// The bytes of a blank field (spaces and a NUL) with `text` and its NUL
+// written over its start, as a number goes into a field blanked before.
+inline std::string OverBlank(const std::string& text, int width = 9) {
+  std::string field(static_cast<size_t>(width - 1), ' ');
+  field += '\0';
+  field.replace(0, text.size() + 1, text + '\0');
+  return field;
+}
+
 // The record at a RowIndexTable position.
 inline RecordView RowAt(int position) { return At(State().header.rowIndexTable[static_cast<size_t>(position)]); }
 
