@@ -37,6 +37,7 @@ struct PipingReadContext {
   SharedIds definitions;
   SharedIds materials;
   int32_t nextCenterId = 1;
+  int32_t nextElementDataId = 1;  // one counter for every kind of element data
   LabelIndex lowestRowIds;  // row label -> lowest id of the rows read with it
 };
 
@@ -59,7 +60,8 @@ struct PipingWriteContext {
 // --- Rows (rows.cpp) ---
 
 // The object of one RowIndexTable position: a comment, or a row with the
-// definition, material and centre it names, all added to the inventory.
+// definition, material, centre and element data it names, all added to the
+// inventory.
 void ReadRowPosition(int position, CObjectInventory& inventory, PipingReadContext& context);
 // The row record's own fields; rewrites feet-inch coordinate texts into plain
 // numbers when the input units are metric.

@@ -8,6 +8,7 @@
 #include "facade/comment_record.h"
 #include "facade/element_data_fields.h"
 #include "facade/element_data_record.h"
+#include "facade/element_data_translation.h"
 #include "facade/piping_fields.h"
 #include "facade/piping_translation.h"
 #include "facade/row_record.h"
@@ -218,7 +219,9 @@ void ReadRowPosition(int position, CObjectInventory& inventory, PipingReadContex
   std::unique_ptr<CPipeMaterial> material = ReadRowMaterial(record, *row, context);
   // The row's load case, named by bytes 54-55, is read here.
   std::unique_ptr<CPipeCenter> center = ReadRowCenter(record, *row, context);
-  // The element data of the row's three slots are read here.
+  ElementDataLoad elementData{inventory, context.nextElementDataId};
+  LoadRowElementData(record, *row, elementData);
+  context.nextElementDataId = elementData.nextId;
   std::string label = row->GetLabel();
   int32_t id = row->GetId();
   if (AddToInventory(inventory, std::move(row))) context.lowestRowIds.KeepLowest(label, id);
@@ -252,7 +255,7 @@ int WriteRow(CPipeRow& row, CObjectInventory& inventory, PipingWriteContext& con
     SetFlagBit(record, rr::kFlags, row_flags::kNewLoad, false);
   }
   WriteMaterial(HeldObject<CPipeMaterial>(inventory, row.GetMaterialId(), PipeMaterial), record, context);
-  // The element data of the row's three slots are written here.
+  WriteRowElementData(row, index, inventory);
   WriteBend(HeldObject<CPipeCenter>(inventory, row.GetCenterId(), PipeCenter), index, record);
   LinkRepeatedLabel(row, position, record, context);
   context.highestPosition = std::max(context.highestPosition, position);

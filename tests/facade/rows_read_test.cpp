@@ -134,6 +134,21 @@ TEST_F(RowsRead, PositionsWithoutARowRecordMakeNothing) {
   EXPECT_EQ(inventory.GetCountByType(TarvexPipeDb::PipeRow), 2);
 }
 
+// Element data are numbered over the whole model, in row and slot order.
+TEST_F(RowsRead, ElementDataIdsRunOverTheRows) {
+  Put(30, record_type::kAnchor);
+  Put(31, record_type::kAnchor);
+  Put(32, record_type::kAnchor);
+  PutRowRecord(1, 10, {.slots = {0, 30, 31}});
+  PutRowRecord(2, 11, {.slots = {32, 0, 0}});
+  ReadModel();
+  EXPECT_EQ(Row(1)->GetExtraDataId1(), 0);
+  EXPECT_EQ(Row(1)->GetExtraDataId2(), 1);
+  EXPECT_EQ(Row(1)->GetExtraDataId3(), 2);
+  EXPECT_EQ(Row(2)->GetExtraDataId1(), 3);
+  EXPECT_EQ(inventory.GetCountByType(TarvexPipeDb::PipeExtraData), 3);
+}
+
 TEST_F(RowsRead, UpdateRowAnalysisWordsCopiesBothWords) {
   PutRowRecord(1, 10, {.analysisWord2 = 1, .analysisWord1 = 2});
   PutCommentRecord(2, 11, "note");

@@ -6,6 +6,7 @@
 
 #include "facade/center_record.h"
 #include "facade/piping_fixture.h"
+#include "tarvexpipedb/pipe_restraints.h"
 
 namespace {
 using namespace tarvex;
@@ -147,6 +148,36 @@ TEST_F(RowsWrite, ARowWithACentreBecomesABend) {
   EXPECT_EQ(record.Word(rr::kBendMid), 0);
   EXPECT_EQ(At(record.Word(rr::kBendCentre)).Type(), center_record::kType);
   EXPECT_EQ(RowAt(1).Type(), rr::kPointType);
+}
+
+// An element located "mid" (any abbreviation) gives the bend its mid point.
+TEST_F(RowsWrite, AnElementLocatedMidGivesTheBendAMidRecord) {
+  const struct {
+    const char* location;
+    bool mid;
+  } cases[] = {{"mid", true}, {"M", true}, {"Near", false}, {"far", false}, {"", false}};
+  int id = 1;
+  for (const auto& c : cases) {
+    CPipeAnchor* anchor = new CPipeAnchor();
+    anchor->SetId(id);
+    anchor->SetLocation(c.location);
+    ASSERT_TRUE(inventory.AddObject(anchor));
+    Add<CPipeCenter>(id, "Long");
+    CPipeRow* row = AddRow(id, "B", "To");
+    row->SetCenterId(id);
+    row->SetExtraDataId2(id);
+    ++id;
+  }
+  WriteModel();
+  id = 1;
+  for (const auto& c : cases) {
+    RecordView record = RowAt(id++);
+    ASSERT_NE(record.Word(rr::kElementSlots[1]), 0);
+    EXPECT_EQ(record.Word(rr::kBendMid) != 0, c.mid) << c.location;
+    if (c.mid) {
+      EXPECT_EQ(At(record.Word(rr::kBendMid)).Word(bend_record::kPositionWord), 2 << 3);
+    }
+  }
 }
 
 TEST_F(RowsWrite, ACentreThatIsNotHeldMakesNoBend) {
