@@ -1,6 +1,5 @@
 // Comments: a comment line at its RowIndexTable position, in a comment
 // record (type 0).
-#include <algorithm>
 #include <cstring>
 
 #include "facade/comment_record.h"
@@ -21,7 +20,7 @@ std::unique_ptr<CPipeComment> ReadComment(RecordView record) {
   return comment;
 }
 
-int WriteComment(const CPipeComment& comment, PipingWriteContext& context) {
+int WriteComment(const CPipeComment& comment) {
   int position = comment.GetId();
   int index = RecordAtPosition(position);
   if (!index) return 0;
@@ -31,7 +30,6 @@ int WriteComment(const CPipeComment& comment, PipingWriteContext& context) {
   record.SetWord(cr::kPosition, static_cast<int16_t>(position));
   record.SetByte(cr::kKind, cr::kKindLetter);
   record.SetText(cr::kText, cr::kTextWidth, comment.GetCommentText());
-  context.highestPosition = std::max(context.highestPosition, position);
   return position;
 }
 

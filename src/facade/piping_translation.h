@@ -33,6 +33,8 @@ PipingSettings PipingSettingsOf(const CObjectInventory& inventory);
 // materials and centres are numbered from 1 in the order rows first use them;
 // a definition or material label met before gives its object again.
 struct PipingReadContext {
+  explicit PipingReadContext(PipingSettings settings = {}) : settings(settings) {}
+
   PipingSettings settings;
   SharedIds definitions;
   SharedIds materials;
@@ -43,7 +45,8 @@ struct PipingReadContext {
 
 // What writing keeps from one row to the next: the definition and material
 // records by the name they hold, and for each row label the first row written
-// with it and the last row of its repeated-label chain.
+// with it and the last row of its repeated-label chain. Rows are written in
+// id order.
 struct PipingWriteContext {
   // Starts from the records already in the definition and material type
   // lists (none once the save has released them).
@@ -54,7 +57,6 @@ struct PipingWriteContext {
   LabelIndex materialRecords;
   LabelIndex firstRowIds;        // row label -> the lowest row id written with it
   LabelIndex chainEnds;          // row label -> the last row id of its chain
-  int highestPosition = 0;       // the highest RowIndexTable position written
 };
 
 // --- Rows (rows.cpp) ---
@@ -62,7 +64,7 @@ struct PipingWriteContext {
 // The object of one RowIndexTable position: a comment, or a row with the
 // definition, material, centre and element data it names, all added to the
 // inventory.
-void ReadRowPosition(int position, CObjectInventory& inventory, PipingReadContext& context);
+void ReadRowOrComment(int position, CObjectInventory& inventory, PipingReadContext& context);
 // The row record's own fields; rewrites feet-inch coordinate texts into plain
 // numbers when the input units are metric.
 std::unique_ptr<CPipeRow> ReadRow(RecordView record, PipingReadContext& context);
@@ -113,6 +115,6 @@ void WriteCenterRecord(CPipeCenter* center, RecordView rowRecord, RecordView cen
 std::unique_ptr<CPipeComment> ReadComment(RecordView record);
 // Writes the comment into the record at its position. Answers the position,
 // or 0 when the comment could not be written.
-int WriteComment(const CPipeComment& comment, PipingWriteContext& context);
+int WriteComment(const CPipeComment& comment);
 
 }  // namespace tarvex

@@ -205,7 +205,7 @@ void CopyAnalysisWords(RecordView record, CPipeRow& row) {
   row.SetAnalysisWord2(record.Word(rr::kAnalysisWord2));
 }
 
-void ReadRowPosition(int position, CObjectInventory& inventory, PipingReadContext& context) {
+void ReadRowOrComment(int position, CObjectInventory& inventory, PipingReadContext& context) {
   uint8_t* bytes = GetRecord(RowIndexEntry(position));
   if (!bytes) return;
   RecordView record(bytes);
@@ -258,7 +258,6 @@ int WriteRow(CPipeRow& row, CObjectInventory& inventory, PipingWriteContext& con
   WriteRowElementData(row, index, inventory);
   WriteBend(HeldObject<CPipeCenter>(inventory, row.GetCenterId(), PipeCenter), index, record);
   LinkRepeatedLabel(row, position, record, context);
-  context.highestPosition = std::max(context.highestPosition, position);
   return position;
 }
 

@@ -39,7 +39,7 @@ TEST_F(Comments, WriteFillsTheRecordAtItsPosition) {
 
   CObjectInventory reread;
   PipingReadContext context;
-  ReadRowPosition(3, reread, context);
+  ReadRowOrComment(3, reread, context);
   auto* back = dynamic_cast<CPipeComment*>(reread.GetObjectById(3, TarvexPipeDb::PipeComment));
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(std::string(back->GetCommentText()), std::string(75, 'y'));

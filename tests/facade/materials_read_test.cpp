@@ -46,9 +46,8 @@ TEST_F(MaterialsRead, PipingCodesThatReadTheCodeAsANumber) {
   PutRowRecord(1, 10, {.material = 20});
   for (int code : {1, 3, 4, 5, 8, 9, 13}) {
     CObjectInventory read;
-    PipingReadContext context;
-    context.settings.pipingCode = code;
-    ReadRowPosition(1, read, context);
+    PipingReadContext context({.pipingCode = code});
+    ReadRowOrComment(1, read, context);
     auto* material = dynamic_cast<CPipeMaterial*>(read.GetObjectById(1, TarvexPipeDb::PipeMaterial));
     bool number = code == 4 || code == 8 || code == 9;
     EXPECT_EQ(material->IsCodeText(), !number) << code;

@@ -3,6 +3,7 @@
 // run over them position by position (reading) or object by object (writing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "facade/piping_translation.h"
@@ -23,20 +24,21 @@ class PipingStore : public ::testing::Test {
 
   // Every position of the row index, in order, into `inventory`.
   void ReadModel(PipingSettings settings = {}) {
-    PipingReadContext context;
-    context.settings = settings;
-    for (int position = 1; position <= RowCount(); ++position) ReadRowPosition(position, inventory, context);
+    PipingReadContext context(settings);
+    for (int position = 1; position <= RowCount(); ++position) ReadRowOrComment(position, inventory, context);
   }
 
-  // Every row, then every comment, in id order, as a save writes them.
+  // Every row, then every comment, in id order, as a save writes them;
+  // answers the highest position written.
   int WriteModel(PipingSettings settings = {}) {
     PipingWriteContext context(settings);
+    int highest = 0;
     for (auto it = inventory.Begin(); it != inventory.End(); ++it) {
       CPipeObject* object = *it;
-      if (auto* row = dynamic_cast<CPipeRow*>(object)) WriteRow(*row, inventory, context);
-      if (auto* comment = dynamic_cast<CPipeComment*>(object)) WriteComment(*comment, context);
+      if (auto* row = dynamic_cast<CPipeRow*>(object)) highest = std::max(highest, WriteRow(*row, inventory, context));
+      if (auto* comment = dynamic_cast<CPipeComment*>(object)) highest = std::max(highest, WriteComment(*comment));
     }
-    return context.highestPosition;
+    return highest;
   }
 
   CPipeRow* Row(int id) { return dynamic_cast<CPipeRow*>(inventory.GetObjectById(id, TarvexPipeDb::PipeRow)); }
