@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "store/byte_order.h"
 #include "store/header_layout.h"
-#include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
 #include "text/blank_text.h"
@@ -32,10 +30,8 @@ int RecordAtPosition(int position) {
   if (GetRecord(index)) return index;
   index = AllocRecord();
   if (!GetRecord(index)) return 0;
-  HeaderBlocks& header = State().header;
-  header.rowIndexTable[static_cast<size_t>(position)] = static_cast<int16_t>(index);
-  uint8_t* rowCount = header.rowIndexHeader.data() + row_index_header::kRowCount;
-  if (ReadWord(rowCount) < position) WriteWord(rowCount, static_cast<int16_t>(position));
+  SetRowIndexEntry(position, index);
+  if (RowCount() < position) StoreRowCount(position);
   return index;
 }
 
