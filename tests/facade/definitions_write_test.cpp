@@ -106,17 +106,12 @@ TEST_F(DefinitionsWrite, NominalSizes) {
   for (const auto& c : cases) {
     MakeStore(32);
     CObjectInventory fresh;
-    auto* definition = new CPipeDef();
-    definition->SetId(1);
-    definition->SetLabel("1");
+    CPipeDef* definition = AddNewObject<CPipeDef>(fresh, 1, "1");
     definition->SetIsNamedSize(c.named);
     definition->SetSizeText(c.sizeText);
     definition->SetNominalSize(c.nominal);
-    fresh.AddObject(definition);
-    auto* row = new CPipeRow();
-    row->SetId(1);
+    CPipeRow* row = AddNewObject<CPipeRow>(fresh, 1);
     row->SetDefId(1);
-    fresh.AddObject(row);
     PipingWriteContext context({});
     WriteRow(*row, fresh, context);
     RecordView record = At(RowAt(1).Word(rr::kDefinition));

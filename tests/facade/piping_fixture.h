@@ -56,12 +56,7 @@ class PipingStore : public ::testing::Test {
   // Objects made here and handed to the inventory.
   template <class Object>
   Object* Add(int id, const char* label = "") {
-    auto object = std::make_unique<Object>();
-    object->SetId(id);
-    object->SetLabel(label);
-    Object* held = object.get();
-    EXPECT_TRUE(inventory.AddObject(object.release()));
-    return held;
+    return AddNewObject<Object>(inventory, id, label);
   }
   CPipeRow* AddRow(int id, const char* label, const char* kind = "From") {
     CPipeRow* row = Add<CPipeRow>(id, label);

@@ -28,12 +28,7 @@ class PipingModelTest : public FacadeTest {
 
   template <class Object>
   Object* Add(int id, const char* label = "") {
-    auto object = std::make_unique<Object>();
-    object->SetId(id);
-    object->SetLabel(label);
-    Object* held = object.get();
-    EXPECT_TRUE(Objects().AddObject(object.release()));
-    return held;
+    return AddNewObject<Object>(Objects(), id, label);
   }
   CPipeRow* AddRow(int id, const char* label, const char* kind = "To") {
     CPipeRow* row = Add<CPipeRow>(id, label);

@@ -71,11 +71,7 @@ TEST_F(RowsSaveOpen, BendsKeepTheirCentreAndElementData) {
   bend->SetCenterId(5);
   bend->SetExtraDataId1(9);
   Add<CPipeCenter>(5, "short");
-  auto* anchor = new CPipeAnchor();
-  anchor->SetId(9);
-  anchor->SetLabel("AN1");
-  anchor->SetLocation("Mid");
-  ASSERT_TRUE(Objects().AddObject(anchor));
+  Add<CPipeAnchor>(9, "AN1")->SetLocation("Mid");
   SaveAndReopen();
 
   EXPECT_EQ(RowAt(2).Type(), rr::kBendType);

@@ -158,10 +158,7 @@ TEST_F(RowsWrite, AnElementLocatedMidGivesTheBendAMidRecord) {
   } cases[] = {{"mid", true}, {"M", true}, {"Near", false}, {"far", false}, {"", false}};
   int id = 1;
   for (const auto& c : cases) {
-    CPipeAnchor* anchor = new CPipeAnchor();
-    anchor->SetId(id);
-    anchor->SetLocation(c.location);
-    ASSERT_TRUE(inventory.AddObject(anchor));
+    Add<CPipeAnchor>(id)->SetLocation(c.location);
     Add<CPipeCenter>(id, "Long");
     CPipeRow* row = AddRow(id, "B", "To");
     row->SetCenterId(id);

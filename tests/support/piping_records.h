@@ -18,6 +18,7 @@
 #include "facade/row_record.h"
 #include "store/record_store.h"
 #include "support/store_builder.h"
+#include "tarvexpipedb/object_inventory.h"
 
 namespace tarvex::test {
 
@@ -173,6 +174,16 @@ inline std::string OverBlank(const std::string& text, int width = 9) {
   field += '\0';
   field.replace(0, text.size() + 1, text + '\0');
   return field;
+}
+
+// A new object with this id and label, handed to the inventory.
+template <class Object>
+Object* AddNewObject(CObjectInventory& inventory, int id, const char* label = "") {
+  auto* object = new Object();
+  object->SetId(id);
+  object->SetLabel(label);
+  EXPECT_TRUE(inventory.AddObject(object));
+  return object;
 }
 
 // The record at a RowIndexTable position.
