@@ -1,14 +1,19 @@
 // pipedb convert IN OUT: opens IN, of either layout, and saves it as OUT in
 // the current layout, with its keyed database and companion files. IN is
-// opened from a private copy, so it stays as it was.
+// opened from a private copy, so it stays as it was. What the save will not
+// keep (labels it cuts or merges, definition fields that the configuration
+// leaves out) is warned about on standard error.
 #include <memory>
 
 #include "command.h"
+#include "definition_extras.h"
+#include "label_warnings.h"
 #include "library_session.h"
 #include "model_paths.h"
 #include "model_target.h"
 #include "options.h"
 #include "private_copy.h"
+#include "stored_model.h"
 
 namespace pipedb {
 namespace {
@@ -33,9 +38,12 @@ Command AddConvertCommand(CLI::App& root) {
             fs::path in = ExistingModelFile(args->in);
             fs::path out = AbsolutePath(args->out);
             RefuseToReplace(out, args->force);
+            StoredModel stored = ReadStoredModel(in);
             PrivateCopy copy(in);
             LibrarySession session(args->open);
             session.Open(copy.Model());
+            ReportWarnings(LabelWarnings(session.Inventory()));
+            ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
             // The save carries the keyed database to a name that has none,
             // and the older format's files; the custom units go along here.
             if (args->force) RemoveKeyedDatabase(out);

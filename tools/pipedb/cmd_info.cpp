@@ -1,11 +1,13 @@
 // pipedb info MODEL: what a model is, as its file stores it (version and
 // project texts, settings, time stamps, change counts, record store use),
-// and the objects that opening it gives, counted by type.
+// the objects that opening it gives, counted by type, and the labels that a
+// save would cut or merge.
 #include <charconv>
 #include <iostream>
 #include <memory>
 
 #include "command.h"
+#include "label_warnings.h"
 #include "library_session.h"
 #include "model_paths.h"
 #include "object_counts.h"
@@ -131,6 +133,7 @@ void PrintText(const nlohmann::json& info) {
   PrintLine("record store", Counted(store["records"], "record") + " in " + Counted(store["blocks"], "block") + ", " +
                                 store["freeRecords"].dump() + " free, free-list head " + store["freeListHead"].dump());
   PrintLine("rows", info["rows"].dump());
+  if (info.contains("model")) PrintLine("model", DescribeModelCounts(info["model"]));
   for (const char* group : {"objects", "elementData"}) {
     if (!info.contains(group)) continue;
     std::string counts;
@@ -138,6 +141,7 @@ void PrintText(const nlohmann::json& info) {
       if (count != 0) counts += (counts.empty() ? "" : ", ") + type + " " + count.dump();
     PrintLine(group == std::string("objects") ? "objects" : "element data", counts.empty() ? "none" : counts);
   }
+  for (const auto& warning : info["warnings"]) std::cout << "warning: " << warning["message"].get<std::string>() << '\n';
 }
 
 }  // namespace
@@ -157,6 +161,7 @@ Command AddInfoCommand(CLI::App& root) {
             LibrarySession session(args->open);
             session.Open(copy.Model());
             info.update(CountObjects(session.Inventory()));
+            info["warnings"] = LabelWarnings(session.Inventory());
             if (args->json)
               PrintJson(info);
             else

@@ -1,0 +1,79 @@
+#include "definition_extras.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "dump_values.h"
+#include "facade/definition_record.h"
+#include "facade/element_data_fields.h"
+#include "facade/label_index.h"
+#include "facade/piping_fields.h"
+#include "facade/row_record.h"
+#include "output.h"
+#include "tarvexpipedb/object_inventory.h"
+#include "tarvexpipedb/pipe_cnf.h"
+#include "tarvexpipedb/text_helpers.h"
+
+namespace pipedb {
+namespace {
+
+using namespace TarvexPipeDb;
+using tarvex::RecordView;
+namespace rr = tarvex::row_record;
+namespace dr = tarvex::definition_record;
+namespace cr = tarvex::companion_record;
+
+// A stored record, copied so that the record views (which write too) can
+// read it; nothing when `index` names no record read, or one of another type.
+std::optional<std::array<uint8_t, tarvex::kRecordSize>> StoredRecord(const StoredModel& model, int index,
+                                                                      std::initializer_list<int8_t> types) {
+  if (index < 1 || index > model.RecordsRead()) return std::nullopt;
+  std::array<uint8_t, tarvex::kRecordSize> bytes;
+  std::copy_n(model.Record(index), tarvex::kRecordSize, bytes.begin());
+  for (int8_t type : types)
+    if (RecordView(bytes.data()).Type() == type) return bytes;
+  return std::nullopt;
+}
+
+bool OptionIsOn(const CObjectInventory& inventory) {
+  auto* cnf = dynamic_cast<const CPipeCNF*>(inventory.GetObjectById(kCnfId, PipeCNF));
+  return cnf && cnf->GetBendSchedule() == 1;
+}
+
+}  // namespace
+
+nlohmann::json DroppedDefinitionExtras(const StoredModel& model, const CObjectInventory& inventory) {
+  nlohmann::json warnings = nlohmann::json::array();
+  if (OptionIsOn(inventory)) return warnings;
+  tarvex::LabelIndex seen;
+  int entries = std::min(model.RowCount(), static_cast<int>(model.rowIndexTable.size()) - 1);
+  for (int entry = 1; entry <= entries; ++entry) {
+    auto row = StoredRecord(model, model.rowIndexTable[static_cast<size_t>(entry)], {rr::kPointType, rr::kBendType});
+    if (!row) continue;
+    auto definition = StoredRecord(model, RecordView(row->data()).Word(rr::kDefinition), {dr::kType});
+    if (!definition) continue;
+    RecordView record(definition->data());
+    std::string label = record.Text(dr::kLabel, dr::kLabelWidth);
+    if (seen.Find(label)) continue;
+    seen.Set(label, 1);
+    auto companion = StoredRecord(model, record.GetSplitIndex(), {cr::kType});
+    if (!companion) continue;
+    // Read as an open reads them with the option on.
+    std::string text = RecordView(companion->data()).Text(cr::kExtraText, cr::kExtraTextRead);
+    float value = tarvex::ReadBlankAllowedField(RecordView(companion->data()), cr::kExtraValue);
+    if (IsEmptyString(text.c_str()) && std::isnan(value)) continue;
+    std::string shown = Quoted(Latin1ToUtf8(label));
+    warnings.push_back({{"kind", "dropped"},
+                        {"typeName", "PipeDef"},
+                        {"labels", {Latin1ToUtf8(label)}},
+                        {"extraText", Latin1ToUtf8(text)},
+                        {"extraValue", FloatValue(value)},
+                        {"message", "definition " + shown +
+                                        ": its extra text and value (extraText, extraValue) are not kept, as the "
+                                        "configuration option \"bendschedule\" is off"}});
+  }
+  return warnings;
+}
+
+}  // namespace pipedb
