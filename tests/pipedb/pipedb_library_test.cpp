@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "library_model.h"
 #include "model_file_builder.h"
 #include "run_pipedb.h"
 #include "support/temp_folder.h"
@@ -31,16 +32,10 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 nlohmann::json InfoJson(const fs::path& model, std::vector<std::string> extra = {}) {
   std::vector<std::string> args = {"info", "--json", model.string()};
   args.insert(args.end(), extra.begin(), extra.end());
-  RunResult run = RunPipedb(args);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json::object();
+  return JsonOf(args);
 }
 
-nlohmann::json RecordsJson(const fs::path& model) {
-  RunResult run = RunPipedb({"records", "--json", model.string()});
-  EXPECT_EQ(run.status, 0) << run.err;
-  return run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json::object();
-}
+nlohmann::json RecordsJson(const fs::path& model) { return JsonOf({"records", "--json", model.string()}); }
 
 // A model saved by `pipedb new` with the older format's companions and a
 // custom-units file beside it.
@@ -122,7 +117,7 @@ TEST(PipedbNew, NameMustEndInDbs) {
   }
 }
 
-// info and records open nothing in place: every byte of the model, its
+// info, records and dump open nothing in place: every byte of the model, its
 // keyed database and its companions stays as it was, and no file appears.
 TEST(PipedbInspect, LeavesEveryFileUnchanged) {
   TempFolder folder;
@@ -134,6 +129,8 @@ TEST(PipedbInspect, LeavesEveryFileUnchanged) {
            {"info", model.string()},
            {"info", "--json", model.string()},
            {"records", model.string()},
+           {"dump", model.string()},
+           {"dump", "--json", model.string()},
            {"info", (folder / "pipe.bak").string()},
        })
     EXPECT_EQ(RunPipedb(args).status, 0) << args[0];

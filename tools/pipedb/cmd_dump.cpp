@@ -39,12 +39,11 @@ bool IsTable(const DumpJson& value) { return value.is_array() && !value.empty() 
 void PrintBlock(const DumpJson& entry) {
   PrintHeading(entry);
   for (const auto& [name, value] : entry["members"].items()) {
-    std::cout << "  " << Padded(name, kNameWidth);
     if (!IsTable(value)) {
-      std::cout << DisplayValue(value) << '\n';
+      std::cout << "  " << Padded(name, kNameWidth) << DisplayValue(value) << '\n';
       continue;
     }
-    std::cout << '\n';
+    std::cout << "  " << name << '\n';
     for (const DumpJson& row : value) std::cout << "    " << DisplayValue(row) << '\n';
   }
 }

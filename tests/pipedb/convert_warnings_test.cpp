@@ -1,0 +1,87 @@
+// pipedb convert warns on standard error of what the save will not keep,
+// and still succeeds: labels cut or merged, and definition extra fields
+// that the configuration option "bendschedule" leaves out.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "library_model.h"
+#include "piping_model_file.h"
+
+namespace pipedb::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using nlohmann::json;
+using tarvex::testing::TempFolder;
+using tarvex::testing::WriteFile;
+
+constexpr char kExtrasWarning[] = "definition \"ABCD\": its extra text and value (extraText, extraValue) are not kept";
+
+// The definition objects of a dump.
+std::vector<json> Definitions(const json& dump) {
+  std::vector<json> definitions;
+  for (const json& entry : dump["objects"])
+    if (entry["typeName"] == "PipeDef") definitions.push_back(entry);
+  return definitions;
+}
+
+class PipedbConvertWarnings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    in = WriteLongLabelModel(folder / "pipe.dbs");
+    WriteFile(folder / "extras.cnf", "-bendschedule\n");
+  }
+  std::string Cnf() const { return (folder / "extras.cnf").string(); }
+
+  TempFolder folder;
+  fs::path in;
+  fs::path out = folder / "out.dbs";
+};
+
+TEST_F(PipedbConvertWarnings, ExtraFieldsThatTheOptionLeavesOutAreWarnedOfAndGone) {
+  RunResult run = RunPipedb({"convert", in.string(), out.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.err, HasSubstr(std::string("pipedb: warning: ") + kExtrasWarning));
+  EXPECT_THAT(run.err, HasSubstr("\"bendschedule\" is off"));
+  // What was warned of: read with the option on, the input holds them and
+  // the output does not.
+  std::vector<json> before = Definitions(JsonOf({"dump", "--json", "--cnf", Cnf(), in.string()}));
+  std::vector<json> after = Definitions(JsonOf({"dump", "--json", "--cnf", Cnf(), out.string()}));
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(before[0]["members"]["extraText"], "XY");
+  EXPECT_EQ(before[0]["members"]["extraValue"], 2.5);
+  EXPECT_EQ(after[0]["members"]["extraText"], "   ");  // the blank field the save leaves
+  EXPECT_EQ(after[0]["members"]["extraValue"], nullptr);
+}
+
+TEST_F(PipedbConvertWarnings, WithTheOptionOnTheExtraFieldsStayAndNoWarningIsGiven) {
+  RunResult run = RunPipedb({"convert", "--cnf", Cnf(), in.string(), out.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.err, Not(HasSubstr("extraText")));
+  std::vector<json> after = Definitions(JsonOf({"dump", "--json", "--cnf", Cnf(), out.string()}));
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after[0]["members"]["extraValue"], 2.5);
+}
+
+// The labels warned of are cut, and the two definitions come back as one.
+TEST_F(PipedbConvertWarnings, LabelsThatASaveCutsOrMergesAreWarnedOf) {
+  RunResult run = RunPipedb({"convert", in.string(), out.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definition label \"ABCD\" is saved as \"ABC\""));
+  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definitions \"ABCD\", \"ABCE\" are saved under one name"));
+  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: material label \"MATX\" is saved as \"MAT\""));
+  EXPECT_TRUE(run.out.empty());
+  std::vector<json> after = Definitions(JsonOf({"dump", "--json", out.string()}));
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0]["label"], "ABC");
+  // The converted model has nothing more to warn of.
+  RunResult again = RunPipedb({"convert", "--cnf", Cnf(), out.string(), (folder / "again.dbs").string()});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.err, "");
+}
+
+}  // namespace
+}  // namespace pipedb::test
