@@ -1,0 +1,88 @@
+// The worksheet of a save and of the open that follows: N load cases written
+// by label and found again, into an empty model database and into one that
+// holds them already. The numbered-entry search answers from its name index,
+// so the cost per entry must not grow with N (items_per_second stays level
+// from 100 to 1,000 entries).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../tests/modeldb/temp_folder.h"
+#include "modeldb/model_database.h"
+#include "modeldb/worksheet.h"
+#include "store/model_state.h"
+
+namespace {
+using namespace tarvex;
+
+std::vector<std::string> Labels(int count) {
+  std::vector<std::string> labels;
+  for (int i = 0; i < count; ++i) labels.push_back("L" + std::to_string(i));
+  return labels;
+}
+
+WorksheetValues Values(int i) {
+  WorksheetValues values;
+  for (double& t : values.temperatures) t = 20.0 + i;
+  for (double& p : values.pressures) p = 1.5 + i;
+  return values;
+}
+
+double WriteAndFind(const std::vector<std::string>& labels) {
+  for (size_t i = 0; i < labels.size(); ++i) WriteWorksheetEntry(labels[i], Values(static_cast<int>(i)));
+  double sum = 0;
+  for (const std::string& label : labels) sum += FindWorksheetEntry(label)->temperatures[0];
+  return sum;
+}
+
+void Report(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["entries"] = static_cast<double>(state.range(0));
+}
+
+// Every iteration starts from a model without a database file.
+void BM_WorksheetIntoAnEmptyDatabase(benchmark::State& state) {
+  modeldb_test::TempFolder folder;
+  ResetState();
+  State().modelBasePath = (folder.path() / "PIPE").string();
+  const std::vector<std::string> labels = Labels(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(folder.path() / "PIPE.tdb");
+    OpenModelDatabase();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(WriteAndFind(labels));
+    state.PauseTiming();
+    CloseModelDatabase();
+    state.ResumeTiming();
+  }
+  Report(state);
+}
+BENCHMARK(BM_WorksheetIntoAnEmptyDatabase)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Every iteration opens a database that holds the entries already, as the
+// next save of the model does: the index is built from the stored names.
+void BM_WorksheetIntoAFullDatabase(benchmark::State& state) {
+  modeldb_test::TempFolder folder;
+  ResetState();
+  State().modelBasePath = (folder.path() / "PIPE").string();
+  const std::vector<std::string> labels = Labels(static_cast<int>(state.range(0)));
+  OpenModelDatabase();
+  WriteAndFind(labels);
+  CloseModelDatabase();
+  for (auto _ : state) {
+    state.PauseTiming();
+    OpenModelDatabase();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(WriteAndFind(labels));
+    state.PauseTiming();
+    CloseModelDatabase();
+    state.ResumeTiming();
+  }
+  Report(state);
+}
+BENCHMARK(BM_WorksheetIntoAFullDatabase)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
