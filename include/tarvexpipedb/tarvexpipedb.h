@@ -25,3 +25,4 @@
 #include "tarvexpipedb/pipe_units.h"
 #include "tarvexpipedb/text_helpers.h"
 #include "tarvexpipedb/object_inventory.h"
+#include "tarvexpipedb/config.h"

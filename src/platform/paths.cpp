@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "text/ascii.h"
+
 #include <algorithm>
 #include <system_error>
 #include <vector>
@@ -7,13 +9,6 @@
 namespace tarvex {
 
 namespace {
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
 
 bool Exists(const std::filesystem::path& path) {
   std::error_code ec;
@@ -30,7 +25,7 @@ std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem
   std::optional<std::string> best;
   for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
     std::string entry = it->path().filename().string();
-    if (EqualsIgnoringAsciiCase(entry, name) && (!best || entry < *best)) best = entry;
+    if (EqualIgnoringAsciiCase(entry, name) && (!best || entry < *best)) best = entry;
   }
   if (ec || !best) return std::nullopt;
   return folder / *best;

@@ -6,8 +6,8 @@
 
 namespace tarvex {
 
-// The value of the setting name; nothing when it is not set. Reads the
-// environment; the configuration's settings lookup takes its place later.
+// The value of the setting name; nothing when it is not set. Asks the
+// settings lookup: the "TARVEX_CFG" settings file, then the environment.
 std::optional<std::string> LookupSetting(const std::string& name);
 
 }  // namespace tarvex

@@ -109,6 +109,8 @@ inline constexpr int kCurrentRow = 6;  // word: the row last worked on
 
 namespace auxiliary_block {
 inline constexpr int kWord0 = 0;           // kept by the save reset
+inline constexpr int kViewVectors = 88;    // nine floats: the default view directions
+inline constexpr int kViewVectorCount = 9;
 inline constexpr int kFloat414 = 414;      // kept by the save reset; 0 reads as 100
 inline constexpr float kFloat414WhenZero = 100.0f;
 }  // namespace auxiliary_block

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "config/cnf_option_values.h"
 #include "store/header_layout.h"
 #include "store/record.h"
 
@@ -42,6 +43,9 @@ struct ModelState {
   char lastTimeStamp[12] = {};
 
   int16_t modelDatabase = -1;  // handle of the open model database, -1 when none
+
+  // The options and company name of the configuration file last read.
+  ConfigState config;
 };
 
 // The one model of the process.

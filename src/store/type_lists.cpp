@@ -9,6 +9,7 @@
 #include "store/named_record_dependants.h"
 #include "store/record_store.h"
 #include "store/store_counters.h"
+#include "text/ascii.h"
 
 namespace tarvex {
 namespace {
@@ -33,15 +34,6 @@ constexpr std::array<TypeList, 20> kTypeLists = {{
 constexpr int kNameWidth = kRecordSize - rc::kListName;
 
 uint8_t* HeaderAt(int offset) { return State().header.modelHeader.data() + offset; }
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  return true;
-}
 
 int NextInList(uint8_t* record) { return RecordView(record).Word(rc::kListNext); }
 

@@ -11,14 +11,6 @@ namespace {
 // Texts shorter than this lose their trailing spaces before comparing.
 constexpr size_t kTrimmedCompareLimit = 33;
 
-bool EqualIgnoreCase(const char* left, size_t leftLength, const char* right, size_t rightLength) {
-  if (leftLength != rightLength) return false;
-  for (size_t i = 0; i < leftLength; ++i) {
-    if (AsciiUpper(left[i]) != AsciiUpper(right[i])) return false;
-  }
-  return true;
-}
-
 size_t LengthWithoutTrailingSpaces(const char* text, size_t length) {
   while (length > 0 && IsSpace(text[length - 1])) --length;
   return length;
@@ -48,7 +40,7 @@ bool StartsWithWord(const char* text, const char* keyword) {
 
 bool EqualIgnoringCase(const char* left, const char* right) {
   if (left == nullptr || right == nullptr) return false;
-  return EqualIgnoreCase(left, std::strlen(left), right, std::strlen(right));
+  return EqualIgnoringAsciiCase(left, right);
 }
 
 bool EqualTextIgnoreCase(const char* left, const char* right) {
@@ -59,7 +51,7 @@ bool EqualTextIgnoreCase(const char* left, const char* right) {
     leftLength = LengthWithoutTrailingSpaces(left, leftLength);
     rightLength = LengthWithoutTrailingSpaces(right, rightLength);
   }
-  return EqualIgnoreCase(left, leftLength, right, rightLength);
+  return EqualIgnoringAsciiCase(std::string_view(left, leftLength), std::string_view(right, rightLength));
 }
 
 int ParseNearMidFar(const char* text) {

@@ -7,6 +7,7 @@
 
 #include "store/byte_order.h"
 #include "store/model_state.h"
+#include "text/ascii.h"
 #include "units/unit_tables.h"
 
 using namespace TarvexPipeDb;
@@ -72,13 +73,7 @@ void SynchSide(int offset, TarvexPipeUnits objectSystem, const UNITS*& currentTa
   if (tarvex::IsUnitSystem(objectSystem)) currentTable = CPipeGlobalUnits::GetSingleton().GetGlobalUnits(objectSystem);
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool IsWord(const char* text, std::string_view word) {
-  std::string_view view(text);
-  return view.size() == word.size() &&
-         std::equal(view.begin(), view.end(), word.begin(), [](char a, char b) { return AsciiLower(a) == b; });
-}
+bool IsWord(const char* text, std::string_view word) { return tarvex::EqualIgnoringAsciiCase(text, word); }
 
 struct LengthFactor {
   std::string_view from;

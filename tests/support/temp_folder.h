@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "config/settings_lookup.h"
+
 namespace tarvex::testing {
 
 class TempFolder {
@@ -44,7 +46,8 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 }
 
 // Sets (or, with nullopt, unsets) an environment variable until the end of
-// the scope, then puts back what was there.
+// the scope, then puts back what was there. The settings lookup remembers
+// what it read, so each change makes it read the environment afresh.
 class ScopedEnvironment {
  public:
   ScopedEnvironment(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
@@ -59,6 +62,7 @@ class ScopedEnvironment {
   void Set(const std::optional<std::string>& value) {
     if (value) setenv(name_.c_str(), value->c_str(), 1);
     else unsetenv(name_.c_str());
+    ResetConfigValues();
   }
   std::string name_;
   std::optional<std::string> old_;
