@@ -37,20 +37,22 @@ double WriteAndFind(const std::vector<std::string>& labels) {
   return sum;
 }
 
-void Report(benchmark::State& state) {
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["entries"] = static_cast<double>(state.range(0));
-}
-
-// Every iteration starts from a model without a database file.
-void BM_WorksheetIntoAnEmptyDatabase(benchmark::State& state) {
+// Each iteration is one save: the database opened (from the file that the
+// last close left, or from none), the entries written and found, the
+// database closed. Only the entries are timed.
+void RunSaves(benchmark::State& state, bool fromEmpty) {
   modeldb_test::TempFolder folder;
   ResetState();
   State().modelBasePath = (folder.path() / "PIPE").string();
   const std::vector<std::string> labels = Labels(static_cast<int>(state.range(0)));
+  if (!fromEmpty) {
+    OpenModelDatabase();
+    WriteAndFind(labels);
+    CloseModelDatabase();
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove(folder.path() / "PIPE.tdb");
+    if (fromEmpty) std::filesystem::remove(folder.path() / "PIPE.tdb");
     OpenModelDatabase();
     state.ResumeTiming();
     benchmark::DoNotOptimize(WriteAndFind(labels));
@@ -58,31 +60,16 @@ void BM_WorksheetIntoAnEmptyDatabase(benchmark::State& state) {
     CloseModelDatabase();
     state.ResumeTiming();
   }
-  Report(state);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// Into a model without a database file: every entry is new.
+void BM_WorksheetIntoAnEmptyDatabase(benchmark::State& state) { RunSaves(state, true); }
 BENCHMARK(BM_WorksheetIntoAnEmptyDatabase)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Every iteration opens a database that holds the entries already, as the
-// next save of the model does: the index is built from the stored names.
-void BM_WorksheetIntoAFullDatabase(benchmark::State& state) {
-  modeldb_test::TempFolder folder;
-  ResetState();
-  State().modelBasePath = (folder.path() / "PIPE").string();
-  const std::vector<std::string> labels = Labels(static_cast<int>(state.range(0)));
-  OpenModelDatabase();
-  WriteAndFind(labels);
-  CloseModelDatabase();
-  for (auto _ : state) {
-    state.PauseTiming();
-    OpenModelDatabase();
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(WriteAndFind(labels));
-    state.PauseTiming();
-    CloseModelDatabase();
-    state.ResumeTiming();
-  }
-  Report(state);
-}
+// Into a database that holds the entries already, as the next save of the
+// model does: the index is built from the stored names.
+void BM_WorksheetIntoAFullDatabase(benchmark::State& state) { RunSaves(state, false); }
 BENCHMARK(BM_WorksheetIntoAFullDatabase)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
