@@ -378,6 +378,32 @@ TEST_F(ModelDatabase, CloseThatCannotCommitReportsItAndLeavesTheFile) {
   ORBISTO_Close(reopened);
 }
 
+TEST_F(ModelDatabase, VersionMovesWithEveryChangeAndOnlyThen) {
+  const int16_t first = Open();
+  const uint64_t opened = ModelDatabaseVersion(first);
+  EXPECT_NE(opened, 0u);
+  EXPECT_EQ(ReadText(first, "absent"), std::nullopt);
+  WriteText(first, "bad", "x", -1);  // refused: changes nothing
+  EXPECT_EQ(ModelDatabaseVersion(first), opened) << "reads and refused writes change nothing";
+
+  WriteDouble(first, "Tubrix.Worksheet.Ptl(1).Load(0).Temperature", 20);
+  const uint64_t written = ModelDatabaseVersion(first);
+  EXPECT_NE(written, opened);
+  WriteDouble(first, "Tubrix.Worksheet.Ptl(1).Load(0).Temperature", 20);
+  EXPECT_EQ(ModelDatabaseVersion(first), written) << "the same value again changes nothing";
+  ORBISTO_ModelUtility(first, kModelRemoveKey, "Tubrix.Worksheet.Ptl(1).Load(0).Temperature");
+  const uint64_t removed = ModelDatabaseVersion(first);
+  EXPECT_NE(removed, written);
+
+  const int16_t second = Open();
+  EXPECT_NE(ModelDatabaseVersion(second), removed) << "no two opens share a version";
+  EXPECT_NE(ModelDatabaseVersion(second), opened);
+  ORBISTO_Close(first);
+  ORBISTO_Close(second);
+  EXPECT_EQ(ModelDatabaseVersion(first), 0u);
+  EXPECT_EQ(ModelDatabaseVersion(kNoModelDatabase), 0u);
+}
+
 int64_t FreePages(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
