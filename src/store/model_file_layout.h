@@ -1,0 +1,60 @@
+#pragma once
+// Where the blocks of a model file lie. Two layouts exist: version 1, which
+// the writer produces, puts a 16-bit length before each header block; the
+// older layout, recognised by a first word other than 1 (its file starts
+// with the version text), keeps the blocks at fixed offsets with gaps
+// between them.
+#include <cstddef>
+#include <cstdint>
+
+#include "store/header_layout.h"
+#include "store/record.h"
+
+namespace tarvex {
+
+inline constexpr char kModelFileExtension[] = ".dbs";
+inline constexpr char kBackupFileExtension[] = ".bak";
+
+// The stream buffer of reader and writer: enough to move many record blocks
+// in one system call.
+inline constexpr size_t kModelFileBufferSize = 1 << 16;
+
+namespace version1_layout {
+inline constexpr int16_t kVersion = 1;
+inline constexpr int kVersionWord = 0;
+inline constexpr int kModelHeaderLength = 2;
+inline constexpr int kModelHeader = 4;
+inline constexpr int kRowIndexHeaderLength = 964;
+inline constexpr int kRowIndexHeader = 966;
+inline constexpr int kRowIndexTableLength = 1020;
+inline constexpr int kRowIndexTable = 1022;  // entries 0 .. row count
+
+// The blocks after the RowIndexTable move with the row count.
+constexpr int RowIndexTableBytes(int rowCount) { return rowCount * 2 + 2; }
+constexpr int AuxiliaryBlockLength(int rowCount) { return kRowIndexTable + RowIndexTableBytes(rowCount); }
+constexpr int AuxiliaryBlock(int rowCount) { return AuxiliaryBlockLength(rowCount) + 2; }
+constexpr int RecordBlocks(int rowCount) { return AuxiliaryBlock(rowCount) + kAuxiliaryBlockSize; }
+constexpr int FileSize(int rowCount, int blockCount) { return RecordBlocks(rowCount) + blockCount * kBlockSize; }
+
+static_assert(kModelHeader == kModelHeaderLength + 2);
+static_assert(kRowIndexHeaderLength == kModelHeader + kModelHeaderSize);
+static_assert(kRowIndexHeader == kRowIndexHeaderLength + 2);
+static_assert(kRowIndexTableLength == kRowIndexHeader + kRowIndexHeaderSize);
+static_assert(kRowIndexTable == kRowIndexTableLength + 2);
+static_assert(RecordBlocks(0) == 1504 && FileSize(5, 3) == 5354);
+}  // namespace version1_layout
+
+namespace older_layout {
+inline constexpr int kModelHeader = 0;
+inline constexpr int kRowIndex = 1024;  // RowIndexHeader, then RowIndexTable entries 0 .. 999
+inline constexpr int kRowIndexTableEntries = 1000;
+inline constexpr int kRowIndexBytes = kRowIndexHeaderSize + kRowIndexTableEntries * 2;  // 2054
+inline constexpr int kAuxiliaryBlock = 3328;
+inline constexpr int kRecordBlocks = 3840;
+
+static_assert(kModelHeader + kModelHeaderSize <= kRowIndex);
+static_assert(kRowIndex + kRowIndexBytes <= kAuxiliaryBlock);
+static_assert(kAuxiliaryBlock + kAuxiliaryBlockSize <= kRecordBlocks);
+}  // namespace older_layout
+
+}  // namespace tarvex

@@ -1,0 +1,53 @@
+#include "store/model_file_stamps.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "store/byte_order.h"
+#include "store/editing_time.h"
+#include "store/header_layout.h"
+#include "store/model_state.h"
+#include "store/time_stamps.h"
+
+namespace tarvex {
+namespace {
+namespace mh = model_header;
+inline constexpr int kModelNameChars = 8;
+}  // namespace
+
+void SetModelNameField(uint8_t* modelHeader, const std::string& baseName) {
+  uint8_t* field = modelHeader + mh::kModelName;
+  std::memset(field, 0, kModelNameChars);
+  std::memcpy(field, baseName.data(), std::min(baseName.size(), static_cast<size_t>(kModelNameChars)));
+}
+
+void StampOpenedModel(uint8_t* modelHeader, const std::string& baseName) {
+  char date[kStampTextSize];
+  char time[kStampTextSize];
+  DateStamp(date);
+  TimeStamp(time);
+  std::memcpy(modelHeader + mh::kLastOpenedDate, date, kStampTextSize);
+  std::memcpy(modelHeader + mh::kLastStampTime, time, kStampTextSize);
+  std::memcpy(State().lastTimeStamp, time, kStampTextSize);
+  SetModelNameField(modelHeader, baseName);
+}
+
+void StampSavedModel(uint8_t* modelHeader, const std::string& baseName, bool updateName) {
+  char date[kStampTextSize];
+  char time[kStampTextSize];
+  DateStamp(date);
+  TimeStamp(time);
+  if (updateName) {
+    SetModelNameField(modelHeader, baseName);
+    int16_t changes = ReadWord(modelHeader + mh::kChangeCount);
+    if (changes > ReadWord(modelHeader + mh::kSavedChangeCount)) {
+      std::memcpy(modelHeader + mh::kLastChangeDate, date, kStampTextSize);
+      std::memcpy(modelHeader + mh::kLastChangeTime, time, kStampTextSize);
+      WriteWord(modelHeader + mh::kSavedChangeCount, changes);
+    }
+  }
+  AccountEditingTime(modelHeader, time);
+  std::memcpy(State().lastTimeStamp, time, kStampTextSize);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,180 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/paths.h"
+#include "store/byte_order.h"
+#include "store/model_file.h"
+#include "store/model_file_layout.h"
+#include "store/model_file_stamps.h"
+#include "store/model_state.h"
+
+namespace tarvex {
+namespace {
+
+namespace fs = std::filesystem;
+namespace mh = model_header;
+
+int RowCount() { return ReadWord(State().header.rowIndexHeader.data() + row_index_header::kRowCount); }
+int BlockCount() { return ReadWord(State().header.modelHeader.data() + mh::kBlockCount); }
+
+// A row count or block count beyond its limit, or a block missing from the
+// table, would write past the header blocks or from no memory at all.
+bool CanBeWritten() {
+  int rows = RowCount();
+  int blocks = BlockCount();
+  if (rows < 0 || rows > kMaxRows || blocks < 0 || blocks > kMaxBlocks) return false;
+  for (int b = 1; b <= blocks; ++b)
+    if (!State().blocks[b]) return false;
+  return true;
+}
+
+bool Put(std::FILE* file, const void* bytes, size_t count) { return std::fwrite(bytes, 1, count, file) == count; }
+
+bool PutWord(std::FILE* file, int value) {
+  uint8_t word[2];
+  WriteWord(word, static_cast<int16_t>(value));
+  return Put(file, word, 2);
+}
+
+bool PutBlock(std::FILE* file, const void* bytes, int length) {
+  return PutWord(file, length) && Put(file, bytes, static_cast<size_t>(length));
+}
+
+bool WriteVersion1Layout(std::FILE* file) {
+  const HeaderBlocks& h = State().header;
+  if (!PutWord(file, version1_layout::kVersion) || !PutBlock(file, h.modelHeader.data(), kModelHeaderSize) ||
+      !PutBlock(file, h.rowIndexHeader.data(), kRowIndexHeaderSize) ||
+      !PutBlock(file, h.rowIndexTable.data(), version1_layout::RowIndexTableBytes(RowCount())) ||
+      !PutBlock(file, h.auxiliaryBlock.data(), kAuxiliaryBlockSize))
+    return false;
+  for (int b = 1, blocks = BlockCount(); b <= blocks; ++b)
+    if (!Put(file, State().blocks[b]->data(), kBlockSize)) return false;
+  return true;
+}
+
+// The file a save replaces: a symbolic link is followed to the file it
+// names, so the link stays a link; a name missing in its exact case that
+// exists in another (a model from a platform whose names ignore case) is
+// that file.
+fs::path ReplacedFile(fs::path target) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(target, error))) {
+    if (auto found = FindFileIgnoringCase(target)) target = *found;
+  }
+  constexpr int kMaxLinks = 40;
+  for (int k = 0; k < kMaxLinks && fs::is_symlink(fs::symlink_status(target, error)); ++k) {
+    fs::path next = fs::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+// A new file beside the target, created with the permissions a new file
+// gets (0666 less the umask).
+struct TemporaryFile {
+  fs::path path;
+  std::FILE* file = nullptr;
+};
+
+TemporaryFile CreateTemporaryBeside(const fs::path& target) {
+  static unsigned serial = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = target;
+    candidate += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+    int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return {};
+    }
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) {
+      close(fd);
+      unlink(candidate.c_str());
+      return {};
+    }
+    std::setvbuf(file, nullptr, _IOFBF, kModelFileBufferSize);
+    return {candidate, file};
+  }
+  return {};
+}
+
+// Gives the new file the mode and owner of the one it replaces.
+void TakeOverAttributes(int fd, const fs::path& replaced) {
+  struct stat old;
+  if (stat(replaced.c_str(), &old) != 0) return;
+  fchmod(fd, old.st_mode & 07777);
+  if (fchown(fd, old.st_uid, old.st_gid) != 0) return;  // not ours to change: keep our own
+}
+
+void SyncFolder(const fs::path& folder) {
+  int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Writes the model into a new file and renames it over `target` once every
+// byte is on disk.
+bool ReplaceFile(const fs::path& target) {
+  TemporaryFile temporary = CreateTemporaryBeside(target);
+  if (!temporary.file) return false;
+  int fd = fileno(temporary.file);
+  bool written = WriteVersion1Layout(temporary.file) && std::fflush(temporary.file) == 0 && fsync(fd) == 0;
+  if (written) TakeOverAttributes(fd, target);
+  bool closed = std::fclose(temporary.file) == 0;
+  if (!written || !closed || std::rename(temporary.path.c_str(), target.c_str()) != 0) {
+    unlink(temporary.path.c_str());
+    return false;
+  }
+  SyncFolder(target.parent_path());
+  return true;
+}
+
+// What a save changes before writing, put back when the write fails, so
+// that a second try behaves as the first did.
+class SaveChanges {
+ public:
+  SaveChanges() : modelHeader_(State().header.modelHeader), modelName_(State().modelName) {
+    std::copy_n(State().lastTimeStamp, sizeof lastTimeStamp_, lastTimeStamp_);
+  }
+  void Undo() const {
+    State().header.modelHeader = modelHeader_;
+    State().modelName = modelName_;
+    std::copy_n(lastTimeStamp_, sizeof lastTimeStamp_, State().lastTimeStamp);
+  }
+
+ private:
+  decltype(HeaderBlocks::modelHeader) modelHeader_;
+  std::string modelName_;
+  char lastTimeStamp_[sizeof(ModelState::lastTimeStamp)];
+};
+
+}  // namespace
+
+bool WriteModelFile(const std::string& path, bool updateName, bool backup) {
+  if (IsPathTooLong(path) || !CanBeWritten()) return false;
+  PathParts parts = SplitPath(path);
+  const std::string baseName = parts.baseName;
+  if (baseName.empty()) return false;
+  parts.extension = backup ? kBackupFileExtension : kModelFileExtension;
+  fs::path target = JoinPath(parts);
+
+  SaveChanges changes;
+  StampSavedModel(State().header.modelHeader.data(), baseName, updateName);
+  if (updateName) State().modelName = baseName;
+  if (!ReplaceFile(ReplacedFile(target))) {
+    changes.Undo();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarvex
