@@ -25,4 +25,5 @@
 #include "tarvexpipedb/pipe_units.h"
 #include "tarvexpipedb/text_helpers.h"
 #include "tarvexpipedb/object_inventory.h"
+#include "tarvexpipedb/tarvex_pipe_db.h"
 #include "tarvexpipedb/config.h"

@@ -11,7 +11,7 @@ namespace {
 const std::vector<const ElementDataKind*>& Catalogue() {
   static const std::vector<const ElementDataKind*> catalogue = [] {
     std::vector<const ElementDataKind*> kinds;
-    for (std::span<const ElementDataKind> family : {RestraintKinds()})
+    for (std::span<const ElementDataKind> family : {RestraintKinds(), FittingKinds(), ElementLoadKinds()})
       for (const ElementDataKind& kind : family) kinds.push_back(&kind);
     return kinds;
   }();

@@ -115,5 +115,7 @@ std::span<const ElementDataKind* const> AllElementDataKinds();
 
 // The families of kinds, each defined beside its translation.
 std::span<const ElementDataKind> RestraintKinds();
+std::span<const ElementDataKind> FittingKinds();
+std::span<const ElementDataKind> ElementLoadKinds();
 
 }  // namespace tarvex

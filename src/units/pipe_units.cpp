@@ -128,12 +128,16 @@ bool CPipeUnits::GetUnitString(TarvexPipeUnitTypes type, bool input, char* buffe
   return true;
 }
 
-float CPipeUnits::GetUnitConvFactor(TarvexPipeUnitTypes type, bool input) const {
-  SynchUnits();
+float tarvex::CurrentUnitFactor(TarvexPipeUnitTypes type, bool input) {
   const Quantity* quantity = FindQuantity(type);
   const UNITS* table = CurrentTable(input);
   if (quantity == nullptr || table == nullptr || quantity->factorEntry == kFactorOne) return 1.0f;
   return table->entries[quantity->factorEntry].factor;
+}
+
+float CPipeUnits::GetUnitConvFactor(TarvexPipeUnitTypes type, bool input) const {
+  SynchUnits();
+  return tarvex::CurrentUnitFactor(type, input);
 }
 
 float CPipeUnits::GetUnitConvFactor(const char* from, const char* to) const {

@@ -19,4 +19,9 @@ void RestoreUnitTables();
 // value outside 1 to 4 leaves that side's table as it was.
 void SelectUnitTables(int input, int output);
 
+// The factor of the quantity in the current input (input true) or output
+// table, as it stands: 1 for a quantity without one or while no table is in
+// use. CPipeUnits::GetUnitConvFactor is this after SynchUnits.
+float CurrentUnitFactor(TarvexPipeDb::TarvexPipeUnitTypes type, bool input);
+
 }  // namespace tarvex

@@ -2,14 +2,11 @@
 // fail for real (the machines run as root, so permissions would not).
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 
+#include "../support/child_process.h"
 #include "store/model_file.h"
 #include "store/model_file_fixture.h"
 
@@ -18,36 +15,8 @@ using namespace tarvex;
 using namespace tarvex::test;
 namespace mh = model_header;
 
-void SetFileSizeLimit(rlim_t limit) {
-  struct rlimit r;
-  getrlimit(RLIMIT_FSIZE, &r);
-  r.rlim_cur = limit == RLIM_INFINITY ? r.rlim_max : limit;
-  setrlimit(RLIMIT_FSIZE, &r);
-}
-
-// Runs `body` in a child process, where the limit cannot leak into other
-// tests, and answers what it reported: empty when every check held.
-std::string InChildProcess(const std::function<std::string()>& body) {
-  int channel[2];
-  if (pipe(channel) != 0) return "no pipe";
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(channel[0]);
-    std::string report = body();
-    ssize_t ignored = write(channel[1], report.data(), report.size());
-    (void)ignored;
-    _exit(0);
-  }
-  close(channel[1]);
-  std::string report;
-  char buffer[256];
-  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
-  close(channel[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status)) report += "child ended by signal " + std::to_string(WTERMSIG(status));
-  return report;
-}
+using tarvex::testing::InChildProcess;
+using tarvex::testing::SetFileSizeLimit;
 
 TEST(ModelFileSaveFailure, ReportsFailureLeavesTheFileAndUndoesTheStamps) {
   TempFolder folder;

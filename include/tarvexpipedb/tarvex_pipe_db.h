@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "tarvexpipedb/export.h"
+#include "tarvexpipedb/pipe_types.h"
+
+class CObjectInventory;
+
+namespace TarvexPipeDb {
+
+// The codes the progress callback is sent, with the position it is given.
+enum TarvexPipeProgress : int32_t {
+  RowLoaded = 666,      // opening: before the row at each position (1 .. row count) is read
+  LoadCompleted = 667,  // the end of opening and of UpdateAnalysisData (position 0)
+  RowsCompleted = 669,  // opening: rows and model-wide objects read (position 0)
+  RowUpdated = 670,     // UpdateAnalysisData: once per position (1 .. row count)
+};
+
+}  // namespace TarvexPipeDb
+
+// The progress callback: code, position and 0. Its result is ignored.
+using TarvexProgressCallback = int32_t (*)(int32_t code, int32_t position, int32_t reserved);
+
+// Creates, opens, saves and refreshes the model of the process. The record
+// store and header blocks are process-wide: whatever the number of facades,
+// a process works on one model at a time.
+//
+// Copies share one inventory; the last facade that holds it deletes it with
+// its objects. Paths of more than 259 characters are refused, never cut.
+class TARVEX_API CTarvexPipeDb {
+ public:
+  static constexpr int kPathSize = 260;  // 259 characters and a NUL
+
+  CTarvexPipeDb();
+  CTarvexPipeDb(const CTarvexPipeDb& other);
+  CTarvexPipeDb& operator=(const CTarvexPipeDb& other);
+  ~CTarvexPipeDb();
+
+  // Lets go of the inventory (deleting it with its objects unless a copy of
+  // this facade still holds it); GetAllPipeObjects answers null afterwards.
+  void Exit();
+  void SetCallback(TarvexProgressCallback callback);
+  // False, with the name kept as it was, for a name longer than 259 characters.
+  bool SetCNFFilename(const char* name);
+  bool SetLibFilename(const char* name);
+
+  // Null before the first NewFile or OpenFile, and after Exit.
+  CObjectInventory* GetAllPipeObjects() const;
+  // The path of the current model file as it was given to OpenFile or SaveFile.
+  const char* GetModelPath() const { return modelPath_; }
+
+  // A new, empty model from the defaults of new models and the configuration.
+  bool NewFile();
+  // Reads the ".dbs" file of the path's folder and base name, whatever the
+  // extension given, and makes the current directory that folder. False when
+  // it cannot be read and the user declined to open it anyway; the model in
+  // hand is then left as it was.
+  bool OpenFile(const char* path);
+  // Writes the model to the path's base name with ".dbs", or ".bak" when
+  // `backup` is set, and makes the path the model path. False, with the
+  // model path and names as they were, when the file could not be written.
+  bool SaveFile(const char* path, bool backup);
+  // Re-reads a file that an analysis has updated and copies its analysis
+  // values into the objects in hand.
+  bool UpdateAnalysisData(const char* path);
+
+  // Reads the configuration file into the CPipeCNF object and the defaults
+  // of new models; nothing without an inventory.
+  void LoadCNF();
+  // Makes or refreshes the view settings object from the view-settings
+  // records, first merging them from the model file on disk when asked.
+  void LoadPVSettings(bool mergeFromFile);
+  // Rebuilds the load combinations where allowed and refreshes their object.
+  void SetupLoadCombos(bool rebuild);
+  // Writes the objects of one settings type into the record store; type 0
+  // writes the whole model.
+  void UpdateLoadObjects(TarvexPipeDb::TarvexPipeTypes type);
+  void RebuildFreeList();
+  void LameAttemptToPackModel();
+
+ private:
+  // The translations between records and objects, in the order the model
+  // file's kinds depend on each other.
+  void InitializeObjects();
+  void ExportObjects();
+  void SendProgress(int32_t code, int32_t position) const;
+  void ReplaceInventory();
+
+  std::shared_ptr<CObjectInventory> inventory_;
+  TarvexProgressCallback callback_ = nullptr;
+  char modelPath_[kPathSize] = {};
+  char cnfFileName_[kPathSize] = {};
+  char libFileName_[kPathSize] = {};
+};

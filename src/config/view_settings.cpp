@@ -1,0 +1,80 @@
+#include "config/view_settings.h"
+
+#include <cstring>
+#include <memory>
+
+#include "store/record.h"
+#include "store/record_links.h"
+#include "store/record_store.h"
+#include "store/store_counters.h"
+#include "tarvexpipedb/object_inventory.h"
+#include "tarvexpipedb/pipe_view_settings.h"
+
+namespace tarvex {
+namespace {
+
+using namespace TarvexPipeDb;
+
+// The three record types and the object's image of each, in this order.
+constexpr int kImages = 3;
+constexpr int8_t kRecordTypes[kImages] = {record_type::kViewSettingsD, record_type::kViewSettingsE,
+                                          record_type::kViewSettingsF};
+constexpr const uint8_t* (CPipeViewSettings::*kGetImage[kImages])() const = {
+    &CPipeViewSettings::GetSettingsD, &CPipeViewSettings::GetSettingsE, &CPipeViewSettings::GetSettingsF};
+constexpr void (CPipeViewSettings::*kSetImage[kImages])(const uint8_t*) = {
+    &CPipeViewSettings::SetSettingsD, &CPipeViewSettings::SetSettingsE, &CPipeViewSettings::SetSettingsF};
+
+static_assert(CPipeViewSettings::kImageSize == kRecordSize);
+
+// The image that a record of this type fills, or -1 for any other type.
+int ImageOf(const uint8_t* record) {
+  if (record == nullptr) return -1;
+  const auto type = static_cast<int8_t>(record[record_common::kType]);
+  for (int image = 0; image < kImages; ++image)
+    if (type == kRecordTypes[image]) return image;
+  return -1;
+}
+
+CPipeViewSettings* HeldViewSettings(CObjectInventory& inventory) {
+  return dynamic_cast<CPipeViewSettings*>(inventory.GetObjectById(kViewSettingsId, PipeViewSettings));
+}
+
+// The held object, or a new one added to the inventory.
+CPipeViewSettings* ViewSettingsToFill(CObjectInventory& inventory) {
+  if (CPipeViewSettings* held = HeldViewSettings(inventory)) return held;
+  auto made = std::make_unique<CPipeViewSettings>();
+  made->SetId(kViewSettingsId);
+  return inventory.AddObject(made.get()) ? made.release() : nullptr;
+}
+
+}  // namespace
+
+void LoadViewSettings(CObjectInventory& inventory) {
+  CPipeViewSettings* settings = nullptr;
+  for (int index = 1; index <= RecordCount(); ++index) {
+    const uint8_t* record = GetRecord(index);
+    int image = ImageOf(record);
+    if (image < 0) continue;
+    if (settings == nullptr && (settings = ViewSettingsToFill(inventory)) == nullptr) return;
+    (settings->*kSetImage[image])(record);
+  }
+}
+
+void WriteViewSettings(CObjectInventory& inventory) {
+  const CPipeViewSettings* settings = HeldViewSettings(inventory);
+  if (settings == nullptr) return;
+  bool written[kImages] = {};
+  for (int index = 1; index <= RecordCount(); ++index) {
+    uint8_t* record = GetRecord(index);
+    int image = ImageOf(record);
+    if (image < 0) continue;
+    std::memcpy(record, (settings->*kGetImage[image])(), kRecordSize);
+    written[image] = true;
+  }
+  for (int image = 0; image < kImages; ++image) {
+    if (written[image]) continue;
+    if (uint8_t* record = GetRecord(AllocRecord())) std::memcpy(record, (settings->*kGetImage[image])(), kRecordSize);
+  }
+}
+
+}  // namespace tarvex

@@ -1,0 +1,112 @@
+// Writing the model in hand to its file.
+#include <filesystem>
+#include <string>
+
+#include "facade/facade_paths.h"
+#include "modeldb/orbisto.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "store/byte_order.h"
+#include "store/header_defaults.h"
+#include "store/model_file.h"
+#include "store/model_file_layout.h"
+#include "store/model_state.h"
+#include "store/older_model_files.h"
+#include "store/record_store.h"
+#include "tarvexpipedb/tarvex_pipe_db.h"
+#include "text/matching.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace mh = tarvex::model_header;
+
+constexpr int16_t kSavedFlag = 1;
+
+// Every save starts the AuxiliaryBlock afresh but for word 0 and float 414.
+void ResetAuxiliaryBlock() {
+  uint8_t* block = tarvex::State().header.auxiliaryBlock.data();
+  const int16_t word0 = tarvex::ReadWord(block + tarvex::auxiliary_block::kWord0);
+  const float float414 = tarvex::ReadFloat(block + tarvex::auxiliary_block::kFloat414);
+  tarvex::FillAuxiliaryDefaults(block);
+  tarvex::WriteWord(block + tarvex::auxiliary_block::kWord0, word0);
+  tarvex::WriteFloat(block + tarvex::auxiliary_block::kFloat414, float414);
+}
+
+void SetSavedFlag() {
+  uint8_t* flags = tarvex::State().header.modelHeader.data() + mh::kSaveFlags;
+  tarvex::WriteWord(flags, static_cast<int16_t>(tarvex::ReadWord(flags) | kSavedFlag));
+}
+
+// The model database beside the model at a base path (no extension).
+fs::path DatabaseFileOf(const std::string& basePath) {
+  const fs::path base(basePath);
+  return tarvex::ModelDatabaseFile(base.parent_path().string() + "/", base.filename().string());
+}
+
+// A model saved under a new name takes its keyed data along, unless the new
+// name has a database of its own. A copy that fails is removed, so that no
+// damaged database stands beside the model.
+void CopyModelDatabase(const std::string& fromBasePath, const fs::path& to) {
+  if (fromBasePath.empty() || to.empty() || tarvex::FileExists(to)) return;
+  const fs::path from = DatabaseFileOf(fromBasePath);
+  if (from.empty() || !tarvex::FileExists(from)) return;
+  if (!tarvex::CopyFileIfAbsent(from, to)) tarvex::DeleteFile(to);
+}
+
+// What a save changes of the facade's and the process's names, put back
+// when the file cannot be written, so that a second try behaves as the
+// first did.
+class SaveChanges {
+ public:
+  explicit SaveChanges(const char* modelPath)
+      : modelPath_(modelPath), modelName_(tarvex::State().modelName), modelBasePath_(tarvex::State().modelBasePath) {}
+  const std::string& ModelBasePath() const { return modelBasePath_; }
+  void Undo(char (&modelPath)[CTarvexPipeDb::kPathSize]) const {
+    tarvex::StorePath(modelPath, modelPath_.c_str());
+    tarvex::State().modelName = modelName_;
+    tarvex::State().modelBasePath = modelBasePath_;
+  }
+
+ private:
+  std::string modelPath_;
+  std::string modelName_;
+  std::string modelBasePath_;
+};
+
+}  // namespace
+
+bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
+  const std::string given = path ? path : "";
+  if (tarvex::IsPathTooLong(given)) return false;
+  tarvex::RebuildFreeList();
+  tarvex::CollectUnreachableRecords();
+  tarvex::RebuildFreeList();
+  tarvex::LameAttemptToPackModel();
+  tarvex::RebuildFreeList();
+  SetSavedFlag();
+
+  tarvex::ModelState& state = tarvex::State();
+  const SaveChanges changes(modelPath_);
+  const tarvex::PathParts parts = tarvex::SplitPath(given);
+  state.modelBasePath = tarvex::ModelBasePathOf(parts);
+  // A failed save removes the model database it made.
+  const fs::path database = DatabaseFileOf(state.modelBasePath);
+  const bool databaseExisted = tarvex::FileExists(database);
+  if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_)) {
+    // The companion files go from the model in hand to the new name.
+    if (!changes.ModelBasePath().empty())
+      tarvex::CopyOlderModelFiles(changes.ModelBasePath() + tarvex::kModelFileExtension,
+                                  state.modelBasePath + tarvex::kModelFileExtension);
+    CopyModelDatabase(changes.ModelBasePath(), database);
+  }
+  tarvex::StorePath(modelPath_, given.c_str());
+  state.modelName = parts.baseName;
+  ResetAuxiliaryBlock();
+  ExportObjects();
+  if (tarvex::WriteModelFile(given, true, backup)) return true;
+
+  changes.Undo(modelPath_);
+  if (!databaseExisted) tarvex::DeleteFile(database);
+  return false;
+}

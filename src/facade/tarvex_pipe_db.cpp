@@ -1,0 +1,93 @@
+// The facade's own state and the operations that only forward or build a
+// new model; opening, saving and the translations have sources of their own.
+#include "tarvexpipedb/tarvex_pipe_db.h"
+
+#include "config/load_cnf.h"
+#include "config/view_settings.h"
+#include "facade/facade_paths.h"
+#include "facade/family_steps.h"
+#include "facade/header_translation.h"
+#include "store/model_state.h"
+#include "store/record_store.h"
+#include "tarvexpipedb/object_inventory.h"
+
+using namespace TarvexPipeDb;
+
+CTarvexPipeDb::CTarvexPipeDb() = default;
+CTarvexPipeDb::CTarvexPipeDb(const CTarvexPipeDb& other) = default;
+CTarvexPipeDb& CTarvexPipeDb::operator=(const CTarvexPipeDb& other) = default;
+// The last facade that holds the inventory deletes it with its objects.
+CTarvexPipeDb::~CTarvexPipeDb() = default;
+
+void CTarvexPipeDb::Exit() { inventory_.reset(); }
+
+void CTarvexPipeDb::SetCallback(TarvexProgressCallback callback) { callback_ = callback; }
+
+bool CTarvexPipeDb::SetCNFFilename(const char* name) { return tarvex::StorePath(cnfFileName_, name); }
+
+bool CTarvexPipeDb::SetLibFilename(const char* name) { return tarvex::StorePath(libFileName_, name); }
+
+CObjectInventory* CTarvexPipeDb::GetAllPipeObjects() const { return inventory_.get(); }
+
+bool CTarvexPipeDb::NewFile() {
+  ReplaceInventory();
+  tarvex::ModelState& state = tarvex::State();
+  state.header = state.defaults;
+  tarvex::FreeAllRecords();
+  // A new model has no file yet: nothing of the model in hand goes with it.
+  modelPath_[0] = '\0';
+  state.modelName.clear();
+  state.modelBasePath.clear();
+  LoadCNF();
+  tarvex::AddNewModelObjects(*inventory_);
+  return true;
+}
+
+void CTarvexPipeDb::LoadCNF() { tarvex::LoadCnf(inventory_.get(), cnfFileName_); }
+
+void CTarvexPipeDb::LoadPVSettings(bool mergeFromFile) {
+  if (!inventory_) return;
+  if (mergeFromFile) tarvex::MergeViewSettingsFromFile(modelPath_);
+  tarvex::LoadViewSettings(*inventory_);
+}
+
+void CTarvexPipeDb::SetupLoadCombos(bool rebuild) {
+  if (inventory_) tarvex::SetUpLoadCombinations(*inventory_, rebuild);
+}
+
+void CTarvexPipeDb::UpdateLoadObjects(TarvexPipeTypes type) {
+  if (!inventory_) return;
+  if (type == 0) {  // the whole model
+    ExportObjects();
+    return;
+  }
+  switch (type) {
+    case PipeSpectrumUser:
+    case PipeHistoryUser:
+      tarvex::WriteUserTables(*inventory_, type);
+      break;
+    case PipeHarmonicUser:
+    case PipeSeismic:
+    case PipeWind:
+    case PipeResponse:
+    case PipeHistoryLoad:
+    case PipePitch:
+      tarvex::WriteDynamicSettings(*inventory_, type);
+      break;
+    default:
+      break;
+  }
+}
+
+void CTarvexPipeDb::RebuildFreeList() { tarvex::RebuildFreeList(); }
+
+void CTarvexPipeDb::LameAttemptToPackModel() { tarvex::LameAttemptToPackModel(); }
+
+void CTarvexPipeDb::SendProgress(int32_t code, int32_t position) const {
+  if (callback_) callback_(code, position, 0);
+}
+
+void CTarvexPipeDb::ReplaceInventory() {
+  inventory_.reset();
+  inventory_ = std::make_shared<CObjectInventory>();
+}

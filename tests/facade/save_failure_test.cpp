@@ -1,0 +1,57 @@
+// A save whose file cannot be written: a real failure, made by a file-size
+// limit in a child process (the tests run as root, so permissions would not
+// stop a write).
+#include <signal.h>
+
+#include "../support/child_process.h"
+#include "facade/facade_fixture.h"
+#include "modeldb/orbisto.h"
+
+namespace tarvex::test {
+namespace {
+
+using SaveFailureTest = FacadeTest;
+
+using testing::SetFileSizeLimit;
+
+bool DatabaseHoldsKey(const fs::path& base, const char* key) {
+  int16_t handle = ORBISTO_Open((base.parent_path().string() + "/").c_str(), base.filename().c_str());
+  char text[16];
+  bool held = ORBISTO_ModelString(handle, kModelRead, key, text, sizeof text) >= 0;
+  ORBISTO_Close(handle);
+  return held;
+}
+
+TEST_F(SaveFailureTest, AFailedWriteAnswersFalseAndARetryBehavesAsAFirstTry) {
+  const fs::path first = folder_ / "first.dbs";
+  const fs::path second = folder_ / "second.dbs";
+  std::string failures = testing::InChildProcess([&] {
+    testing::ChildChecks checks;
+    CTarvexPipeDb db;
+    db.NewFile();
+    checks.Check(db.SaveFile(first.c_str(), false), "the first save");
+    const std::string saved = testing::ReadFile(first);
+
+    signal(SIGXFSZ, SIG_IGN);
+    SetFileSizeLimit(1000);  // smaller than any model file
+    checks.Check(!db.SaveFile(second.c_str(), false), "the save under the limit answers false");
+    checks.Check(!fs::exists(second), "no second file");
+    checks.Check(!fs::exists(folder_ / "second.tdb"), "no second model database");
+    checks.Check(std::string(db.GetModelPath()) == first.string(), "the model path is kept");
+    checks.Check(State().modelName == "first", "the model name is kept");
+    checks.Check(State().modelBasePath == (folder_ / "first").string(), "the base path is kept");
+    checks.Check(testing::ReadFile(first) == saved, "the first file is untouched");
+
+    SetFileSizeLimit(RLIM_INFINITY);
+    checks.Check(db.SaveFile(second.c_str(), false), "the retry");
+    checks.Check(fs::exists(second), "the second file");
+    checks.Check(DatabaseHoldsKey(folder_ / "second", "Tubrix.Report.AltStress"), "the second model database");
+    checks.Check(std::string(db.GetModelPath()) == second.string(), "the new model path");
+    checks.Check(State().modelName == "second", "the new model name");
+    return checks.Failures();
+  });
+  EXPECT_EQ(failures, "");
+}
+
+}  // namespace
+}  // namespace tarvex::test

@@ -1,0 +1,214 @@
+// Saving: the file written, the header fields every save sets, and the
+// model database that goes with a model saved under a new name.
+#include <array>
+#include <map>
+#include <utility>
+
+#include "facade/facade_fixture.h"
+#include "modeldb/orbisto.h"
+#include "store/header_defaults.h"
+#include "store/header_layout.h"
+#include "store/record_store.h"
+
+namespace tarvex::test {
+namespace {
+
+using namespace TarvexPipeDb;
+using SaveFileTest = FacadeTest;
+namespace mh = model_header;
+
+// The text under `key` in the model database beside the model at `base`
+// (folder and base name), "" when it has none.
+std::string DatabaseText(const fs::path& base, const char* key) {
+  int16_t handle = ORBISTO_Open((base.parent_path().string() + "/").c_str(), base.filename().c_str());
+  char text[16] = {};
+  if (ORBISTO_ModelString(handle, kModelRead, key, text, sizeof text) < 0) text[0] = '\0';
+  ORBISTO_Close(handle);
+  return text;
+}
+
+void PutDatabaseText(const fs::path& base, const char* key, const char* text) {
+  int16_t handle = ORBISTO_Open((base.parent_path().string() + "/").c_str(), base.filename().c_str());
+  ASSERT_GE(handle, 0);
+  ORBISTO_ModelString(handle, kModelWrite, key, const_cast<char*>(text), static_cast<int32_t>(strlen(text)));
+  ASSERT_EQ(ORBISTO_Close(handle), kModelOk);
+}
+
+constexpr char kWorksheetName[] = "Tubrix.Worksheet.Ptl(1).Name";
+
+TEST_F(SaveFileTest, WithBackupWritesTheBakFileAndLeavesTheModelFile) {
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.NewFile());
+  const fs::path path = folder_ / "unit.dbs";
+  ASSERT_TRUE(db.SaveFile(path.c_str(), false));
+  const std::string saved = testing::ReadFile(path);
+
+  Project(db)->SetText1("changed after the save");
+  ASSERT_TRUE(db.SaveFile(path.c_str(), true));
+  EXPECT_EQ(testing::ReadFile(path), saved);
+  ASSERT_TRUE(fs::exists(folder_ / "unit.bak"));
+  EXPECT_STREQ(db.GetModelPath(), path.c_str());
+
+  ResetState();
+  CTarvexPipeDb reader;
+  fs::rename(folder_ / "unit.bak", folder_ / "backup.dbs");
+  ASSERT_TRUE(reader.OpenFile((folder_ / "backup.dbs").c_str()));
+  EXPECT_STREQ(Project(reader)->GetText1(), "changed after the save");
+}
+
+TEST_F(SaveFileTest, EverySaveSetsTheSavedFlagRaisesTheChangeCountAndResetsTheAuxiliaryBlock) {
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.NewFile());
+  uint8_t* aux = State().header.auxiliaryBlock.data();
+  WriteWord(aux + auxiliary_block::kWord0, 7);
+  WriteFloat(aux + auxiliary_block::kFloat414, 55.0f);
+  aux[4] = 9;
+  aux[200] = 0xEE;
+  SetHeaderWord(mh::kSaveFlags, 0x40);
+  const fs::path path = folder_ / "counted.dbs";
+
+  ASSERT_TRUE(db.SaveFile(path.c_str(), false));
+  EXPECT_EQ(HeaderWord(mh::kSaveFlags), 0x41);
+  EXPECT_EQ(HeaderWord(mh::kChangeCount), 1);
+  std::array<uint8_t, kAuxiliaryBlockSize> expected;
+  FillAuxiliaryDefaults(expected.data());
+  WriteWord(expected.data() + auxiliary_block::kWord0, 7);
+  WriteFloat(expected.data() + auxiliary_block::kFloat414, 55.0f);
+  EXPECT_EQ(State().header.auxiliaryBlock, expected);
+
+  ASSERT_TRUE(db.SaveFile(path.c_str(), false));
+  EXPECT_EQ(HeaderWord(mh::kChangeCount), 2);
+  EXPECT_EQ(HeaderWord(mh::kSavedChangeCount), 2);
+}
+
+TEST_F(SaveFileTest, UnderANewPathTheModelDatabaseGoesAlongUnlessTheNewNameHasOne) {
+  const fs::path first = folder_ / "first.dbs";
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.NewFile());
+  ASSERT_TRUE(db.SaveFile(first.c_str(), false));
+  PutDatabaseText(folder_ / "first", kWorksheetName, "L1");
+
+  ASSERT_TRUE(db.SaveFile((folder_ / "second.dbs").c_str(), false));
+  EXPECT_EQ(DatabaseText(folder_ / "second", kWorksheetName), "L1");
+  // The export wrote its switches into the copy.
+  EXPECT_EQ(DatabaseText(folder_ / "second", "Tubrix.Report.AltStress"), "0");
+
+  PutDatabaseText(folder_ / "third", kWorksheetName, "its own");
+  ASSERT_TRUE(db.SaveFile((folder_ / "third.dbs").c_str(), false));
+  EXPECT_EQ(DatabaseText(folder_ / "third", kWorksheetName), "its own");
+}
+
+TEST_F(SaveFileTest, UnderANewPathWithoutCompanionFilesStillSucceeds) {
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.NewFile());
+  ASSERT_TRUE(db.SaveFile((folder_ / "a.dbs").c_str(), false));
+  ASSERT_TRUE(db.SaveFile((folder_ / "b.dbs").c_str(), false));
+  EXPECT_TRUE(fs::exists(folder_ / "b.dbs"));
+  EXPECT_FALSE(fs::exists(folder_ / "b.asd"));
+  EXPECT_STREQ(db.GetModelPath(), (folder_ / "b.dbs").c_str());
+  EXPECT_EQ(State().modelName, "b");
+}
+
+TEST_F(SaveFileTest, UnderANewPathTheOlderCompanionFilesGoToTheNewName) {
+  const fs::path path = WriteModelWithRows("old.model.dbs", 1);
+  testing::WriteFile(folder_ / "old.model.asd", "asd");
+  fs::create_directories(folder_ / "old.model.mod");
+  for (const char* name : {"MODEL.DBF", "MODEL.FPT", "MODEL.CDX"})
+    testing::WriteFile(folder_ / "old.model.mod" / name, name);
+  fs::create_directories(folder_ / "saved");
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.OpenFile(path.c_str()));
+
+  ASSERT_TRUE(db.SaveFile((folder_ / "saved" / "new.dbs").c_str(), false));
+  EXPECT_EQ(testing::ReadFile(folder_ / "saved" / "new.asd"), "asd");
+  for (const char* name : {"MODEL.DBF", "MODEL.FPT", "MODEL.CDX"})
+    EXPECT_EQ(testing::ReadFile(folder_ / "saved" / "new.mod" / name), name);
+}
+
+TEST_F(SaveFileTest, APathLongerThan259CharactersIsRefused) {
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.NewFile());
+  const std::string path = folder_.Path().string() + "/" + std::string(260, 'n') + ".dbs";
+  EXPECT_FALSE(db.SaveFile(path.c_str(), false));
+  EXPECT_STREQ(db.GetModelPath(), "");
+  EXPECT_EQ(HeaderWord(mh::kChangeCount), 0);
+}
+
+// Records of kinds the facade does not translate yet, and what the pre-save
+// sweep does with the rest.
+class UntranslatedRecordsTest : public FacadeTest {
+ protected:
+  void BuildModel() {
+    MakeStore(32);
+    RecordView bendRow = PutPointRow(1, 1);
+    bendRow.SetType(2);
+    for (auto [offset, record] : {std::pair{68, 4}, {70, 5}, {72, 6}, {74, 7}}) bendRow.SetWord(offset, record);
+    for (int aux : {4, 5, 7}) PutPatterned(aux, 3);
+    PutPatterned(6, 4);
+    RecordView comment = PutPatterned(2, 0);
+    comment.SetWord(2, 2);
+    comment.SetByte(4, 'C');
+    SetRow(2, 2);
+    RecordView row = PutPointRow(3, 3);
+    row.SetWord(58, 8);
+    PutPatterned(8, 12).SetWord(78, 9);
+    PutPatterned(9, '*');
+    PutPatterned(10, ')');
+    for (int offset : {46, 48, 50, 52, 54, 68, 70}) At(10).SetWord(offset, 0);
+    At(10).SetWord(46, 11);
+    PutPatterned(11, '*');
+    // A user spectrum hanging from word 930, with its two value chains.
+    RecordView spectrum = PutPatterned(12, '?');
+    spectrum.SetWord(12, 0);
+    spectrum.SetWord(14, 13);
+    spectrum.SetWord(16, 14);
+    for (int chain : {13, 14}) PutPatterned(chain, '*').SetWord(2, 0);
+    SetHeaderWord(mh::kChain930, 12);
+    // Dynamic settings in a record named by word 882.
+    PutPatterned(15, '*');
+    SetHeaderWord(mh::kDynamicSettings, 15);
+    // The combination record (already in its current form) and a factor chain.
+    RecordView combination = PutPatterned(16, '=');
+    combination.SetByte(1, 1);
+    combination.SetWord(2, 4);
+    combination.SetWord(12, 17);
+    PutPatterned(17, '*').SetWord(2, 0);
+    SetHeaderWord(mh::kLoadComboRecord, 16);
+    PutPatterned(18, 'd');
+    PutPatterned(19, 'e');
+    PutPatterned(20, 0);
+    PutPatterned(30, '*');  // nothing reaches it
+    PutPatterned(31, 'U');  // scratch
+    RebuildFreeList();
+  }
+
+  static constexpr int kKept[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+};
+
+TEST_F(UntranslatedRecordsTest, SurviveASaveByteForByte) {
+  BuildModel();
+  std::map<int, std::vector<uint8_t>> before;
+  for (int index : kKept) before[index] = RecordBytes(index);
+  const fs::path path = folder_ / "kept.dbs";
+  WriteModel(path);
+
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.OpenFile(path.c_str()));
+  ASSERT_TRUE(db.SaveFile(path.c_str(), false));
+  ResetState();
+  ASSERT_TRUE(ReadModelFile((folder_ / "kept").string()));
+
+  for (int index : kKept) EXPECT_EQ(RecordBytes(index), before[index]) << "record " << index;
+  EXPECT_TRUE(IsFree(30));
+  EXPECT_TRUE(IsFree(31));
+  EXPECT_EQ(HeaderWord(mh::kChain930), 12);
+  EXPECT_EQ(HeaderWord(mh::kDynamicSettings), 15);
+  EXPECT_EQ(HeaderWord(mh::kLoadComboRecord), 16);
+  EXPECT_EQ(State().header.rowIndexTable[1], 1);
+  EXPECT_EQ(State().header.rowIndexTable[2], 2);
+  EXPECT_EQ(State().header.rowIndexTable[3], 3);
+  EXPECT_EQ(ReadWord(State().header.rowIndexHeader.data()), 3);
+}
+
+}  // namespace
+}  // namespace tarvex::test
