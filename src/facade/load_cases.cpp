@@ -3,51 +3,30 @@
 #include "facade/load_cases.h"
 
 #include <cmath>
-#include <cstring>
+#include <string>
 
+#include "facade/element_data_fields.h"
 #include "facade/load_record.h"
+#include "facade/piping_fields.h"
+#include "facade/row_record.h"
 #include "modeldb/worksheet.h"
 #include "store/record_store.h"
 #include "tarvexpipedb/pipe_load.h"
 #include "tarvexpipedb/pipe_row.h"
-#include "tarvexpipedb/text_helpers.h"
-#include "text/ascii.h"
-#include "text/blank_text.h"
 #include "text/no_value.h"
-#include "text/number_field.h"
 
 namespace tarvex {
 namespace {
 
 namespace lr = load_record;
 
-// The point record's word naming its load record and its flag word.
-constexpr int kRowLoadWord = 54;
-constexpr int kRowFlags = 64;
-constexpr int16_t kNewLoadFlag = 4;
-
-std::string CaseFolded(const std::string& label) {
-  std::string key(label);
-  for (char& c : key) c = AsciiUpper(c);
-  return key;
-}
-
-void SetNewLoadFlag(RecordView row, bool set) {
-  const int16_t flags = row.Word(kRowFlags);
-  row.SetWord(kRowFlags, static_cast<int16_t>(set ? flags | kNewLoadFlag : flags & ~kNewLoadFlag));
-}
-
-// A number field as the record holds it; a blank one is 0.
-float FieldValue(RecordView record, int offset) {
-  const std::string text = record.Text(offset, lr::kNumberWidth);
-  return IsBlankText(text.c_str()) ? 0.0f : StringToFloat(text.c_str());
-}
+constexpr SharedRecordPlace kLoadPlace = {row_record::kLoadCase, row_flags::kNewLoad, lr::kType, lr::kLabel,
+                                          lr::kLabelWidth};
 
 float Narrowed(double value) { return std::isnan(value) ? NoValue() : static_cast<float>(value); }
 
-std::unique_ptr<CPipeLoad> ReadLoadCase(RecordView record, int32_t id) {
+std::unique_ptr<CPipeLoad> ReadLoadCase(RecordView record) {
   auto load = std::make_unique<CPipeLoad>();
-  load->SetId(id);
   const std::string label = record.Text(lr::kLabel, lr::kLabelWidth);
   load->SetLabel(label.c_str());
   if (const std::optional<WorksheetValues> entry = FindWorksheetEntry(label)) {
@@ -58,8 +37,8 @@ std::unique_ptr<CPipeLoad> ReadLoadCase(RecordView record, int32_t id) {
     return load;
   }
   for (size_t i = 0; i < lr::kTemperatures.size(); ++i) {
-    load->SetTemperature(static_cast<int>(i), FieldValue(record, lr::kTemperatures[i]));
-    load->SetPressure(static_cast<int>(i), FieldValue(record, lr::kPressures[i]));
+    load->SetTemperature(static_cast<int>(i), ReadNumberField(record, lr::kTemperatures[i]));
+    load->SetPressure(static_cast<int>(i), ReadNumberField(record, lr::kPressures[i]));
   }
   return load;
 }
@@ -67,27 +46,23 @@ std::unique_ptr<CPipeLoad> ReadLoadCase(RecordView record, int32_t id) {
 // A new load record holding the label's first three characters, at the
 // front of the load list; 0 when the store has no record to give.
 int MakeLoadRecord(const std::string& label) {
-  const int index = AllocRecord();
+  const int index = TakeRecord(lr::kType);
   if (index == 0) return 0;
-  RecordView record(GetRecord(index));
-  std::memset(record.Bytes(), 0, kRecordSize);
-  record.SetType(lr::kType);
-  record.SetText(lr::kLabel, lr::kLabelWidth, label.substr(0, lr::kLabelLength));
+  RecordView(GetRecord(index)).SetText(lr::kLabel, lr::kLabelWidth, label.substr(0, lr::kLabelLength));
   LinkRecordToTypeList(index);
   return index;
 }
 
-void WriteNumberField(RecordView record, int offset, float value) {
-  char* field = reinterpret_cast<char*>(record.Bytes() + offset);
-  FillBlankField(field, lr::kNumberWidth);
-  FormatNumberField(value, field, lr::kNumberWidth, false);
-}
-
+// Each field blank first: a shorter text leaves spaces after its NUL.
 void FillLoadRecord(const CPipeLoad& load, RecordView record) {
-  for (size_t i = 0; i < lr::kPressures.size(); ++i)
+  for (size_t i = 0; i < lr::kPressures.size(); ++i) {
+    FillBlank(record, lr::kPressures[i], lr::kNumberWidth);
     WriteNumberField(record, lr::kPressures[i], load.GetPressure(static_cast<int>(i)));
-  for (size_t i = 0; i < lr::kTemperatures.size(); ++i)
+  }
+  for (size_t i = 0; i < lr::kTemperatures.size(); ++i) {
+    FillBlank(record, lr::kTemperatures[i], lr::kNumberWidth);
     WriteNumberField(record, lr::kTemperatures[i], load.GetTemperature(static_cast<int>(i)));
+  }
 }
 
 // The values the worksheet receives: the leading positions in use, each
@@ -107,40 +82,24 @@ WorksheetValues WorksheetValuesOf(const CPipeLoad& load) {
 
 }  // namespace
 
-std::unique_ptr<CPipeLoad> ReadRowLoadCase(RecordView rowRecord, CPipeRow& row, LoadCasesRead& read) {
-  row.SetLoadId(0);
-  uint8_t* bytes = GetRecord(rowRecord.Word(kRowLoadWord));
-  if (!bytes || RecordView(bytes).Type() != lr::kType) return nullptr;
-  RecordView record(bytes);
-  const std::string key = CaseFolded(record.Text(lr::kLabel, lr::kLabelWidth));
-  if (const auto known = read.idByLabel.find(key); known != read.idByLabel.end()) {
-    row.SetLoadId(known->second);
-    return nullptr;
-  }
-  std::unique_ptr<CPipeLoad> load = ReadLoadCase(record, read.nextId++);
-  read.idByLabel.emplace(key, load->GetId());
-  row.SetLoadId(load->GetId());
-  return load;
+std::unique_ptr<CPipeLoad> ReadRowLoadCase(RecordView rowRecord, CPipeRow& row, SharedIds& loadCases) {
+  std::unique_ptr<CPipeLoad> made;
+  row.SetLoadId(ReadSharedObject(rowRecord, kLoadPlace, loadCases, made, ReadLoadCase));
+  return made;
 }
 
-void WriteRowLoadCase(const CPipeLoad* load, RecordView rowRecord, LoadRecordsWritten& written) {
-  const int previous = rowRecord.Word(kRowLoadWord);
-  int index = 0;
-  if (load) {
-    const std::string label = load->GetLabel();
-    const auto found = written.recordByLabel.find(CaseFolded(label));
-    index = found != written.recordByLabel.end() ? found->second : MakeLoadRecord(label);
-    if (index != 0 && found == written.recordByLabel.end())
-      written.recordByLabel[CaseFolded(RecordView(GetRecord(index)).Text(lr::kLabel, lr::kLabelWidth))] = index;
-  }
-  rowRecord.SetWord(kRowLoadWord, static_cast<int16_t>(index));
-  if (index == 0) {
-    SetNewLoadFlag(rowRecord, false);
-    return;
-  }
-  if (index != previous) SetNewLoadFlag(rowRecord, true);
-  FillLoadRecord(*load, RecordView(GetRecord(index)));
-  WriteWorksheetEntry(load->GetLabel(), WorksheetValuesOf(*load));
+void WriteRowLoadCase(const CPipeLoad* load, RecordView rowRecord, LabelIndex& loadRecords) {
+  const std::string label = load ? load->GetLabel() : "";
+  WriteSharedRecord(
+      rowRecord, kLoadPlace, load ? label.c_str() : nullptr, loadRecords, [&label] { return MakeLoadRecord(label); },
+      [](RecordView) {});
+  // Unlike definitions and materials, a load record is rewritten at every
+  // row, not only where it changes: load cases whose labels differ only in
+  // case share one record, which keeps the values of the last of their rows.
+  uint8_t* record = SharedRecordOf(rowRecord, kLoadPlace);
+  if (!load || !record) return;
+  FillLoadRecord(*load, RecordView(record));
+  WriteWorksheetEntry(label, WorksheetValuesOf(*load));
 }
 
 }  // namespace tarvex
