@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/modeldb/temp_folder.h"
+#include "../tests/support/temp_folder.h"
 #include "modeldb/model_database.h"
 #include "modeldb/worksheet.h"
 #include "store/model_state.h"
@@ -41,9 +41,9 @@ double WriteAndFind(const std::vector<std::string>& labels) {
 // last close left, or from none), the entries written and found, the
 // database closed. Only the entries are timed.
 void RunSaves(benchmark::State& state, bool fromEmpty) {
-  modeldb_test::TempFolder folder;
+  tarvex::testing::TempFolder folder;
   ResetState();
-  State().modelBasePath = (folder.path() / "PIPE").string();
+  State().modelBasePath = (folder.Path() / "PIPE").string();
   const std::vector<std::string> labels = Labels(static_cast<int>(state.range(0)));
   if (!fromEmpty) {
     OpenModelDatabase();
@@ -52,7 +52,7 @@ void RunSaves(benchmark::State& state, bool fromEmpty) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    if (fromEmpty) std::filesystem::remove(folder.path() / "PIPE.tdb");
+    if (fromEmpty) std::filesystem::remove(folder.Path() / "PIPE.tdb");
     OpenModelDatabase();
     state.ResumeTiming();
     benchmark::DoNotOptimize(WriteAndFind(labels));

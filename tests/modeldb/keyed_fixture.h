@@ -9,7 +9,7 @@
 
 #include "modeldb/model_database.h"
 #include "modeldb/orbisto.h"
-#include "modeldb/temp_folder.h"
+#include "support/temp_folder.h"
 #include "store/model_state.h"
 
 namespace modeldb_test {
@@ -18,7 +18,7 @@ class KeyedData : public ::testing::Test {
  protected:
   void SetUp() override {
     tarvex::ResetState();
-    tarvex::State().modelBasePath = (folder.path() / "PIPE").string();
+    tarvex::State().modelBasePath = (folder.Path() / "PIPE").string();
     ASSERT_TRUE(tarvex::OpenModelDatabase());
   }
   void TearDown() override { tarvex::CloseModelDatabase(); }
@@ -58,7 +58,7 @@ class KeyedData : public ::testing::Test {
     return value;
   }
 
-  TempFolder folder;
+  tarvex::testing::TempFolder folder;
 };
 
 }  // namespace modeldb_test
