@@ -73,10 +73,14 @@ TEST_F(PipedbConvertWarnings, LabelsThatASaveCutsOrMergesAreWarnedOf) {
   EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definition label \"ABCD\" is saved as \"ABC\""));
   EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definitions \"ABCD\", \"ABCE\" are saved under one name"));
   EXPECT_THAT(run.err, HasSubstr("pipedb: warning: material label \"MATX\" is saved as \"MAT\""));
+  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: load cases \"LD12\", \"LD13\" are saved under one name"));
   EXPECT_TRUE(run.out.empty());
-  std::vector<json> after = Definitions(JsonOf({"dump", "--json", out.string()}));
+  json dump = JsonOf({"dump", "--json", out.string()});
+  std::vector<json> after = Definitions(dump);
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0]["label"], "ABC");
+  json info = JsonOf({"info", "--json", out.string()});
+  EXPECT_EQ(info["model"]["loadCases"], 1);
   // The converted model has nothing more to warn of.
   RunResult again = RunPipedb({"convert", "--cnf", Cnf(), out.string(), (folder / "again.dbs").string()});
   ASSERT_EQ(again.status, 0) << again.err;

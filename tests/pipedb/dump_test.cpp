@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 using namespace TarvexPipeDb;
 using ::testing::HasSubstr;
 using nlohmann::json;
+
+const float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
 // The entry of the object with this type and id; null when there is none.
 json EntryOf(const json& dump, int type, int id) {
@@ -57,6 +60,14 @@ class PipedbDump : public LibraryModelTest {
     support->SetLocation("Far");
     row->SetExtraDataId1(support->GetId());
 
+    auto* load = Create<CPipeLoad>(PipeLoad, 1);
+    load->SetLabel("L1");
+    const float temperatures[] = {250, 200, 150, 100, 90, 80, kNoValue};
+    for (int i = 0; i < CPipeLoad::kTemperatureCount; ++i) load->SetTemperature(i, temperatures[i]);
+    for (int i = 0; i < CPipeLoad::kPressureCount; ++i) load->SetPressure(i, 150.0f - 50 * i);
+    load->SetExtraValue(0, 9.0f);
+    row->SetLoadId(load->GetId());
+
     auto* project = Held<CPipeProject>(PipeProject, kProjectId);
     project->SetText1("Cooling water");
     project->SetText2("Unit 2");
@@ -79,11 +90,11 @@ TEST_F(PipedbDump, RowCarriesEveryMember) {
   EXPECT_EQ(row["members"], json::parse(R"({
     "value1": 0.0, "value2": 0.0, "value3": 0.0,
     "coord1": "0       ", "coord2": "0       ", "coord3": "0       ",
-    "defId": 1, "materialId": 0, "loadId": 0, "centerId": 0,
+    "defId": 1, "materialId": 0, "loadId": 1, "centerId": 0,
     "extraDataId1": 1, "extraDataId2": 0, "extraDataId3": 0,
     "analysisWord1": 0, "analysisWord2": 0,
     "coordPlain1": true, "coordPlain2": true, "coordPlain3": true,
-    "newDef": true, "newMaterial": false, "newLoad": false, "repeatedLabel": false,
+    "newDef": true, "newMaterial": false, "newLoad": true, "repeatedLabel": false,
     "kind": "From"})"));
 }
 
@@ -103,6 +114,19 @@ TEST_F(PipedbDump, DefinitionCarriesEveryMemberAndNoValueAsNull) {
     "sizeText": "4.5",
     "schedule": "40",
     "extraText": ""})"));
+}
+
+// T4 to T7 come back through the worksheet of the keyed database, a
+// temperature without a value as null; the extra values are never stored.
+TEST_F(PipedbDump, LoadCaseCarriesEveryMember) {
+  MakeModel();
+  json load = EntryOf(Dump(), PipeLoad, 1);
+  EXPECT_EQ(load["typeName"], "PipeLoad");
+  EXPECT_EQ(load["label"], "L1");
+  EXPECT_EQ(load["members"], json::parse(R"({
+    "temperatures": [250.0, 200.0, 150.0, 100.0, 90.0, 80.0, null],
+    "pressures": [150.0, 100.0, 50.0],
+    "extraValues": [0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0]})"));
 }
 
 TEST_F(PipedbDump, SupportCarriesItsSubtypeFullLabelAndEveryMember) {
@@ -142,7 +166,7 @@ TEST_F(PipedbDump, ListsEveryObjectOfEverySetInTypeAndIdOrder) {
   for (const json& entry : dump["objects"]) listed.push_back({entry["type"], entry["id"]});
   std::vector<std::pair<int, int>> expected = {
       {PipeGlobals, kGlobalsId}, {PipeProject, kProjectId}, {PipeUnits, kUnitsId}, {PipeCNF, kCnfId},
-      {PipeRow, 1},              {PipeDef, 1},              {PipeExtraData, 1},
+      {PipeRow, 1},              {PipeDef, 1},              {PipeLoad, 1},   {PipeExtraData, 1},
   };
   // Objects the save adds on its own (view settings, load combinations) may
   // come between; those made here must all be there, in this order.

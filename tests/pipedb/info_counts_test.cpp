@@ -20,19 +20,19 @@ TEST(PipedbInfoCounts, CountsTheModelsObjectsByKind) {
   json info = JsonOf({"info", "--json", model.string()});
   EXPECT_EQ(info["rows"], 4);  // the row-index entries, the comment among them
   EXPECT_EQ(info["model"], json::parse(R"({"rows": 3, "comments": 1, "definitions": 2, "materials": 1,
-                                           "loadCases": 0, "centres": 1})"));
+                                           "loadCases": 2, "centres": 1})"));
 
   RunResult text = RunPipedb({"info", model.string()});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_THAT(text.out,
-              HasSubstr("model           3 rows, 1 comment, 2 definitions, 1 material, 0 load cases, 1 centre\n"));
+              HasSubstr("model           3 rows, 1 comment, 2 definitions, 1 material, 2 load cases, 1 centre\n"));
 }
 
 TEST(PipedbInfoCounts, WarnsOfLabelsASaveCutsOrMerges) {
   TempFolder folder;
   fs::path model = WriteLongLabelModel(folder / "pipe.dbs");
   json warnings = JsonOf({"info", "--json", model.string()})["warnings"];
-  ASSERT_EQ(warnings.size(), 4u) << warnings.dump(2);
+  ASSERT_EQ(warnings.size(), 7u) << warnings.dump(2);
   struct Expected {
     const char* kind;
     const char* typeName;
@@ -44,6 +44,9 @@ TEST(PipedbInfoCounts, WarnsOfLabelsASaveCutsOrMerges) {
       {"cut", "PipeDef", {"ABCE"}, "ABC"},
       {"merge", "PipeDef", {"ABCD", "ABCE"}, "ABC"},
       {"cut", "PipeMaterial", {"MATX"}, "MAT"},
+      {"cut", "PipeLoad", {"LD12"}, "LD1"},
+      {"cut", "PipeLoad", {"LD13"}, "LD1"},
+      {"merge", "PipeLoad", {"LD12", "LD13"}, "LD1"},
   };
   for (size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(warnings[i]["kind"], expected[i].kind) << i;
@@ -58,6 +61,7 @@ TEST(PipedbInfoCounts, WarnsOfLabelsASaveCutsOrMerges) {
   EXPECT_THAT(text.out, HasSubstr("warning: definitions \"ABCD\", \"ABCE\" are saved under one name, \"ABC\", and "
                                   "read back as one definition\n"));
   EXPECT_THAT(text.out, HasSubstr("warning: material label \"MATX\" is saved as \"MAT\""));
+  EXPECT_THAT(text.out, HasSubstr("warning: load cases \"LD12\", \"LD13\" are saved under one name, \"LD1\""));
 }
 
 class PipedbInfoOfALibraryModel : public LibraryModelTest {};

@@ -24,15 +24,15 @@ inline std::filesystem::path WriteStoreAsModel(const std::filesystem::path& path
 // Labels of 4 characters fill the 4-byte label fields, as a writer that
 // did not cut them left them:
 //   position 1  point row P1: definition ABCD (its companion holds an extra
-//               text "XY" and an extra value 2.5), material MATX
-//   position 2  point row P2: definition ABCE, material MATX
+//               text "XY" and an extra value 2.5), material MATX, load LD12
+//   position 2  point row P2: definition ABCE, material MATX, load LD13
 //   position 3  a comment
 //   position 4  bend row P4 with a "Long" centre
 inline std::filesystem::path WriteLongLabelModel(const std::filesystem::path& path) {
   using namespace tarvex::test;
   MakeStore(32);
-  PutRowRecord(1, 1, {.label = "P1", .definition = 3, .material = 6});
-  PutRowRecord(2, 2, {.kind = ' ', .label = "P2", .definition = 5, .material = 6});
+  PutRowRecord(1, 1, {.label = "P1", .definition = 3, .loadCase = 10, .material = 6});
+  PutRowRecord(2, 2, {.kind = ' ', .label = "P2", .definition = 5, .loadCase = 11, .material = 6});
   PutDefinitionRecord(3, {.label = "ABCD", .size = "4", .schedule = "40", .companion = 4});
   PutCompanionRecord(4, {.extraText = "XY", .extraValue = "2.5", .companionValue = "1"});
   PutDefinitionRecord(5, {.label = "ABCE", .size = "6", .schedule = "80"});
@@ -40,6 +40,8 @@ inline std::filesystem::path WriteLongLabelModel(const std::filesystem::path& pa
   PutCommentRecord(3, 7, "a comment");
   PutRowRecord(4, 8, {.type = tarvex::row_record::kBendType, .kind = ' ', .label = "P4", .word72 = 9});
   PutCentreRecord(9, 8, "Long");
+  PutLoadRecord(10, {.label = "LD12", .temperatures = {"250", "", ""}, .pressures = {"150", "", ""}});
+  PutLoadRecord(11, {.label = "LD13", .temperatures = {"300", "", ""}, .pressures = {"100", "", ""}});
   return WriteStoreAsModel(path);
 }
 

@@ -14,6 +14,7 @@
 #include "facade/comment_record.h"
 #include "facade/definition_record.h"
 #include "facade/element_data_record.h"
+#include "facade/load_record.h"
 #include "facade/material_record.h"
 #include "facade/row_record.h"
 #include "store/record_store.h"
@@ -126,6 +127,23 @@ inline RecordView PutMaterialRecord(int index, const MaterialFields& fields) {
   record.SetText(mr::kValue156, 9, fields.value156);
   record.SetFloat(mr::kBinaryValue, fields.binaryValue);
   for (auto [word, table] : fields.tables) record.SetWord(word, static_cast<int16_t>(table));
+  return record;
+}
+
+struct LoadFields {
+  std::string label{};
+  std::array<std::string, 3> temperatures{};
+  std::array<std::string, 3> pressures{};
+};
+
+inline RecordView PutLoadRecord(int index, const LoadFields& fields) {
+  namespace lr = load_record;
+  RecordView record = Put(index, lr::kType);
+  record.SetText(lr::kLabel, lr::kLabelWidth, fields.label);
+  for (size_t i = 0; i < fields.temperatures.size(); ++i) {
+    record.SetText(lr::kTemperatures[i], lr::kNumberWidth, fields.temperatures[i]);
+    record.SetText(lr::kPressures[i], lr::kNumberWidth, fields.pressures[i]);
+  }
   return record;
 }
 

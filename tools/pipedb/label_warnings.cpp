@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "facade/definition_record.h"
+#include "facade/load_record.h"
 #include "facade/material_record.h"
 #include "output.h"
 #include "tarvexpipedb/object_inventory.h"
@@ -27,6 +28,7 @@ struct LabelledFamily {
 constexpr LabelledFamily kFamilies[] = {
     {PipeDef, "definition", "definitions", tarvex::definition_record::kLabelLength},
     {PipeMaterial, "material", "materials", tarvex::material_record::kLabelLength},
+    {PipeLoad, "load case", "load cases", tarvex::load_record::kLabelLength},
 };
 
 std::string Shown(const std::string& label) { return Quoted(Latin1ToUtf8(label)); }
