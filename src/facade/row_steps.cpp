@@ -1,21 +1,45 @@
 // The rows' part of the translations: rows and comments with the
 // definitions, materials, load cases, bend centres and element data they
-// name. Until rows are translated these steps leave the row records, the
-// type lists and the row index exactly as they are, so rows survive a save.
+// name (piping_translation.h), and the row index around them.
 #include "facade/element_data_translation.h"
 #include "facade/family_steps.h"
+#include "facade/piping_translation.h"
+#include "store/record_store.h"
+#include "store/row_index.h"
+#include "tarvexpipedb/pipe_comment.h"
+#include "tarvexpipedb/pipe_row.h"
 
 namespace tarvex {
 
-void ReadRowPosition(OpenContext&, int) {}
+void ReadRowPosition(OpenContext& context, int position) {
+  if (!context.rows) context.rows.emplace(PipingSettingsOf(context.inventory));
+  ReadRowOrComment(position, context.inventory, *context.rows);
+}
 
-void ReleaseOldRowRecords(SaveContext&) {}
+void ReleaseOldRowRecords(SaveContext& context) {
+  ReleaseElementDataTypeLists();
+  ReleaseRowRecords();
+  context.rows.emplace(PipingSettingsOf(context.inventory));
+}
 
-int WriteRowPosition(SaveContext&, CPipeObject&) { return 0; }
+int WriteRowPosition(SaveContext& context, CPipeObject& object) {
+  if (!context.rows) context.rows.emplace(PipingSettingsOf(context.inventory));
+  if (auto* row = dynamic_cast<CPipeRow*>(&object)) return WriteRow(*row, context.inventory, *context.rows);
+  if (auto* comment = dynamic_cast<CPipeComment*>(&object)) return WriteComment(*comment);
+  return 0;
+}
 
-void FreeRowPositionsAbove(SaveContext&) {}
+void FreeRowPositionsAbove(SaveContext& context) {
+  int highest = context.highestPositionWritten;
+  for (int position = highest + 1; position <= RowCount(); ++position) {
+    FreeRecord(RowIndexEntry(position));
+    SetRowIndexEntry(position, 0);
+  }
+  StoreRowCount(highest);
+}
 
 void UpdateAnalysisValuesAt(CObjectInventory& inventory, int position) {
+  UpdateRowAnalysisWords(position, inventory);
   UpdateSupportAnalysisValues(position, inventory);
 }
 

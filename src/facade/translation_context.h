@@ -6,6 +6,9 @@
 // written by name. A family that needs such state adds a member here,
 // initialised in place, and reads no global of its own: the context lives
 // exactly as long as one open or one save.
+#include <optional>
+
+#include "facade/piping_translation.h"
 #include "tarvexpipedb/object_inventory.h"
 
 namespace tarvex {
@@ -16,6 +19,9 @@ struct OpenContext {
 
   // The fresh inventory that the open fills.
   CObjectInventory& inventory;
+  // Rows: what reading keeps from position to position, made at the first
+  // position, once the settings objects exist.
+  std::optional<PipingReadContext> rows;
 };
 
 // Objects to records (ExportObjects).
@@ -26,6 +32,9 @@ struct SaveContext {
   CObjectInventory& inventory;
   // The highest row position written so far; 0 while none was.
   int highestPositionWritten = 0;
+  // Rows: what writing keeps from row to row, made once the old row records
+  // are released.
+  std::optional<PipingWriteContext> rows;
 };
 
 }  // namespace tarvex

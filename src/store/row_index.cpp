@@ -17,4 +17,14 @@ int RowIndexEntry(int position) {
   return State().header.rowIndexTable[static_cast<size_t>(position)];
 }
 
+void SetRowIndexEntry(int position, int index) {
+  if (position < 1 || position > kMaxRows) return;
+  State().header.rowIndexTable[static_cast<size_t>(position)] = static_cast<int16_t>(index);
+}
+
+void StoreRowCount(int rows) {
+  WriteWord(State().header.rowIndexHeader.data() + row_index_header::kRowCount,
+            static_cast<int16_t>(std::clamp(rows, 0, kMaxRows)));
+}
+
 }  // namespace tarvex

@@ -8,5 +8,9 @@ namespace tarvex {
 int RowCount();
 // The record index at a position, 0 for a position outside the table.
 int RowIndexEntry(int position);
+// Enters a record index at a position; a position outside 1 .. 9999 is ignored.
+void SetRowIndexEntry(int position, int index);
+// Sets the row count of the RowIndexHeader, clamped to 0 .. 9999.
+void StoreRowCount(int rows);
 
 }  // namespace tarvex

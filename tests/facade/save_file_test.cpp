@@ -182,7 +182,9 @@ class UntranslatedRecordsTest : public FacadeTest {
     RebuildFreeList();
   }
 
-  static constexpr int kKept[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+  // Rows, comments, materials and element data (records 1 to 11) are
+  // written anew from their objects; the others stay as they were.
+  static constexpr int kKept[] = {12, 13, 14, 15, 16, 17, 18, 19, 20};
 };
 
 TEST_F(UntranslatedRecordsTest, SurviveASaveByteForByte) {
@@ -204,10 +206,10 @@ TEST_F(UntranslatedRecordsTest, SurviveASaveByteForByte) {
   EXPECT_EQ(HeaderWord(mh::kChain930), 12);
   EXPECT_EQ(HeaderWord(mh::kDynamicSettings), 15);
   EXPECT_EQ(HeaderWord(mh::kLoadComboRecord), 16);
-  EXPECT_EQ(State().header.rowIndexTable[1], 1);
-  EXPECT_EQ(State().header.rowIndexTable[2], 2);
-  EXPECT_EQ(State().header.rowIndexTable[3], 3);
   EXPECT_EQ(ReadWord(State().header.rowIndexHeader.data()), 3);
+  EXPECT_EQ(TypeAt(State().header.rowIndexTable[1]), 2);
+  EXPECT_EQ(TypeAt(State().header.rowIndexTable[2]), 0);
+  EXPECT_EQ(TypeAt(State().header.rowIndexTable[3]), 1);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The tool's reader of model files as stored: any bytes must give a model
+// whose blocks and records lie within what was read.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "stored_model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<uint8_t> bytes(data, data + size);
+  pipedb::StoredModel model = pipedb::ParseStoredModel(bytes);
+  if (model.records.size() % tarvex::kBlockSize != 0 || model.records.size() > size) std::abort();
+  if (model.rowIndexTable.size() > tarvex::kRowIndexEntries) std::abort();
+  unsigned sum = 0;
+  for (int index = 1; index <= model.RecordsRead(); ++index) sum += model.Record(index)[tarvex::kRecordSize - 1];
+  return static_cast<int>(sum & 0);
+}

@@ -1,0 +1,69 @@
+// Takes bytes as a small record store with its row index, translates every
+// position into objects (rows with their definitions, materials, centres and
+// element data; comments) and writes them back as a save does. Nothing may
+// read or write outside the store or the row index, and no walk may loop.
+//
+// Input: byte 0 the row count (below 64), byte 1 the settings (bit 0 piping
+// code 4, bit 1 "bendschedule"), then a 16-bit record index per position,
+// then the records, 80 bytes each, at most 64.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "facade/element_data_translation.h"
+#include "facade/piping_translation.h"
+#include "store/byte_order.h"
+#include "store/model_state.h"
+#include "store/record_store.h"
+#include "store/row_index.h"
+#include "store/store_counters.h"
+#include "tarvexpipedb/object_inventory.h"
+#include "tarvexpipedb/pipe_comment.h"
+#include "tarvexpipedb/pipe_row.h"
+
+namespace {
+
+constexpr int kMaxPositions = 63;
+constexpr int kMaxFuzzRecords = 64;
+
+// Blocks enough for the records given, plus one free block for the writers.
+void LoadStore(const uint8_t* data, size_t size) {
+  int records = std::min<int>(static_cast<int>(size / tarvex::kRecordSize), kMaxFuzzRecords);
+  int blocks = records / tarvex::kRecordsPerBlock + 2;
+  for (int b = 1; b <= blocks; ++b) tarvex::State().blocks[static_cast<size_t>(b)] = std::make_unique<tarvex::RecordBlock>();
+  tarvex::SetBlockCount(blocks);
+  tarvex::SetRecordCount(blocks * tarvex::kRecordsPerBlock);
+  for (int i = 0; i < records; ++i) std::memcpy(tarvex::GetRecord(i + 1), data + i * tarvex::kRecordSize, tarvex::kRecordSize);
+  for (int i = records + 1; i <= tarvex::RecordCount(); ++i) tarvex::GetRecord(i)[0] = static_cast<uint8_t>(tarvex::kFreeRecordType);
+  tarvex::RebuildFreeList();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  tarvex::ResetState();
+  int rows = data[0] % (kMaxPositions + 1);
+  tarvex::PipingSettings settings{(data[1] & 1) ? 4 : 3, (data[1] & 2) != 0};
+  size_t at = 2;
+  for (int p = 1; p <= rows && at + 2 <= size; ++p, at += 2) tarvex::SetRowIndexEntry(p, tarvex::ReadWord(data + at));
+  tarvex::StoreRowCount(rows);
+  LoadStore(data + at, size - std::min(size, at));
+
+  CObjectInventory inventory;
+  tarvex::PipingReadContext read(settings);
+  for (int p = 1; p <= tarvex::RowCount(); ++p) tarvex::ReadRowOrComment(p, inventory, read);
+  for (int p = 1; p <= tarvex::RowCount(); ++p) tarvex::UpdateRowAnalysisWords(p, inventory);
+
+  tarvex::ReleaseElementDataTypeLists();
+  tarvex::ReleaseRowRecords();
+  tarvex::PipingWriteContext write(settings);
+  std::vector<CPipeObject*> objects(inventory.Begin(), inventory.End());
+  for (CPipeObject* object : objects) {
+    if (auto* row = dynamic_cast<CPipeRow*>(object)) tarvex::WriteRow(*row, inventory, write);
+    if (auto* comment = dynamic_cast<CPipeComment*>(object)) tarvex::WriteComment(*comment);
+  }
+  return 0;
+}

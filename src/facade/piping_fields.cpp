@@ -1,0 +1,51 @@
+#include "facade/piping_fields.h"
+
+#include <cstring>
+
+#include "store/header_layout.h"
+#include "store/record_store.h"
+#include "store/row_index.h"
+#include "text/blank_text.h"
+#include "text/trims.h"
+
+namespace tarvex {
+
+std::string WithoutTrailingSpaces(std::string text) {
+  text.resize(static_cast<size_t>(TrimTrailingSpaces(text.data()) - text.data()));
+  return text;
+}
+
+int TakeRecord(int8_t type) {
+  int index = AllocRecord();
+  uint8_t* bytes = GetRecord(index);
+  if (!bytes) return 0;
+  std::memset(bytes, 0, kRecordSize);
+  RecordView(bytes).SetType(type);
+  return index;
+}
+
+int RecordAtPosition(int position) {
+  if (position < 1 || position > kMaxRows) return 0;
+  int index = RowIndexEntry(position);
+  if (GetRecord(index)) return index;
+  index = AllocRecord();
+  if (!GetRecord(index)) return 0;
+  SetRowIndexEntry(position, index);
+  if (RowCount() < position) StoreRowCount(position);
+  return index;
+}
+
+std::string ListName(RecordView record) {
+  return record.Text(record_common::kListName, kRecordSize - record_common::kListName);
+}
+
+void SetFlagBit(RecordView record, int offset, int16_t bit, bool on) {
+  int16_t word = record.Word(offset);
+  record.SetWord(offset, static_cast<int16_t>(on ? word | bit : word & ~bit));
+}
+
+void FillBlank(RecordView record, int offset, int width) {
+  FillBlankField(reinterpret_cast<char*>(record.Bytes() + offset), static_cast<size_t>(width));
+}
+
+}  // namespace tarvex

@@ -1,0 +1,53 @@
+#pragma once
+// Runs the built pipedb binary with arguments and collects its exit status,
+// standard output and standard error.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace pipedb::test {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline RunResult RunPipedb(const std::vector<std::string>& args, const std::filesystem::path& workingFolder = {}) {
+  tarvex::testing::TempFolder capture;
+  std::filesystem::path outPath = capture / "out", errPath = capture / "err";
+  std::string program = (tarvex::testing::BuildBin() / "pipedb").string();
+  std::vector<std::string> argv = {program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargs;
+  for (std::string& a : argv) cargs.push_back(a.data());
+  cargs.push_back(nullptr);
+
+  pid_t pid = fork();
+  if (pid == 0) {
+    int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int in = open("/dev/null", O_RDONLY);
+    if (out < 0 || err < 0 || in < 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(127);
+    execv(program.c_str(), cargs.data());
+    _exit(127);
+  }
+  RunResult run;
+  int wstatus = 0;
+  if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+  run.out = tarvex::testing::ReadFile(outPath);
+  run.err = tarvex::testing::ReadFile(errPath);
+  return run;
+}
+
+}  // namespace pipedb::test

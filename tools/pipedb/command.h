@@ -1,0 +1,31 @@
+#pragma once
+// What every command of the tool shares: how it is registered and how it
+// says that its work failed.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace pipedb {
+
+// The work of a command failed (exit status 1); the message goes to
+// standard error.
+class CommandFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A subcommand and the work it does once its arguments are parsed.
+struct Command {
+  CLI::App* app = nullptr;
+  std::function<void()> run;
+};
+
+Command AddNewCommand(CLI::App& root);
+Command AddInfoCommand(CLI::App& root);
+Command AddRecordsCommand(CLI::App& root);
+Command AddConvertCommand(CLI::App& root);
+Command AddHelpCommand(CLI::App& root);
+
+}  // namespace pipedb

@@ -1,0 +1,52 @@
+#include "model_paths.h"
+
+#include <system_error>
+
+#include "command.h"
+#include "platform/paths.h"
+
+namespace pipedb {
+
+namespace {
+constexpr Companion kCompanions[] = {
+    kKeyedDatabase, {".units", false, false, false}, {".asd", false, true, true}, {".mod", true, true, true}};
+}  // namespace
+
+std::span<const Companion> ModelCompanions() { return kCompanions; }
+
+fs::path AbsolutePath(const std::string& given) {
+  std::error_code error;
+  fs::path absolute = fs::absolute(fs::path(given), error);
+  if (error) throw CommandFailure("cannot make " + given + " an absolute path: " + error.message());
+  return absolute.lexically_normal();
+}
+
+std::optional<fs::path> FindCompanion(const fs::path& base, const Companion& companion) {
+  fs::path path = CompanionPath(base, companion);
+  std::error_code error;
+  std::optional<fs::path> found;
+  if (fs::exists(path, error))
+    found = path;
+  else if (companion.matchesIgnoringCase)
+    found = tarvex::FindFileIgnoringCase(path);
+  if (!found || fs::is_directory(*found, error) != companion.isFolder) return std::nullopt;
+  return found;
+}
+
+fs::path ExistingModelFile(const std::string& given) {
+  fs::path absolute = AbsolutePath(given);
+  std::optional<fs::path> found = tarvex::FindFileIgnoringCase(absolute);
+  std::error_code error;
+  if (!found || !fs::is_regular_file(*found, error)) throw CommandFailure("no such model file: " + given);
+  return *found;
+}
+
+fs::path ModelBase(const fs::path& model) { return fs::path(model).replace_extension(); }
+
+fs::path CompanionPath(const fs::path& base, const Companion& companion) {
+  fs::path path = base;
+  path += companion.suffix;
+  return path;
+}
+
+}  // namespace pipedb

@@ -1,0 +1,28 @@
+#pragma once
+// The options that several commands share, set up in one place so that
+// their names, help texts and checks are the same everywhere.
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace pipedb {
+
+// How a model is opened through the library.
+struct OpenOptions {
+  std::string cnf;          // configuration file; none is read when empty
+  bool openAnyway = false;  // take a file that cannot be read completely
+};
+
+void AddCnfOption(CLI::App& app, std::string& cnf);
+void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway);
+void AddOpenOptions(CLI::App& app, OpenOptions& options);
+void AddJsonFlag(CLI::App& app, bool& json);
+void AddForceFlag(CLI::App& app, bool& force);
+// A model file that exists (checked when the command runs, so that a
+// missing file is a failure of the work, not of the usage).
+CLI::Option* AddModelArgument(CLI::App& app, const char* name, std::string& path, const char* help);
+// A model file to be written: its name must end in ".dbs", as the writer
+// always writes that extension.
+CLI::Option* AddNewModelArgument(CLI::App& app, const char* name, std::string& path, const char* help);
+
+}  // namespace pipedb

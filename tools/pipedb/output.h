@@ -1,0 +1,27 @@
+#pragma once
+// Text and JSON output shared by the commands. Model texts are 8-bit
+// (Windows ANSI); they are shown as Latin-1 turned into UTF-8, so that every
+// byte stays visible and the output is always valid UTF-8.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace pipedb {
+
+std::string Latin1ToUtf8(std::string_view text);
+// The (UTF-8) text in double quotes; control characters as \xNN.
+std::string Quoted(std::string_view text);
+// Bytes as two-digit lower-case hex numbers, separated by `separator`.
+std::string Hex(const uint8_t* bytes, int count, std::string_view separator = " ");
+// Bytes as characters: printable ASCII as itself, everything else as '.'.
+std::string TextView(const uint8_t* bytes, int count);
+// `text` followed by spaces up to `width` characters.
+std::string Padded(std::string_view text, size_t width);
+// "1 block", "3 blocks".
+std::string Counted(long long count, std::string_view noun);
+
+void PrintJson(const nlohmann::json& value);
+
+}  // namespace pipedb

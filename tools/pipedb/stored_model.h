@@ -1,0 +1,61 @@
+#pragma once
+// A model file as it lies on disk, read without the library: the header
+// blocks and the records exactly as stored, before an open stamps, trims or
+// upgrades anything. Reading is bounded: every length is checked against its
+// block and every count against its limit, and whatever does not fit is
+// reported as a problem instead of being read.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/header_layout.h"
+#include "store/record.h"
+
+namespace pipedb {
+
+enum class Layout { Version1, Older };
+
+struct StoredModel {
+  Layout layout = Layout::Version1;
+  std::uintmax_t fileSize = 0;
+  std::array<uint8_t, tarvex::kModelHeaderSize> modelHeader{};
+  std::array<uint8_t, tarvex::kRowIndexHeaderSize> rowIndexHeader{};
+  std::vector<int16_t> rowIndexTable;  // the entries stored, entry 0 first
+  std::array<uint8_t, tarvex::kAuxiliaryBlockSize> auxiliaryBlock{};
+  std::vector<uint8_t> records;        // the record blocks that were there, whole
+  std::vector<std::string> problems;   // what could not be read, in file order
+
+  bool IsComplete() const { return problems.empty(); }
+  int RecordsRead() const { return static_cast<int>(records.size()) / tarvex::kRecordSize; }
+  // Record `index` (1-based) of those read.
+  const uint8_t* Record(int index) const { return records.data() + (index - 1) * tarvex::kRecordSize; }
+
+  int16_t HeaderWord(int offset) const;
+  uint8_t HeaderByte(int offset) const { return modelHeader[offset]; }
+  // The header text of a field of `width` bytes, up to its first NUL.
+  std::string HeaderText(int offset, int width) const;
+  int RowCount() const;
+};
+
+// Parses the bytes of a model file. Never fails: a damaged file gives what
+// could be read and the problems met.
+StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes);
+
+// Reads the file (never more than a model file can hold) and parses it.
+// Throws CommandFailure when the file cannot be read at all.
+StoredModel ReadStoredModel(const std::filesystem::path& path);
+
+const char* LayoutName(Layout layout);
+
+}  // namespace pipedb
+
+namespace pipedb {
+
+// The stored model of an inspection. Each problem is reported on standard
+// error; an incomplete file makes the command fail unless `openAnyway` is
+// set, in which case it goes on with what could be read.
+StoredModel ReadStoredModelToInspect(const std::filesystem::path& path, bool openAnyway);
+
+}  // namespace pipedb
