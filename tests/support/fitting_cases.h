@@ -84,7 +84,7 @@ inline std::vector<RoundTripCase<CPipeFlange>> FlangeCases() {
          f.SetValue2(12.0f);
          f.SetValue3(0.1f);
        },
-       {{12, "Far\0"s}, {18, "\xfe\xff"s}, {26, "Other\0"s}, {32, OverBlank("0.1")}, {50, OverBlank("12")},
+       {{12, "Far\0"s}, {18, "\xfe\xff"s}, {26, "Other\0"s}, {32, OverPresetBlank("0.1")}, {50, OverPresetBlank("12")},
         {60, "\xcd\xcc\xcc\x3d"s}}},
       {"non-standard in any case is stored as Other",
        [](CPipeFlange& f) { f.SetStandard("NON-standard"); },
@@ -107,7 +107,7 @@ inline std::vector<RoundTripCase<CPipeFlange>> FlangeCases() {
          f.SetValue2(NoValue());
          f.SetValue3(third);
        },
-       {{12, "Near"s}, {18, "\x01\0"s}, {26, "ASME\0"s}, {32, OverBlank(".3333333")}, {50, kBlank7},
+       {{12, "Near"s}, {18, "\x01\0"s}, {26, "ASME\0"s}, {32, OverPresetBlank(".3333333")}, {50, kBlank7},
         {60, "\xab\xaa\xaa\x3e"s}},
        [=](CPipeFlange& f) {
          f.SetStandard("ASME");
@@ -140,7 +140,7 @@ inline std::vector<RoundTripCase<CPipeBellows>> BellowsCases() {
          b.SetValue2(2.5f);
          b.SetStiffness({1, 2, 3, 4, 5, 6});
        },
-       Plus({{32, "1.500000"s}, {50, OverBlank("2.5")}},
+       Plus({{32, "1.500000"s}, {50, OverPresetBlank("2.5")}},
             StiffnessFields({"Free\0"s, "2\0"s, "4\0"s, "6\0"s, "3\0"s, "5\0"s}))},
       {"123.456 is cut to 123.4560",
        [](CPipeBellows& b) {
@@ -183,13 +183,13 @@ inline std::vector<RoundTripCase<CPipeValve>> ValveCases() {
          v.SetValue2(2.0f);
          v.SetValue3(3.0f);
        },
-       {{26, "Other\0"s}, {32, OverBlank("1")}, {41, OverBlank("3")}, {50, OverBlank("2")}}},
+       {{26, "Other\0"s}, {32, OverPresetBlank("1")}, {41, OverPresetBlank("3")}, {50, OverPresetBlank("2")}}},
       {"a standard of five characters fills its field",
        [](CPipeValve& v) {
          v.SetStandard("API60");
          v.SetValue2(0.5f);
        },
-       {{26, "API60"s}, {32, kBlank7}, {41, kBlank7}, {50, OverBlank("0.5")}}},
+       {{26, "API60"s}, {32, kBlank7}, {41, kBlank7}, {50, OverPresetBlank("0.5")}}},
   };
 }
 

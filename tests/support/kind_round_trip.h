@@ -24,6 +24,7 @@
 #include "facade/element_data_records.h"
 #include "facade/element_data_translation.h"
 #include "store/record_store.h"
+#include "support/piping_records.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_extra_data.h"
 #include "tarvexpipedb/pipe_row.h"
@@ -60,13 +61,8 @@ struct Bytes {
 inline const std::string kBlank7("       \0", 8);   // the preset blank of blank-allowed fields
 inline const std::string kBlank8("        \0", 9);  // FormatNumberField's no-value text
 
-// A value written over the preset blank: its text and NUL, then what is left
-// of the blank.
-inline std::string OverBlank(const std::string& text) {
-  std::string field = kBlank7;
-  field.replace(0, std::min(field.size(), text.size() + 1), text + '\0');
-  return field;
-}
+// A value written over the preset blank of blank-allowed fields.
+inline std::string OverPresetBlank(const std::string& text) { return OverBlank(text, static_cast<int>(kBlank7.size())); }
 
 inline std::vector<Bytes> Plus(std::vector<Bytes> a, const std::vector<Bytes>& b) {
   a.insert(a.end(), b.begin(), b.end());

@@ -49,7 +49,7 @@ inline std::vector<Bytes> TableRecords(const std::vector<TableEntry>& entries) {
     for (int r = 0; r < kDisplacementTableRows; ++r) {
       std::string field = kBlank7;
       for (const TableEntry& e : entries)
-        if (e.r == r && e.c == c) field = OverBlank(e.text);
+        if (e.r == r && e.c == c) field = OverPresetBlank(e.text);
       bytes.push_back({continuation_record::Field(r), field, link});
     }
   }
