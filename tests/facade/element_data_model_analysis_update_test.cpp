@@ -8,6 +8,8 @@
 #include "facade/facade_fixture.h"
 #include "facade/restraint_records.h"
 #include "objects/no_type.h"
+#include "store/model_file.h"
+#include "store/row_index.h"
 #include "tarvexpipedb/pipe_restraints.h"
 #include "tarvexpipedb/pipe_row.h"
 
@@ -136,6 +138,45 @@ TEST_F(SupportAnalysisUpdate, ItemsAreFoundThroughTheRowInHandAtEachPosition) {
   ASSERT_TRUE(db_.GetAllPipeObjects()->RemoveObject(PipeRow, 2));
   EXPECT_TRUE(db_.UpdateAnalysisData(path.c_str()));
   EXPECT_TRUE(SameBytes(Support(1)->GetSupportVector(), Vector{})) << "no row in hand names it";
+}
+
+// The whole cycle: a model saved and opened, the file changed as an
+// analysis changes it, and re-read into the objects in hand. The rows take
+// their analysis words in the same pass.
+TEST_F(SupportAnalysisUpdate, TheSupportsOfAnOpenedModelTakeTheVectorsOfTheReReadFile) {
+  ASSERT_TRUE(db_.NewFile());
+  MakeSupport(CPipeSupport::Undesigned, {});
+  MakeSupport(CPipeSupport::Spring, {});
+  MakeRow(1, {0, 1, 0});
+  MakeRow(2, {2, 0, 0});
+  const fs::path path = folder_ / "model.dbs";
+  ASSERT_TRUE(db_.SaveFile(path.c_str(), false));
+  db_ = CTarvexPipeDb();
+  ASSERT_TRUE(db_.OpenFile(path.c_str()));
+  ASSERT_NE(Support(1), nullptr);
+  const CPipeSupport springBefore = *Support(2);
+
+  // The analysis writes the designed vector and the row's analysis words.
+  ResetState();
+  ASSERT_TRUE(ReadModelFile((folder_ / "model").string()));
+  for (int position : {1, 2}) {
+    RecordView row = At(RowIndexEntry(position));
+    row.SetWord(66, static_cast<int16_t>(10 * position));
+    for (int slot : row_links::kElementSlots) {
+      if (row.Word(slot) == 0) continue;
+      RecordView support = At(row.Word(slot));
+      PutText(support, sr::kVector0, std::string("4.5") + '\0');
+      PutText(At(support.Word(sr::kContinuation)), sc::kVector1, std::string("-5.25") + '\0');
+      PutText(At(support.Word(sr::kContinuation)), sc::kVector2, std::string("6") + '\0');
+    }
+  }
+  WriteModel(path);
+
+  EXPECT_TRUE(db_.UpdateAnalysisData(path.c_str()));
+  EXPECT_TRUE(SameBytes(Support(1)->GetSupportVector(), Vector{4.5f, -5.25f, 6.0f}));
+  EXPECT_TRUE(Support(2)->IsSameAs(springBefore)) << "a spring support keeps its vector";
+  EXPECT_EQ(Held<CPipeRow>(db_, 1, PipeRow)->GetAnalysisWord2(), 10);
+  EXPECT_EQ(Held<CPipeRow>(db_, 2, PipeRow)->GetAnalysisWord2(), 20);
 }
 
 }  // namespace
