@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "facade/element_data_kind.h"
 #include "facade/element_data_records.h"
 #include "facade/piping_model.h"
 #include "facade/restraint_records.h"
@@ -182,7 +183,7 @@ TEST_F(ElementDataModelRows, AStrayRecordInASlotIsFreedByTheNextSave) {
 }
 
 TEST_F(ElementDataModelRows, SavingThreeTimesLeavesTheRecordsInUseUnchanged) {
-  // One item of every kind, labelled, over six rows.
+  // One item of every kind, labelled, over six rows, and a second mass.
   const TarvexPipeTypes subtypes[] = {PipeDispl,    PipeAnchor, PipeSupport, PipeReducer, PipeTee,   PipeFlange,
                                       PipeBellows,  PipeCut,    PipeValve,   PipeSIF,     PipeBallandSlipJoint,
                                       PipeMass,     PipeWeight, PipeForce,   PipeSpectrum, PipeHarmonic, PipeHistory};
@@ -198,10 +199,22 @@ TEST_F(ElementDataModelRows, SavingThreeTimesLeavesTheRecordsInUseUnchanged) {
     ++count;
   }
 
+  // A second mass: its type list holds two records.
+  Add<CPipeMass>(++count, "second mass");
+  Row(6)->SetExtraDataId3(count);
+
   std::vector<int> inUse;
   for (int save = 0; save < 3; ++save) {
     ASSERT_TRUE(db.SaveFile(Path().c_str(), false));
     inUse.push_back(RecordsInUse());
+    // Each kind's type list holds exactly the records of its items.
+    for (const ElementDataKind* kind : AllElementDataKinds()) {
+      const uint8_t* head = TypeListHeadForType(kind->recordType);
+      ASSERT_NE(head, nullptr) << kind->recordType;
+      int expected = static_cast<int>(RecordsOfType(kind->recordType).size());
+      EXPECT_EQ(CountTypeList(ReadWord(head)), expected) << "record type " << kind->recordType;
+      EXPECT_EQ(expected, kind->recordType == 16 ? 2 : 1) << "record type " << kind->recordType;
+    }
   }
   EXPECT_EQ(inUse[1], inUse[0]);
   EXPECT_EQ(inUse[2], inUse[0]);

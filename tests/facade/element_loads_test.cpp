@@ -2,7 +2,6 @@
 // field by field, its bytes checked, and read back member by member.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
