@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/modeldb/temp_folder.h"
+#include "../tests/support/temp_folder.h"
 #include "modeldb/database_file.h"
 #include "modeldb/orbisto.h"
 
@@ -82,8 +82,8 @@ struct ActivityMeter {
 };
 
 void BM_WriteTenThousandKeysInOneOpenAndClose(benchmark::State& state) {
-  modeldb_test::TempFolder folder;
-  const std::string directory = folder.directory();
+  tarvex::testing::TempFolder folder;
+  const std::string directory = folder.Directory();
   double base = 0;
   ActivityMeter meter;
   for (auto _ : state) {
@@ -97,8 +97,8 @@ void BM_WriteTenThousandKeysInOneOpenAndClose(benchmark::State& state) {
 BENCHMARK(BM_WriteTenThousandKeysInOneOpenAndClose)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLoadsTenThousandKeys(benchmark::State& state) {
-  modeldb_test::TempFolder folder;
-  const std::string directory = folder.directory();
+  tarvex::testing::TempFolder folder;
+  const std::string directory = folder.Directory();
   const int16_t writer = ORBISTO_Open(directory.c_str(), "PIPE");
   WriteAll(writer, 1);
   ORBISTO_Close(writer);
@@ -113,8 +113,8 @@ void BM_OpenLoadsTenThousandKeys(benchmark::State& state) {
 BENCHMARK(BM_OpenLoadsTenThousandKeys)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTenThousandKeys(benchmark::State& state) {
-  modeldb_test::TempFolder folder;
-  const std::string directory = folder.directory();
+  tarvex::testing::TempFolder folder;
+  const std::string directory = folder.Directory();
   const int16_t writer = ORBISTO_Open(directory.c_str(), "PIPE");
   WriteAll(writer, 1);
   ORBISTO_Close(writer);

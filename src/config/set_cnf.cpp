@@ -1,7 +1,7 @@
 #include <array>
 #include <utility>
 
-#include "modeldb/orbisto.h"
+#include "modeldb/report_switches.h"
 #include "platform/dynamic_library.h"
 #include "sibling_libraries.h"
 #include "store/model_state.h"
@@ -9,9 +9,6 @@
 
 namespace tarvex {
 namespace {
-
-constexpr const char* kAltStress318Key = "Tubrix.Report.AltStress318";
-constexpr int32_t kSwitchTextLength = 9;
 
 using OptionBlock = std::array<int16_t, TARVEX_CNF_OPTION_WORDS>;
 
@@ -35,13 +32,6 @@ void FromBlock(const OptionBlock& block, CnfOptionValues& options) {
   for (std::size_t k = 0; k < block.size(); ++k) options.*kSwitchOrder[k] = block[k];
 }
 
-// Reaches the model database only while one is open.
-void WriteAltStress318Switch(bool on) {
-  char text[kSwitchTextLength] = {};
-  text[0] = on ? '1' : '0';
-  ORBISTO_ModelString(State().modelDatabase, kModelWrite, kAltStress318Key, text, kSwitchTextLength);
-}
-
 }  // namespace
 }  // namespace tarvex
 
@@ -58,6 +48,7 @@ int16_t SetCnf(const char* path, int32_t mode) {
   if (!accepted) return 0;
 
   FromBlock(block, options);
-  WriteAltStress318Switch(block[TARVEX_CNF_ALTSTRESS] != 0);
+  // Reaches the model database only while one is open.
+  WriteSwitch(kAltStress318Key, block[TARVEX_CNF_ALTSTRESS] != 0);
   return 1;
 }

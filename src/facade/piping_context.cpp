@@ -42,6 +42,7 @@ PipingSettings PipingSettingsOf(const CObjectInventory& inventory) {
 PipingWriteContext::PipingWriteContext(PipingSettings settings) : settings(settings) {
   AddListedNames(definitionRecords, record_type::kDefinition);
   AddListedNames(materialRecords, record_type::kMaterial);
+  AddListedNames(loadRecords, record_type::kLoadCase);
 }
 
 }  // namespace tarvex

@@ -38,6 +38,7 @@ struct PipingReadContext {
   PipingSettings settings;
   SharedIds definitions;
   SharedIds materials;
+  SharedIds loadCases;
   int32_t nextCenterId = 1;
   int32_t nextElementDataId = 1;  // one counter for every kind of element data
   LabelIndex lowestRowIds;  // row label -> lowest id of the rows read with it
@@ -55,6 +56,7 @@ struct PipingWriteContext {
   PipingSettings settings;
   LabelIndex definitionRecords;  // name as the record holds it -> record index
   LabelIndex materialRecords;
+  LabelIndex loadRecords;
   LabelIndex firstRowIds;        // row label -> the lowest row id written with it
   LabelIndex chainEnds;          // row label -> the last row id of its chain
 };

@@ -9,6 +9,7 @@
 #include "facade/element_data_fields.h"
 #include "facade/element_data_record.h"
 #include "facade/element_data_translation.h"
+#include "facade/load_cases.h"
 #include "facade/piping_fields.h"
 #include "facade/piping_translation.h"
 #include "facade/row_record.h"
@@ -19,6 +20,7 @@
 #include "tarvexpipedb/pipe_center.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_def.h"
+#include "tarvexpipedb/pipe_load.h"
 #include "tarvexpipedb/pipe_material.h"
 #include "tarvexpipedb/pipe_row.h"
 #include "tarvexpipedb/units_record.h"
@@ -32,6 +34,7 @@ namespace {
 namespace rr = row_record;
 using TarvexPipeDb::PipeCenter;
 using TarvexPipeDb::PipeDef;
+using TarvexPipeDb::PipeLoad;
 using TarvexPipeDb::PipeMaterial;
 using TarvexPipeDb::PipeRow;
 
@@ -217,7 +220,7 @@ void ReadRowOrComment(int position, CObjectInventory& inventory, PipingReadConte
   std::unique_ptr<CPipeRow> row = ReadRow(record, context);
   std::unique_ptr<CPipeDef> definition = ReadRowDefinition(record, *row, context);
   std::unique_ptr<CPipeMaterial> material = ReadRowMaterial(record, *row, context);
-  // The row's load case, named by bytes 54-55, is read here.
+  std::unique_ptr<CPipeLoad> load = ReadRowLoadCase(record, *row, context.loadCases);
   std::unique_ptr<CPipeCenter> center = ReadRowCenter(record, *row, context);
   ElementDataLoad elementData{inventory, context.nextElementDataId};
   LoadRowElementData(record, *row, elementData);
@@ -227,6 +230,7 @@ void ReadRowOrComment(int position, CObjectInventory& inventory, PipingReadConte
   if (AddToInventory(inventory, std::move(row))) context.lowestRowIds.KeepLowest(label, id);
   AddToInventory(inventory, std::move(definition));
   AddToInventory(inventory, std::move(material));
+  AddToInventory(inventory, std::move(load));
   AddToInventory(inventory, std::move(center));
 }
 
@@ -248,12 +252,7 @@ int WriteRow(CPipeRow& row, CObjectInventory& inventory, PipingWriteContext& con
   StartRowRecord(record, position);
   WriteRowFields(row, record);
   WriteDefinition(HeldObject<CPipeDef>(inventory, row.GetDefId(), PipeDef), record, context);
-  // The row's load case goes to bytes 54-55 and flag bit 2 here; a row
-  // without one names no load-case record.
-  if (row.GetLoadId() == 0) {
-    record.SetWord(rr::kLoadCase, 0);
-    SetFlagBit(record, rr::kFlags, row_flags::kNewLoad, false);
-  }
+  WriteRowLoadCase(HeldObject<CPipeLoad>(inventory, row.GetLoadId(), PipeLoad), record, context.loadRecords);
   WriteMaterial(HeldObject<CPipeMaterial>(inventory, row.GetMaterialId(), PipeMaterial), record, context);
   WriteRowElementData(row, index, inventory);
   WriteBend(HeldObject<CPipeCenter>(inventory, row.GetCenterId(), PipeCenter), index, record);

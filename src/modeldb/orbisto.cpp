@@ -20,7 +20,15 @@ struct OpenDatabase {
   ModelValues values;
   std::set<std::string> changedKeys;  // written or removed since the open
   bool compact = false;
+  uint64_t version = 0;
 };
+
+// Each open and each change takes the next number, so a version names one
+// state of one open database across the whole process.
+uint64_t NextVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
 
 std::map<int16_t, OpenDatabase>& OpenDatabases() {
   static std::map<int16_t, OpenDatabase> databases;
@@ -59,6 +67,7 @@ void Store(OpenDatabase& db, const char* key, ModelValue value) {
     entry->second = std::move(value);
   }
   db.changedKeys.insert(entry->first);
+  db.version = NextVersion();
 }
 
 // The common checks of the value functions: a database open under the handle,
@@ -98,7 +107,7 @@ int16_t ORBISTO_Open(const char* directory, const char* baseName) {
   std::optional<ModelValues> values = LoadDatabaseFile(file);
   const std::optional<int16_t> handle = FreeHandle();
   if (!values || !handle) return kNoModelDatabase;
-  OpenDatabases().emplace(*handle, OpenDatabase{file, std::move(*values), {}, false});
+  OpenDatabases().emplace(*handle, OpenDatabase{file, std::move(*values), {}, false, NextVersion()});
   return *handle;
 }
 
@@ -159,7 +168,13 @@ int16_t ORBISTO_ModelUtility(int16_t handle, int32_t operation, const char* key)
   if (found == db->values.end()) return kModelAbsent;
   db->changedKeys.insert(found->first);
   db->values.erase(found);
+  db->version = NextVersion();
   return kModelOk;
+}
+
+uint64_t ModelDatabaseVersion(int16_t handle) {
+  const OpenDatabase* db = Find(handle);
+  return db ? db->version : 0;
 }
 
 }  // namespace tarvex

@@ -45,6 +45,12 @@ int16_t ORBISTO_ModelDouble(int16_t handle, int32_t mode, const char* key, doubl
 // Operation kModelRemoveKey removes the key.
 int16_t ORBISTO_ModelUtility(int16_t handle, int32_t operation, const char* key);
 
+// A number that changes with every write or removal that changes a value of
+// the database open under the handle, and that no other open of this process
+// shares: what was derived from the values while it stayed the same still
+// holds. 0 when no database is open under the handle.
+uint64_t ModelDatabaseVersion(int16_t handle);
+
 // The database file of a model, as an absolute path (empty when the current
 // folder, needed for a relative directory, cannot be found).
 std::filesystem::path ModelDatabaseFile(std::string_view directory, std::string_view baseName);

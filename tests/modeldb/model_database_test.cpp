@@ -2,18 +2,18 @@
 
 #include "modeldb/model_database.h"
 #include "modeldb/orbisto.h"
-#include "modeldb/temp_folder.h"
+#include "support/temp_folder.h"
 #include "store/model_state.h"
 
 namespace {
 using namespace tarvex;
-using modeldb_test::TempFolder;
+using tarvex::testing::TempFolder;
 
 class CurrentModelDatabase : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetState();
-    State().modelBasePath = (folder.path() / "PIPE").string();
+    State().modelBasePath = (folder.Path() / "PIPE").string();
   }
   void TearDown() override { CloseModelDatabase(); }
 
@@ -35,7 +35,7 @@ TEST_F(CurrentModelDatabase, LivesBesideTheModelAndKeepsItsHandle) {
   WriteCount(40);
   EXPECT_TRUE(CloseModelDatabase());
   EXPECT_EQ(State().modelDatabase, kNoModelDatabase);
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "PIPE.tdb"));
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "PIPE.tdb"));
 
   ASSERT_TRUE(OpenModelDatabase());
   EXPECT_EQ(ReadCount(), 40);

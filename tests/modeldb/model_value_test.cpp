@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 
 #include "modeldb/model_value.h"
+#include "support/comma_locale.h"
 
 namespace {
 using namespace tarvex;
@@ -52,11 +52,13 @@ TEST(ModelValue, DoubleTextReadsBackExactly) {
   }
 }
 
-TEST(ModelValue, NumbersIgnoreTheProcessLocale) {
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no decimal-comma locale installed";
+using ModelValueInCommaLocale = tarvex_test::CommaLocale;
+
+TEST_F(ModelValueInCommaLocale, NumbersIgnoreTheProcessLocale) {
   EXPECT_EQ(ValueAsDouble(std::string("1.33")), 1.33);
+  EXPECT_EQ(ValueAsDouble(std::string("1,33")), std::nullopt);
   EXPECT_EQ(ValueAsText(1.5), "1.5");
-  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(ValueAsInteger(std::string("7.0")), 7);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 
 #include "modeldb/database_file.h"
 #include "modeldb/orbisto.h"
-#include "modeldb/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 using namespace tarvex;
-using modeldb_test::FileBytes;
-using modeldb_test::TempFolder;
+using tarvex::testing::ReadFile;
+using tarvex::testing::TempFolder;
 
 int16_t WriteText(int16_t handle, const char* key, std::string text, int32_t length) {
   return ORBISTO_ModelString(handle, kModelWrite, key, text.data(), length);
@@ -64,8 +64,8 @@ std::string StoredType(const std::filesystem::path& file, const char* key) {
 
 class ModelDatabase : public ::testing::Test {
  protected:
-  int16_t Open() const { return ORBISTO_Open(folder.directory().c_str(), "PIPE"); }
-  std::filesystem::path File() const { return folder.path() / "PIPE.tdb"; }
+  int16_t Open() const { return ORBISTO_Open(folder.Directory().c_str(), "PIPE"); }
+  std::filesystem::path File() const { return folder.Path() / "PIPE.tdb"; }
 
   // A database file that holds "Tubrix.Report.AltStress" = "1".
   void CommitOneSwitch() const {
@@ -241,13 +241,13 @@ TEST_F(ModelDatabase, BadArgumentsFail) {
 }
 
 TEST_F(ModelDatabase, OpenNeedsABaseName) {
-  const std::string directory = folder.directory();
+  const std::string directory = folder.Directory();
   EXPECT_EQ(ORBISTO_Open(directory.c_str(), ""), kNoModelDatabase);
   EXPECT_EQ(ORBISTO_Open(directory.c_str(), nullptr), kNoModelDatabase);
   EXPECT_EQ(ORBISTO_Open(nullptr, "PIPE"), kNoModelDatabase);
   EXPECT_EQ(ORBISTO_Open(directory.c_str(), "../PIPE"), kNoModelDatabase);
   // A folder given without its final separator names the same file.
-  const int16_t handle = ORBISTO_Open(folder.path().c_str(), "PIPE");
+  const int16_t handle = ORBISTO_Open(folder.Path().c_str(), "PIPE");
   ASSERT_GE(handle, 0);
   WriteInteger(handle, "count", 3);
   ORBISTO_Close(handle);
@@ -313,12 +313,12 @@ TEST_F(ModelDatabase, OneCommitPerCloseAndReadsFromMemory) {
   EXPECT_EQ(activity.statements, statements) << "a read went to the file";
 
   // Writing back what is there already changes nothing on disk.
-  const std::string bytes = FileBytes(File());
+  const std::string bytes = ReadFile(File());
   commits = activity.commits;
   for (int n = 1; n <= 2000; ++n) WriteDouble(handle, KeyOf(n).c_str(), n * 0.5);
   EXPECT_EQ(ORBISTO_Close(handle), kModelOk);
   EXPECT_EQ(activity.commits, commits);
-  EXPECT_EQ(FileBytes(File()), bytes);
+  EXPECT_EQ(ReadFile(File()), bytes);
 }
 
 // Forks a child that opens the database, writes many keys and ends without
@@ -339,9 +339,9 @@ int WriteAndDieWithoutClose(const std::string& directory) {
 
 TEST_F(ModelDatabase, ProcessEndingBeforeTheCloseLeavesTheFileAsItWas) {
   CommitOneSwitch();
-  const std::string before = FileBytes(File());
-  ASSERT_EQ(WriteAndDieWithoutClose(folder.directory()), 0);
-  EXPECT_EQ(FileBytes(File()), before);
+  const std::string before = ReadFile(File());
+  ASSERT_EQ(WriteAndDieWithoutClose(folder.Directory()), 0);
+  EXPECT_EQ(ReadFile(File()), before);
   const int16_t handle = Open();
   EXPECT_EQ(ReadInteger(handle, "Tubrix.Report.AltStress"), 1);
   EXPECT_EQ(ReadDouble(handle, "key1"), std::nullopt);
@@ -349,15 +349,15 @@ TEST_F(ModelDatabase, ProcessEndingBeforeTheCloseLeavesTheFileAsItWas) {
 }
 
 TEST_F(ModelDatabase, ProcessEndingBeforeTheCloseCreatesNoFile) {
-  ASSERT_EQ(WriteAndDieWithoutClose(folder.directory()), 0);
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  ASSERT_EQ(WriteAndDieWithoutClose(folder.Directory()), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST_F(ModelDatabase, UnreadableFileIsRefusedAndLeftAlone) {
   const std::string garbage(4096, 'x');
   std::ofstream(File(), std::ios::binary) << garbage;
   EXPECT_EQ(Open(), kNoModelDatabase);
-  EXPECT_EQ(FileBytes(File()), garbage);
+  EXPECT_EQ(ReadFile(File()), garbage);
 }
 
 TEST_F(ModelDatabase, CloseThatCannotCommitReportsItAndLeavesTheFile) {
@@ -376,6 +376,32 @@ TEST_F(ModelDatabase, CloseThatCannotCommitReportsItAndLeavesTheFile) {
   const int16_t reopened = Open();
   EXPECT_EQ(ReadInteger(reopened, "Tubrix.Report.AltStress"), 1);
   ORBISTO_Close(reopened);
+}
+
+TEST_F(ModelDatabase, VersionMovesWithEveryChangeAndOnlyThen) {
+  const int16_t first = Open();
+  const uint64_t opened = ModelDatabaseVersion(first);
+  EXPECT_NE(opened, 0u);
+  EXPECT_EQ(ReadText(first, "absent"), std::nullopt);
+  WriteText(first, "bad", "x", -1);  // refused: changes nothing
+  EXPECT_EQ(ModelDatabaseVersion(first), opened) << "reads and refused writes change nothing";
+
+  WriteDouble(first, "Tubrix.Worksheet.Ptl(1).Load(0).Temperature", 20);
+  const uint64_t written = ModelDatabaseVersion(first);
+  EXPECT_NE(written, opened);
+  WriteDouble(first, "Tubrix.Worksheet.Ptl(1).Load(0).Temperature", 20);
+  EXPECT_EQ(ModelDatabaseVersion(first), written) << "the same value again changes nothing";
+  ORBISTO_ModelUtility(first, kModelRemoveKey, "Tubrix.Worksheet.Ptl(1).Load(0).Temperature");
+  const uint64_t removed = ModelDatabaseVersion(first);
+  EXPECT_NE(removed, written);
+
+  const int16_t second = Open();
+  EXPECT_NE(ModelDatabaseVersion(second), removed) << "no two opens share a version";
+  EXPECT_NE(ModelDatabaseVersion(second), opened);
+  ORBISTO_Close(first);
+  ORBISTO_Close(second);
+  EXPECT_EQ(ModelDatabaseVersion(first), 0u);
+  EXPECT_EQ(ModelDatabaseVersion(kNoModelDatabase), 0u);
 }
 
 int64_t FreePages(const std::filesystem::path& file) {

@@ -28,6 +28,8 @@ class TempFolder {
     std::filesystem::remove_all(path_, ec);
   }
   const std::filesystem::path& Path() const { return path_; }
+  // The folder as a directory text ending in the separator.
+  std::string Directory() const { return path_.string() + "/"; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
  private:
