@@ -70,4 +70,12 @@ void WriteRowElementData(const CPipeRow& row, int rowIndex, CObjectInventory& in
 // (and nothing written) when the object is of no catalogued kind.
 bool WriteElementDataRecord(CPipeExtraData& object, int owner, RecordView record);
 
+// --- Analysis values (support_analysis_update.cpp) ---
+
+// UpdateAnalysisData at one RowIndexTable position of the re-read file: each
+// support record of the undesigned kind in the row record's slots gives its
+// vector to the support that the row object of that id holds in the same
+// slot, which the inventory then updates.
+void UpdateSupportAnalysisValues(int position, CObjectInventory& inventory);
+
 }  // namespace tarvex

@@ -151,9 +151,7 @@ void ReadSupport(RecordView record, CPipeSupport& support) {
   }
   if (fields->vector) {
     std::array<float, 3> vector = support.GetSupportVector();
-    vector[0] = ReadNumberField(record, sr::kVector0);
-    vector[1] = ContinuationField(cont, sc::kVector1, vector[1]);
-    vector[2] = ContinuationField(cont, sc::kVector2, vector[2]);
+    ReadSupportVector(record, vector);
     support.SetSupportVector(vector);
   }
   int8_t code = static_cast<int8_t>(record.Byte(sr::kDirectionCode));
@@ -225,6 +223,13 @@ constexpr std::array kRestraintKinds = {
 };
 
 }  // namespace
+
+void ReadSupportVector(RecordView support, std::array<float, 3>& vector) {
+  uint8_t* cont = LinkedRecord(support, support_record::kContinuation);
+  vector[0] = ReadNumberField(support, support_record::kVector0);
+  vector[1] = ContinuationField(cont, support_continuation_record::kVector1, vector[1]);
+  vector[2] = ContinuationField(cont, support_continuation_record::kVector2, vector[2]);
+}
 
 std::span<const ElementDataKind> RestraintKinds() { return kRestraintKinds; }
 

@@ -40,7 +40,7 @@ void FreeRowPositionsAbove(SaveContext& context) {
 
 void UpdateAnalysisValuesAt(CObjectInventory& inventory, int position) {
   UpdateRowAnalysisWords(position, inventory);
-  // The analysis values of the supports the row links are copied here.
+  UpdateSupportAnalysisValues(position, inventory);
 }
 
 }  // namespace tarvex

@@ -67,14 +67,14 @@ void UpgradeElementRecords() {
 
   // The list is walked at most once over every record, so a damaged link
   // cannot make it loop.
-  const uint8_t* head = TypeListHeadForType(sr::kRecordType);
+  const uint8_t* head = TypeListHeadForType(sr::kType);
   int index = head ? ReadWord(head) : 0;
   for (int steps = 0, records = RecordCount(); steps < records && index != 0; ++steps) {
     uint8_t* bytes = GetRecord(index);
     if (!bytes) break;
     RecordView record(bytes);
     int next = record.Word(record_common::kListNext);
-    if (record.Type() == sr::kRecordType) {
+    if (record.Type() == sr::kType) {
       uint8_t code = record.Byte(sr::kKindCode);
       if (code == sr::kCodeRigid || code == sr::kCodeInclined) UpgradeSupportVector(index);
       if (code == sr::kCodeGuide || code == sr::kCodeLinestop)

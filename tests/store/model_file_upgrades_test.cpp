@@ -97,7 +97,7 @@ class ElementRecordUpgrade : public ModelFileUpgrades {
   void SetUp() override {
     ModelFileUpgrades::SetUp();
     model_.ModelHeader()[mh::kElementUpgradeDone] = 0;
-    model_.Record(4)[0] = support_continuation_record::kRecordType;
+    model_.Record(4)[0] = support_continuation_record::kType;
     PutSupport(2, 12, support_record::kCodeRigid, 0);  // no continuation record yet
     PutSupport(3, 12, support_record::kCodeInclined, 2);
     WriteWord(model_.Record(3) + support_record::kContinuation, 4);
