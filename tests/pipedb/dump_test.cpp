@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "library_model.h"
+#include "support/element_data_members.h"
 
 namespace pipedb::test {
 namespace {
@@ -199,6 +203,69 @@ TEST_F(PipedbDump, TextShowsOneBlockPerObject) {
   // The material's seven table rows, each on a line of its own.
   EXPECT_THAT(run.out, HasSubstr("  tables\n    [none, none, none, none, none, none, none, none]\n"));
   EXPECT_THAT(run.out, HasSubstr("\n\nPipeDef (8) id 1 label \"D1\"\n"));
+}
+
+// The member names of a dump entry, arrays spelled out as the element-data
+// listings of the test support spell them: "factors[0]", "displacements[2][1]".
+void AddNames(const std::string& name, const json& value, std::set<std::string>& names) {
+  if (!value.is_array()) {
+    names.insert(name);
+    return;
+  }
+  for (size_t i = 0; i < value.size(); ++i) AddNames(name + "[" + std::to_string(i) + "]", value[i], names);
+}
+
+template <class Item>
+std::set<std::string> ListedNames() {
+  std::set<std::string> names;
+  for (const auto& [name, value] : tarvex::test::Of(Item())) names.insert(name);
+  names.erase("type");  // the base members, shown outside "members"
+  names.erase("subType");
+  return names;
+}
+
+struct ElementKind {
+  TarvexPipeTypes subtype;
+  std::set<std::string> (*names)();
+};
+
+const ElementKind kElementKinds[] = {
+    {PipeReducer, ListedNames<CPipeReducer>},   {PipeAnchor, ListedNames<CPipeAnchor>},
+    {PipeDispl, ListedNames<CPipeDispl>},       {PipeSupport, ListedNames<CPipeSupport>},
+    {PipeTee, ListedNames<CPipeTee>},           {PipeMass, ListedNames<CPipeMass>},
+    {PipeWeight, ListedNames<CPipeWeight>},     {PipeForce, ListedNames<CPipeForce>},
+    {PipeSpectrum, ListedNames<CPipeSpectrum>}, {PipeHarmonic, ListedNames<CPipeHarmonic>},
+    {PipeHistory, ListedNames<CPipeHistory>},   {PipeFlange, ListedNames<CPipeFlange>},
+    {PipeBellows, ListedNames<CPipeBellows>},   {PipeCut, ListedNames<CPipeCut>},
+    {PipeValve, ListedNames<CPipeValve>},       {PipeSIF, ListedNames<CPipeSIF>},
+    {PipeBallandSlipJoint, ListedNames<CPipeBallandSlipJoint>},
+};
+
+// Every element-data kind, three to a row, shows every member its class has.
+TEST_F(PipedbDump, EveryElementDataKindShowsEveryMember) {
+  ASSERT_NE(Objects().CreateNewObject(PipeHarmonicUser, kHarmonicUserId, {}), nullptr);  // harmonics need it
+  std::map<int, std::set<std::string>> expected;  // by subtype
+  CPipeRow* row = nullptr;
+  int slot = 3;
+  for (const ElementKind& kind : kElementKinds) {
+    if (slot == 3) {
+      int id = Objects().GetCountByType(PipeRow) + 1;
+      row = Create<CPipeRow>(PipeRow, id);
+      row->SetKind(id == 1 ? "From" : "To");
+      slot = 0;
+    }
+    auto* item = Create<CPipeExtraData>(PipeExtraData, 0, kind.subtype);
+    row->SetExtraDataId(++slot, item->GetId());
+    expected[kind.subtype] = kind.names();
+  }
+  std::map<int, std::set<std::string>> shown;
+  json dump = Dump();
+  for (const json& entry : dump["objects"]) {
+    if (entry["type"] != PipeExtraData) continue;
+    std::set<std::string>& names = shown[entry["subType"].get<int>()];
+    for (const auto& [name, value] : entry["members"].items()) AddNames(name, value, names);
+  }
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(PipedbDump, MissingModelFails) {
