@@ -1,11 +1,14 @@
 // The tool's reader of model files as stored: any bytes must give a model
-// whose blocks and records lie within what was read.
+// whose blocks and records lie within what was read, and the walk of its
+// rows to their definitions' companion records must stay within them too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "definition_extras.h"
 #include "stored_model.h"
+#include "tarvexpipedb/object_inventory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> bytes(data, data + size);
@@ -14,5 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (model.rowIndexTable.size() > tarvex::kRowIndexEntries) std::abort();
   unsigned sum = 0;
   for (int index = 1; index <= model.RecordsRead(); ++index) sum += model.Record(index)[tarvex::kRecordSize - 1];
+  // Without a configuration object the option is off, so the walk runs.
+  CObjectInventory noConfiguration;
+  sum += static_cast<unsigned>(pipedb::DroppedDefinitionExtras(model, noConfiguration).size());
   return static_cast<int>(sum & 0);
 }
