@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "facade/definition_record.h"
-#include "facade/element_data_fields.h"
+#include "facade/record_fields.h"
 #include "facade/piping_fields.h"
 #include "facade/piping_translation.h"
 #include "facade/row_record.h"

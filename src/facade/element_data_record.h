@@ -4,6 +4,8 @@
 // kind's own bytes live in the layout header of its family.
 #include <cstdint>
 
+#include "facade/continuation_record.h"
+
 namespace tarvex {
 
 // Bytes common to every element-data record (types 10-17, 21-25, 36-38, 46).
@@ -36,16 +38,5 @@ inline constexpr int kText = 2;
 // How much of a name record's text becomes the label: 16 bytes cut to 15
 // characters.
 inline constexpr int kNameTextRead = 16;
-
-// Continuation record ('*'): eight 9-byte number fields from byte 4; not
-// chained (bytes 2-3 stay 0).
-namespace continuation_record {
-inline constexpr int8_t kType = 42;
-inline constexpr int kFieldCount = 8;
-inline constexpr int kFirstField = 4;
-inline constexpr int kFieldWidth = 9;
-// Byte offset of field i (0 .. 7): 4, 13, 22, 31, 40, 49, 58, 67.
-constexpr int Field(int i) { return kFirstField + kFieldWidth * i; }
-}  // namespace continuation_record
 
 }  // namespace tarvex

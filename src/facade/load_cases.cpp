@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "facade/element_data_fields.h"
+#include "facade/record_fields.h"
 #include "facade/load_record.h"
 #include "facade/piping_fields.h"
 #include "facade/row_record.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "facade/element_data_fields.h"
-#include "facade/element_data_record.h"
+#include "facade/continuation_record.h"
 #include "facade/material_record.h"
 #include "facade/piping_fields.h"
 #include "facade/piping_translation.h"
+#include "facade/record_fields.h"
 #include "facade/row_record.h"
 #include "facade/shared_records.h"
 #include "store/record_store.h"

@@ -15,15 +15,6 @@ std::string WithoutTrailingSpaces(std::string text) {
   return text;
 }
 
-int TakeRecord(int8_t type) {
-  int index = AllocRecord();
-  uint8_t* bytes = GetRecord(index);
-  if (!bytes) return 0;
-  std::memset(bytes, 0, kRecordSize);
-  RecordView(bytes).SetType(type);
-  return index;
-}
-
 int RecordAtPosition(int position) {
   if (position < 1 || position > kMaxRows) return 0;
   int index = RowIndexEntry(position);
@@ -42,10 +33,6 @@ std::string ListName(RecordView record) {
 void SetFlagBit(RecordView record, int offset, int16_t bit, bool on) {
   int16_t word = record.Word(offset);
   record.SetWord(offset, static_cast<int16_t>(on ? word | bit : word & ~bit));
-}
-
-void FillBlank(RecordView record, int offset, int width) {
-  FillBlankField(reinterpret_cast<char*>(record.Bytes() + offset), static_cast<size_t>(width));
 }
 
 }  // namespace tarvex

@@ -1,19 +1,17 @@
 #pragma once
-// Small steps that the piping families share: trimmed texts, fresh records,
-// the record at a row position, flag bits and blank fields.
+// Small steps that the piping families share: trimmed texts,
+// the record at a row position, flag bits. Fields every record family
+// shares are in record_fields.h.
 #include <cstdint>
 #include <string>
 
+#include "facade/record_fields.h"
 #include "store/record.h"
 
 namespace tarvex {
 
 // The text without its trailing spaces.
 std::string WithoutTrailingSpaces(std::string text);
-
-// A record from the store with all 80 bytes zero but its type byte; 0 when
-// the store can give none.
-int TakeRecord(int8_t type);
 
 // The record that the RowIndexTable entry at `position` names; when there is
 // none, a fresh one entered there, the row count raised to the position. 0
@@ -25,8 +23,5 @@ std::string ListName(RecordView record);
 
 // Sets or clears `bit` in the word at `offset`, leaving the other bits.
 void SetFlagBit(RecordView record, int offset, int16_t bit, bool on);
-
-// A blank field: width - 1 spaces and a NUL.
-void FillBlank(RecordView record, int offset, int width);
 
 }  // namespace tarvex

@@ -6,7 +6,7 @@
 
 #include "facade/center_record.h"
 #include "facade/comment_record.h"
-#include "facade/element_data_fields.h"
+#include "facade/record_fields.h"
 #include "facade/element_data_record.h"
 #include "facade/element_data_translation.h"
 #include "facade/load_cases.h"
