@@ -6,9 +6,8 @@
 
 #include "dump_values.h"
 #include "facade/definition_record.h"
-#include "facade/element_data_fields.h"
 #include "facade/label_index.h"
-#include "facade/piping_fields.h"
+#include "facade/record_fields.h"
 #include "facade/row_record.h"
 #include "output.h"
 #include "tarvexpipedb/object_inventory.h"
