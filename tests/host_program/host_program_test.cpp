@@ -1,0 +1,97 @@
+// A host program as the product's editor is one: it sees only the public
+// headers and links only libtarvexpipedb.so, so everything it calls must be
+// exported from the shared library.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tarvexpipedb/tarvexpipedb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace TarvexPipeDb;
+constexpr TarvexPipeTypes kNoSubtype = static_cast<TarvexPipeTypes>(0);
+
+class HostProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tarvex-host-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    start_ = fs::current_path();
+  }
+  void TearDown() override {
+    fs::current_path(start_);
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  fs::path folder_;
+  fs::path start_;
+};
+
+TEST_F(HostProgram, MakesSavesAndReopensAModelThroughTheExportedApi) {
+  const std::string model = (folder_ / "host.dbs").string();
+  {
+    CTarvexPipeDb db;
+    ASSERT_TRUE(db.NewFile());
+    CObjectInventory* objects = db.GetAllPipeObjects();
+    ASSERT_NE(objects, nullptr);
+    auto* row = dynamic_cast<CPipeRow*>(objects->CreateNewObject(PipeRow, 1, kNoSubtype));
+    ASSERT_NE(row, nullptr);
+    row->SetLabel("A10");
+    row->SetCoord1("12.5");
+    auto* def = dynamic_cast<CPipeDef*>(objects->CreateNewObject(PipeDef, 1, kNoSubtype));
+    ASSERT_NE(def, nullptr);
+    def->SetLabel("1");
+    row->SetDefId(1);
+    ASSERT_NE(objects->CreateNewObject(PipeExtraData, 0, PipeSupport), nullptr);
+    EXPECT_TRUE(db.SaveFile(model.c_str(), false));
+    db.Exit();
+    EXPECT_EQ(db.GetAllPipeObjects(), nullptr);
+  }
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.OpenFile(model.c_str()));
+  CObjectInventory* objects = db.GetAllPipeObjects();
+  ASSERT_NE(objects, nullptr);
+  EXPECT_EQ(objects->GetCountByType(PipeRow), 1);
+  EXPECT_EQ(objects->GetCountByType(PipeDef), 1);
+  EXPECT_EQ(objects->GetIdByLabel("a10", PipeRow, kNoSubtype), 1);
+  auto* row = dynamic_cast<CPipeRow*>(objects->GetObjectById(1, PipeRow));
+  ASSERT_NE(row, nullptr);
+  EXPECT_STREQ(row->GetCoord1(), "12.5    ");
+  EXPECT_EQ(row->GetDefId(), 1);
+  db.Exit();
+}
+
+bool AnswerNo(const char*, const char*, void* asked) {
+  *static_cast<bool*>(asked) = true;
+  return false;
+}
+
+TEST_F(HostProgram, AnUnreadableFileAsksTheHostsPromptHandler) {
+  const fs::path model = folder_ / "broken.dbs";
+  std::FILE* out = std::fopen(model.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  std::fputs("\x01", out);  // a first word that cannot be read whole
+  std::fclose(out);
+  bool asked = false;
+  TarvexSetPromptHandler(AnswerNo, &asked);
+  CTarvexPipeDb db;
+  EXPECT_FALSE(db.OpenFile(model.c_str()));
+  EXPECT_TRUE(asked);
+  TarvexSetPromptHandler(nullptr, nullptr);
+}
+
+TEST_F(HostProgram, TextHelpersAreExported) {
+  char text[10];
+  FloatToString(1.33f, text, sizeof text);
+  EXPECT_STREQ(text, "1.33");
+  EXPECT_TRUE(IsEmptyString("   "));
+  EXPECT_FLOAT_EQ(StringToFloat("2.5"), 2.5f);
+}
+
+}  // namespace
