@@ -65,11 +65,9 @@ std::optional<FileCounters> ReadHeaderBlocks(std::istream& in) {
   if (!ReadLength(in, length) || length > kModelHeaderSize || length < mh::kFreeListHead + 2 ||
       !in.read(reinterpret_cast<char*>(header.data()), length))
     return std::nullopt;
+  if (!CountersDescribeStore(header.data())) return std::nullopt;
   FileCounters file{ReadWord(header.data() + mh::kRecordCount), ReadWord(header.data() + mh::kBlockCount),
                     ReadWord(header.data() + mh::kFreeListHead)};
-  if (file.blockCount < 0 || file.blockCount > kMaxBlocks || file.recordCount != file.blockCount * kRecordsPerBlock ||
-      file.freeListHead < 0 || file.freeListHead > file.recordCount)
-    return std::nullopt;
   if (!SkipBlock(in, kRowIndexHeaderSize) || !SkipBlock(in, kRowIndexEntries * 2) ||
       !SkipBlock(in, kAuxiliaryBlockSize))
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "facade/continuation_record.h"
+#include "store/record_links.h"
 
 namespace tarvex {
 
@@ -31,7 +32,7 @@ inline constexpr int kTextWidth = 32;  // 31 characters and the NUL at byte 33
 // Legacy name record ('U'): read, never written; the pre-save sweep frees it.
 // It is named by a single signed byte, so only records 1-127 can be.
 namespace legacy_name_record {
-inline constexpr int8_t kType = 85;
+inline constexpr int8_t kType = record_type::kScratch;
 inline constexpr int kText = 2;
 }  // namespace legacy_name_record
 

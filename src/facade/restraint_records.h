@@ -15,7 +15,7 @@ namespace tarvex {
 
 // Displacement record, type 10.
 namespace displacement_record {
-inline constexpr int8_t kType = 10;
+inline constexpr int8_t kType = record_type::kDisplacement;
 inline constexpr int kNameLinkHigh = 17;  // the low byte is byte 1
 // Continuation records of table columns 0, 1 and 2.
 inline constexpr std::array<int, 3> kTableColumns = element_links::kDisplacementTables;
@@ -25,7 +25,7 @@ inline constexpr std::array<int, 6> kRigidFields = {24, 33, 42, 51, 60, 69};
 
 // Anchor record, type 11: as type 10, with stiffnesses in place of "Rigid".
 namespace anchor_record {
-inline constexpr int8_t kType = 11;
+inline constexpr int8_t kType = record_type::kAnchor;
 inline constexpr int kNameLinkHigh = displacement_record::kNameLinkHigh;
 inline constexpr std::array<int, 3> kTableColumns = displacement_record::kTableColumns;
 inline constexpr int16_t kAnchorFlagBit = 2;  // bit 1 of the flag word

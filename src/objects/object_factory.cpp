@@ -1,8 +1,6 @@
 #include "objects/object_factory.h"
 
-#include <charconv>
-#include <string>
-
+#include "objects/numbered_label.h"
 #include "tarvexpipedb/pipe_center.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_def.h"
@@ -47,15 +45,6 @@ CPipeObject* MakeCopyOf(const CPipeObject* latest) {
 }
 
 }  // namespace
-
-void SetNumberedLabel(CPipeObject& object, const char* prefix, int32_t number) {
-  std::string label = prefix;
-  char digits[12];  // every 32-bit number with its sign
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
-  (void)error;
-  label.append(digits, end);
-  object.SetLabel(label.c_str());
-}
 
 CPipeObject* MakeNewObject(TarvexPipeTypes type, int32_t id) {
   switch (type) {

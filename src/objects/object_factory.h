@@ -20,7 +20,4 @@ CPipeObject* MakeNewObject(TarvexPipeDb::TarvexPipeTypes type, int32_t id);
 // object of the same class. Null for a subtype that names no class.
 CPipeObject* MakeNewExtraData(TarvexPipeDb::TarvexPipeTypes subtype, const CPipeObject* latest);
 
-// Sets the label to the prefix followed by the decimal number ("C.12", "3").
-void SetNumberedLabel(CPipeObject& object, const char* prefix, int32_t number);
-
 }  // namespace tarvex

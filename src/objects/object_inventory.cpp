@@ -7,6 +7,7 @@
 
 #include "objects/dump_file.h"
 #include "objects/extra_data_subtype.h"
+#include "objects/numbered_label.h"
 #include "objects/object_factory.h"
 #include "text/matching.h"
 

@@ -1,10 +1,10 @@
 #include "tarvexpipedb/pipe_row.h"
 
-#include <charconv>
 
 #include "objects/checked_index.h"
 #include "objects/fixed_text.h"
 #include "objects/member_compare.h"
+#include "objects/numbered_label.h"
 
 CPipeRow::CPipeRow()
     : values_{0.0f, 0.0f, 0.0f},
@@ -61,11 +61,7 @@ bool CPipeRow::IsSameAs(const CPipeObject& other) const {
          repeatedLabel_ == row->repeatedLabel_ && TextsEqual(kind_, row->kind_);
 }
 
-void CPipeRow::SetDefaultLabel() {
-  char text[kLabelSize] = ".";
-  std::to_chars(text + 1, text + kLabelSize - 1, GetId());
-  SetLabel(text);
-}
+void CPipeRow::SetDefaultLabel() { tarvex::SetNumberedLabel(*this, ".", GetId()); }
 
 bool CPipeRow::IsEnabled() const {
   const char first = kind_[0];

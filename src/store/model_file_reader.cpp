@@ -13,6 +13,7 @@
 #include "store/model_file_upgrades.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
+#include "store/store_counters.h"
 #include "units/custom_units.h"
 #include "units/unit_tables.h"
 
@@ -94,13 +95,8 @@ void ApplyFloat414Rule() {
 // record count other than 16 per block, a free-list head outside the store)
 // make the file incomplete. A block that cannot be read is left zero-filled.
 bool ReadRecordBlocks(std::FILE* file) {
-  const uint8_t* header = ModelHeader();
-  int blockCount = ReadWord(header + mh::kBlockCount);
-  int recordCount = ReadWord(header + mh::kRecordCount);
-  int freeListHead = ReadWord(header + mh::kFreeListHead);
-  bool complete = blockCount >= 0 && blockCount <= kMaxBlocks && recordCount == blockCount * kRecordsPerBlock &&
-                  freeListHead >= 0 && freeListHead <= recordCount;
-  int blocksToRead = std::clamp(blockCount, 0, kMaxBlocks);
+  bool complete = CountersDescribeStore(ModelHeader());
+  int blocksToRead = std::clamp<int>(ReadWord(ModelHeader() + mh::kBlockCount), 0, kMaxBlocks);
   for (int b = 1; b <= blocksToRead; ++b) {
     std::unique_ptr<RecordBlock> block(new (std::nothrow) RecordBlock{});
     if (!block) return false;
