@@ -172,6 +172,33 @@ std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file) {
   return values;
 }
 
+std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, ModelValues& values) {
+  std::vector<std::string> problems;
+  std::filesystem::path journal = file;
+  journal += "-journal";
+  std::error_code error;
+  if (std::filesystem::file_size(journal, error) > 0 && !error)
+    problems.push_back("an interrupted commit left its journal " + journal.filename().string() +
+                       " (the next open rolls it back)");
+  Connection db = OpenConnection(file, SQLITE_OPEN_READONLY);
+  if (!db) return {"cannot be opened as an SQLite database"};
+  Statement check = Prepare(db.get(), "PRAGMA integrity_check");
+  if (!check) return {std::string("is no SQLite database: ") + sqlite3_errmsg(db.get())};
+  int rc;
+  while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+    const std::string row = ColumnBytes(check.get(), 0);
+    if (row != "ok") problems.push_back("integrity check: " + row);
+  }
+  if (rc != SQLITE_DONE) problems.push_back(std::string("integrity check failed: ") + sqlite3_errmsg(db.get()));
+  const auto version = QueryInteger(db.get(), "PRAGMA user_version");
+  if (version && *version > kSchemaVersion)
+    problems.push_back("is of format " + std::to_string(*version) + ", newer than this library's " +
+                       std::to_string(kSchemaVersion));
+  else if (problems.empty() && !ReadAll(db.get(), values))
+    problems.push_back(std::string("its values cannot be read: ") + sqlite3_errmsg(db.get()));
+  return problems;
+}
+
 bool CommitDatabaseFile(const std::filesystem::path& file, const ModelValues& values,
                         const std::set<std::string>& changedKeys, bool compact) {
   Connection db = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "modeldb/model_value.h"
 
@@ -18,6 +19,12 @@ using ModelValues = std::unordered_map<std::string, ModelValue>;
 // Every value of the file; a file that does not exist is an empty database.
 // Nothing when the file cannot be read (not a database, or a newer schema).
 std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file);
+
+// Reads the file without changing it (an unfinished commit's journal is
+// reported, not rolled back) and says what is wrong with it: SQLite's
+// integrity check, a format this library does not know, a missing table.
+// Empty when the file is sound; `values` then holds every value.
+std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, ModelValues& values);
 
 // Stores each changed key that values holds and removes each one it does not,
 // creating the file when needed, all in one transaction: false means nothing

@@ -25,9 +25,12 @@ std::string HistoryPointKey(int number, int point, const char* suffix) {
 
 }  // namespace
 
+const char* EntryKeyPrefix(NumberedFamily family) {
+  return family == NumberedFamily::kWorksheet ? kWorksheetPrefix : kHistoryPrefix;
+}
+
 std::string EntryNameKey(NumberedFamily family, int number) {
-  const char* prefix = family == NumberedFamily::kWorksheet ? kWorksheetPrefix : kHistoryPrefix;
-  return prefix + Decimal(number) + ").Name";
+  return EntryKeyPrefix(family) + Decimal(number) + ").Name";
 }
 
 std::string WorksheetTemperatureKey(int number, int load) { return WorksheetLoadKey(number, load, ").Temperature"); }

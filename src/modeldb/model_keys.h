@@ -8,6 +8,9 @@ namespace tarvex {
 
 enum class NumberedFamily { kWorksheet, kHistoryFunction };
 
+// "Tubrix.Worksheet.Ptl(", "Tubrix.Loading.History.Function(": what every key
+// of the family begins with, the entry's number following.
+const char* EntryKeyPrefix(NumberedFamily family);
 // "Tubrix.Worksheet.Ptl(<n>).Name", "Tubrix.Loading.History.Function(<n>).Name"
 std::string EntryNameKey(NumberedFamily family, int number);
 

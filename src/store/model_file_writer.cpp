@@ -14,6 +14,7 @@
 #include "store/model_file_layout.h"
 #include "store/model_file_stamps.h"
 #include "store/model_state.h"
+#include "store/temporary_model_files.h"
 
 namespace tarvex {
 namespace {
@@ -87,8 +88,7 @@ struct TemporaryFile {
 TemporaryFile CreateTemporaryBeside(const fs::path& target) {
   static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = target;
-    candidate += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+    fs::path candidate = TemporaryFileName(target, ++serial);
     int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
@@ -135,6 +135,7 @@ bool ReplaceFile(const fs::path& target) {
     return false;
   }
   SyncFolder(target.parent_path());
+  RemoveLeftoverTemporaryFiles(target);  // what killed saves left behind
   return true;
 }
 

@@ -41,11 +41,18 @@ class Sweep {
  public:
   Sweep() : count_(RecordCount()), reached_(static_cast<size_t>(count_) + 1, false) {}
 
-  void Run() {
+  // Marks every record that the roots reach; the free list's records count
+  // as reached.
+  std::vector<bool> Mark() {
     MarkWholeStoreRoots();
     MarkRows();
     MarkHeaderRoots();
     MarkFreeList();
+    return reached_;
+  }
+
+  void Run() {
+    Mark();
     FreeUnreached();
   }
 
@@ -226,5 +233,7 @@ class Sweep {
 }  // namespace
 
 void CollectUnreachableRecords() { Sweep().Run(); }
+
+std::vector<bool> ReachableRecords() { return Sweep().Mark(); }
 
 }  // namespace tarvex

@@ -16,6 +16,10 @@ class CommandFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The work was done and its result, which the output shows already, is a
+// failure (exit status 1, nothing more said): a check that found problems.
+class FailureShown : public std::exception {};
+
 // A subcommand and the work it does once its arguments are parsed.
 struct Command {
   CLI::App* app = nullptr;
@@ -27,6 +31,7 @@ Command AddInfoCommand(CLI::App& root);
 Command AddDumpCommand(CLI::App& root);
 Command AddRecordsCommand(CLI::App& root);
 Command AddConvertCommand(CLI::App& root);
+Command AddCheckCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);
 
 }  // namespace pipedb

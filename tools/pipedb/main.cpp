@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
 
   std::vector<pipedb::Command> commands = {
       pipedb::AddNewCommand(app),     pipedb::AddInfoCommand(app), pipedb::AddDumpCommand(app),
-      pipedb::AddRecordsCommand(app), pipedb::AddConvertCommand(app), pipedb::AddHelpCommand(app),
+      pipedb::AddRecordsCommand(app), pipedb::AddConvertCommand(app), pipedb::AddCheckCommand(app), pipedb::AddHelpCommand(app),
   };
 
   try {
@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
   try {
     for (const pipedb::Command& command : commands)
       if (command.app->parsed()) command.run();
+  } catch (const pipedb::FailureShown&) {
+    return kFailed;
   } catch (const pipedb::CommandFailure& e) {
     std::cerr << "pipedb: " << e.what() << '\n';
     return kFailed;
