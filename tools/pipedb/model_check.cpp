@@ -18,8 +18,13 @@ namespace fs = std::filesystem;
 // The whole file, or nothing when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadBytes(const fs::path& path, std::string& reason) {
   std::error_code error;
-  if (!fs::is_regular_file(path, error)) {
-    reason = error ? error.message() : "no such model file";
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) {
+    reason = "no such model file";
+    return std::nullopt;
+  }
+  if (!fs::is_regular_file(status)) {
+    reason = error ? "cannot be read: " + error.message() : "is not a file";
     return std::nullopt;
   }
   std::ifstream file(path, std::ios::binary);

@@ -114,6 +114,7 @@ class StoreCheck {
     CheckTypeLists();
     CheckRowIndex();
     CheckNamedRecords();
+    CheckUnlisted();
     CheckUnreached();
   }
 
@@ -361,6 +362,13 @@ class StoreCheck {
           Own(FollowWord(i, table.word, "a material table", {continuation_record::kType}), i);
       }
     }
+  }
+
+  // Element data hangs from a row; in its type list alone it is left over.
+  void CheckUnlisted() {
+    for (int i = 1; i <= count_; ++i)
+      if (FindKindByRecordType(TypeOf(i)) && owner_[static_cast<size_t>(i)] == 0)
+        Report(i, "is element data that no row lists");
   }
 
   void CheckUnreached() {
