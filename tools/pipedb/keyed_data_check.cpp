@@ -7,6 +7,7 @@
 
 #include "model_paths.h"
 #include "modeldb/database_file.h"
+#include "modeldb/model_database.h"
 #include "modeldb/model_keys.h"
 
 namespace pipedb {
@@ -80,7 +81,20 @@ bool HasWorksheetEntry(const std::vector<std::string>& names, const std::string&
 
 }  // namespace
 
-Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& loadLabels) {
+// A database that carries a save number must carry the one of the model
+// file beside it: else a save ended between the two files.
+void CheckSaveNumber(const tarvex::ModelValues& values, int modelSaveNumber, const std::string& database,
+                     Problems& problems) {
+  const auto stored = values.find(tarvex::kSaveNumberKey);
+  if (stored == values.end()) return;
+  const int32_t number = tarvex::ValueAsInteger(stored->second).value_or(-1);
+  if (number != modelSaveNumber)
+    problems.push_back({0, "the keyed database " + database + " belongs to another save (save " +
+                               std::to_string(number) + ", the model file's is " + std::to_string(modelSaveNumber) +
+                               ")"});
+}
+
+Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& loadLabels, int modelSaveNumber) {
   Problems problems;
   const std::optional<fs::path> database = FindCompanion(ModelBase(model), kKeyedDatabase);
   if (!database) {
@@ -95,6 +109,7 @@ Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& l
     problems.push_back({0, name + problem});
   if (!problems.empty()) return problems;
 
+  CheckSaveNumber(values, modelSaveNumber, database->filename().string(), problems);
   const std::vector<std::string> worksheet =
       CheckNumberedEntries(values, NumberedFamily::kWorksheet, "worksheet", problems);
   CheckNumberedEntries(values, NumberedFamily::kHistoryFunction, "history function", problems);

@@ -11,8 +11,10 @@
 namespace pipedb {
 
 // Checks the keyed database beside `model` (found as the library finds it)
-// against the labels of the model's load-case records. A model with load
-// cases needs one; a model without may do without.
-Problems CheckKeyedData(const std::filesystem::path& model, const std::vector<std::string>& loadLabels);
+// against the labels of the model's load-case records and the save number
+// of the model file (its saved change count). A model with load cases needs
+// one; a model without may do without.
+Problems CheckKeyedData(const std::filesystem::path& model, const std::vector<std::string>& loadLabels,
+                        int modelSaveNumber);
 
 }  // namespace pipedb

@@ -5,14 +5,19 @@
 
 #include "command.h"
 #include "model_paths.h"
+#include "private_copy.h"
+#include "store/model_file.h"
+#include "store/model_state.h"
 
 namespace pipedb {
 
 namespace fs = std::filesystem;
 
 bool LibrarySession::AnswerOpenAnyway(const char* /*caption*/, const char* message, void* context) {
-  const auto* session = static_cast<const LibrarySession*>(context);
-  if (session->openAnyway_) std::cerr << "pipedb: " << message << " Opened anyway (--open-anyway).\n";
+  auto* session = static_cast<LibrarySession*>(context);
+  session->question_ = message ? message : "";
+  if (session->openAnyway_)
+    std::cerr << "pipedb: " << AsTheUserNamesIt(session->question_) << " Opened anyway (--open-anyway).\n";
   return session->openAnyway_;
 }
 
@@ -34,14 +39,24 @@ LibrarySession::~LibrarySession() {
 }
 
 void LibrarySession::Open(const fs::path& model) {
-  if (!db_.OpenFile(model.c_str()))
-    throw CommandFailure("the model file cannot be read completely; --open-anyway opens it anyway");
+  question_.clear();
+  if (db_.OpenFile(model.c_str())) return;
+  // The question names the file and the reason; it ends in the question
+  // that --open-anyway answers.
+  if (!question_.empty() && question_ != tarvex::kUnreadableFileMessage) {
+    const std::string reason = AsTheUserNamesIt(question_.substr(0, question_.find(".  ")));
+    throw CommandFailure(reason + "; --open-anyway opens the model without it");
+  }
+  throw CommandFailure("the model file cannot be read completely; --open-anyway opens it anyway");
 }
 
 void LibrarySession::New() { db_.NewFile(); }
 
 void LibrarySession::Save(const fs::path& model) {
-  if (!db_.SaveFile(model.c_str(), false)) throw CommandFailure("cannot write " + model.string());
+  if (!db_.SaveFile(model.c_str(), false)) {
+    const std::string& reason = tarvex::State().lastSaveProblem;
+    throw CommandFailure("cannot save " + model.string() + (reason.empty() ? "" : ": " + reason));
+  }
   std::error_code error;
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());
 }

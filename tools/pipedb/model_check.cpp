@@ -45,7 +45,7 @@ Problems CheckModel(const fs::path& model) {
   StoredModel stored = ParseStoredModel(*bytes);
   stored.fileSize = bytes->size();
   Problems problems = CheckStoredRecords(*bytes, stored);
-  for (Problem& problem : CheckKeyedData(model, LoadCaseLabels())) problems.push_back(std::move(problem));
+  for (Problem& problem : CheckKeyedData(model, LoadCaseLabels(), stored.HeaderWord(tarvex::model_header::kSavedChangeCount))) problems.push_back(std::move(problem));
   for (const fs::path& leftover : tarvex::LeftoverTemporaryFiles(model))
     problems.push_back({0, "a save that did not finish left the temporary file " + leftover.filename().string()});
   return problems;
