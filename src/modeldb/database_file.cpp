@@ -196,9 +196,11 @@ std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, 
   std::filesystem::path journal = file;
   journal += "-journal";
   std::error_code error;
+  // What the journal holds must be rolled back before the file can be
+  // read, which would change it: the rest waits for the next open.
   if (std::filesystem::file_size(journal, error) > 0 && !error)
-    problems.push_back("an interrupted commit left its journal " + journal.filename().string() +
-                       " (the next open rolls it back)");
+    return {"has the journal " + journal.filename().string() +
+            " of an interrupted commit (the next open rolls it back)"};
   Connection db = OpenConnection(file, SQLITE_OPEN_READONLY);
   if (!db) return {"cannot be opened as an SQLite database"};
   Statement check = Prepare(db.get(), "PRAGMA integrity_check");

@@ -1,7 +1,8 @@
 // Saves killed with SIGKILL at moments spread over the whole save. After
 // every kill the model opens completely with the old content or the new,
 // `pipedb check` finds nothing but what a killed save may leave (its
-// temporary file, a keyed database of the other save), and the keyed
+// temporary file, a keyed database of the other save, the journal of its
+// keyed database's transaction, which the next open rolls back), and the keyed
 // database belongs to the same save as the model file unless the open says
 // that it does not. TARVEX_SAVE_KILLS and TARVEX_SAVE_KILL_ROWS set how many
 // kills and how large a model (scripts/kill-saves.sh: 1,000 of 9,999 rows).
@@ -148,7 +149,8 @@ TEST_F(SaveKill, LeavesTheOldOrTheNewModelAndSaysWhenItsKeyedDatabaseIsOfTheOthe
     for (std::string line; std::getline(lines, line);) {
       const bool allowed = line.find(": ok") != std::string::npos ||
                            line.find("left the temporary file") != std::string::npos ||
-                           line.find("belongs to another save") != std::string::npos;
+                           line.find("belongs to another save") != std::string::npos ||
+                           line.find("of an interrupted commit (the next open rolls it back)") != std::string::npos;
       EXPECT_TRUE(allowed) << line;
       leftovers += line.find("left the temporary file") != std::string::npos;
     }
