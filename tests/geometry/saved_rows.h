@@ -1,7 +1,7 @@
 #pragma once
 // The record store as a save leaves it right before the geometry runs: a
 // new model with the generated rows, written into records by the facade's
-// own row steps, and a snapshot of everything the geometry can change.
+// own row steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "geometry/point_records.h"
 #include "store/model_state.h"
 #include "support/bend_run_model.h"
+#include "support/store_snapshot.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_units.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
@@ -34,32 +35,5 @@ inline void WriteRowsAsTheSaveDoes(CObjectInventory& inventory) {
       context.highestPositionWritten = std::max(context.highestPositionWritten, position);
     }
 }
-
-// Every byte of the header blocks and the records.
-struct StoreSnapshot {
-  HeaderBlocks header;
-  std::vector<uint8_t> records;
-
-  static StoreSnapshot Take() {
-    StoreSnapshot snapshot{State().header, {}};
-    for (const auto& block : State().blocks)
-      if (block) snapshot.records.insert(snapshot.records.end(), block->begin(), block->end());
-    return snapshot;
-  }
-  void Restore() const {
-    State().header = header;
-    size_t at = 0;
-    for (auto& block : State().blocks)
-      if (block) {
-        std::copy_n(records.begin() + static_cast<std::ptrdiff_t>(at), block->size(), block->begin());
-        at += block->size();
-      }
-  }
-  bool operator==(const StoreSnapshot& other) const {
-    return std::memcmp(&header.modelHeader, &other.header.modelHeader, sizeof header.modelHeader) == 0 &&
-           header.rowIndexHeader == other.header.rowIndexHeader && header.rowIndexTable == other.header.rowIndexTable &&
-           records == other.records;
-  }
-};
 
 }  // namespace tarvex::test
