@@ -7,12 +7,12 @@
 namespace tarvex {
 
 void ResolvePointsAndBends(SaveContext&) {
-  GeometryWalks walks;
+  GeometryWalks walks(WalkOrderOfStore());
   ResolvePointsAndBendsOfRows(walks);
 }
 
 void CheckRowsForSave(SaveContext&) {
-  GeometryWalks walks;
+  GeometryWalks walks(WalkOrderOfStore());
   CheckRowsForSave(walks);
 }
 

@@ -3,6 +3,7 @@
 #include "geometry/point_coordinates.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "facade/fitting_records.h"
 #include "facade/record_fields.h"
@@ -10,6 +11,7 @@
 #include "geometry/point_records.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
+#include "store/store_counters.h"
 #include "text/blank_text.h"
 #include "text/left_justified.h"
 
@@ -96,6 +98,27 @@ void ComputeReducerWeights(int position, ReducerSelection selection) {
     bool recompute = selection == ReducerSelection::kBlankOrRecompute && view.Word(reducer_record::kRecompute) == 1;
     if (blank || recompute) ComputeReducerWeight(view, position);
   }
+}
+
+GeometryWalks::Order WalkOrderOfStore() {
+  std::vector<bool> named(static_cast<size_t>(RecordCount()) + 1, false);
+  auto nameOnce = [&named](int index) {
+    if (index < 1 || index >= static_cast<int>(named.size())) return true;
+    if (named[static_cast<size_t>(index)]) return false;
+    named[static_cast<size_t>(index)] = true;
+    return true;
+  };
+  for (int p = 1; p <= RowCount(); ++p) {
+    uint8_t* bytes = RecordAtRow(p);
+    if (!bytes) continue;
+    RecordView record(bytes);
+    bool once = nameOnce(RowIndexEntry(p));
+    for (int slot : rr::kElementSlots) once = nameOnce(record.Word(slot)) && once;
+    if (record.Type() == rr::kBendType)
+      for (int word : row_links::kBendRecords) once = nameOnce(record.Word(word)) && once;
+    if (!once) return GeometryWalks::Order::kEveryWalk;
+  }
+  return GeometryWalks::Order::kSkipRepeated;
 }
 
 void ResolvePointCoordinates(GeometryWalks& walks) {

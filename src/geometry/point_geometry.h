@@ -43,6 +43,12 @@ class GeometryWalks {
   int base_ = 0;
 };
 
+// kSkipRepeated, unless a record of the store is named twice by the rows
+// (two positions, bends or element-data slots naming one record; only a
+// damaged file has that): a walk may then overwrite what an earlier one
+// read, and every walk runs.
+GeometryWalks::Order WalkOrderOfStore();
+
 // From the current row (RowIndexHeader word 6): every point row after the
 // base takes its x, y, z from its texts (relative to the point before it
 // while coordinates are not absolute) or, in a chain of rows that share a

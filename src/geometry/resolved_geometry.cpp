@@ -77,10 +77,10 @@ ResolvedPosition PositionAt(int position) {
 ResolvedGeometry ResolveGeometryOfCopy() {
   const int rows = RowCount();
   CopyInPlace copy;
-  GeometryWalks afterRowsWritten;
+  GeometryWalks afterRowsWritten(WalkOrderOfStore());
   ResolvePointsAndBendsOfRows(afterRowsWritten);
   if (RowCount() > 0) {
-    GeometryWalks lastCheck;
+    GeometryWalks lastCheck(WalkOrderOfStore());
     CheckRowsForSave(lastCheck);
   }
   ResolvedGeometry geometry;

@@ -6,6 +6,7 @@
 
 #include "geometry/point_geometry.h"
 #include "geometry_store.h"
+#include "literal_order.h"
 #include "saved_rows.h"
 #include "store/row_index.h"
 
@@ -13,27 +14,6 @@ namespace tarvex::test {
 namespace {
 
 using bench_model::Mix;
-
-// The literal order of the save's two geometry steps.
-void LiteralOrder() {
-  GeometryWalks walks(GeometryWalks::Order::kEveryWalk);
-  for (int p = 1; p <= RowCount(); ++p) {
-    uint8_t* record = RecordAtRow(p);
-    if (!record || RecordView(record).Type() != row_record::kBendType) continue;
-    SetCurrentRow(p);
-    ResolvePointCoordinates(walks);
-    ComputeBendGeometry(p);
-  }
-  GeometryWalks check(GeometryWalks::Order::kEveryWalk);
-  CheckRowsForSave(check);
-}
-
-void SkippingOrder() {
-  GeometryWalks walks;
-  ResolvePointsAndBendsOfRows(walks);
-  GeometryWalks check;
-  CheckRowsForSave(check);
-}
 
 struct ModelCase {
   const char* name;
@@ -59,11 +39,12 @@ TEST_P(WalkOrder, SkippingRepeatedWalksLeavesTheSameBytes) {
   WriteRowsAsTheSaveDoes(*db.GetAllPipeObjects());
   WriteWord(State().header.modelHeader.data() + model_header::kCoordAbsolute, c.absolute ? 1 : 0);
   const StoreSnapshot written = StoreSnapshot::Take();
+  ASSERT_EQ(WalkOrderOfStore(), GeometryWalks::Order::kSkipRepeated);
 
-  LiteralOrder();
+  GeometryInLiteralOrder();
   const StoreSnapshot literal = StoreSnapshot::Take();
   written.Restore();
-  SkippingOrder();
+  GeometryInSaveOrder();
   const StoreSnapshot skipping = StoreSnapshot::Take();
 
   EXPECT_TRUE(literal == skipping);
@@ -84,6 +65,36 @@ INSTANTIATE_TEST_SUITE_P(Models, WalkOrder,
                              ModelCase{"mixed rows, relative", 1000, Mix::kMixed, false, 80},
                              // Steps read as absolute points pile up: few bends are computed.
                              ModelCase{"mixed rows, absolute", 600, Mix::kMixed, true, 0}));
+
+// Records that two rows name (a damaged file) make every walk run: a later
+// walk could otherwise find what an earlier one read overwritten.
+struct SharingCase {
+  const char* name;
+  int word;  // of the second bend, made to name the first bend's record there
+};
+
+void PrintTo(const SharingCase& c, std::ostream* out) { *out << c.name; }
+
+class SharedRecords : public GeometryStore, public ::testing::WithParamInterface<SharingCase> {};
+
+TEST_P(SharedRecords, MakeEveryWalkRun) {
+  AddRow(1, From({"0", "0", "0"}));
+  AddBend(2, To({"10", "0", "0"}));
+  AddBend(3, To({"0", "10", "0"}));
+  AddRow(4, To({"10", "0", "0"}));
+  EXPECT_EQ(WalkOrderOfStore(), GeometryWalks::Order::kSkipRepeated);
+  int16_t shared = GetParam().word == 0 ? static_cast<int16_t>(RowIndexEntry(2)) : RowRecord(2).Word(GetParam().word);
+  if (GetParam().word == 0)
+    SetRow(4, shared);
+  else
+    RowRecord(3).SetWord(GetParam().word, shared);
+  EXPECT_EQ(WalkOrderOfStore(), GeometryWalks::Order::kEveryWalk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SharedRecords,
+                         ::testing::Values(SharingCase{"two positions, one row record", 0},
+                                           SharingCase{"two bends, one far tangent record", row_record::kBendFar},
+                                           SharingCase{"two bends, one centre record", row_record::kBendCentre}));
 
 }  // namespace
 }  // namespace tarvex::test
