@@ -36,7 +36,8 @@ double SmallLengthFactor() { return CurrentUnitFactor(TarvexPipeDb::UnitLengthSm
 
 // The nominal size of a definition in the model's small length unit.
 double NominalSize(RecordView definition) {
-  const char* size = FieldText(definition, definition_record::kSize).text;
+  const FieldText field(definition, definition_record::kSize);
+  const char* size = field.text;
   int32_t error = 0;
   bool named = (definition.Word(definition_record::kFlags) & definition_record::kNamedSizeFlag) != 0;
   if (InputSystem() == TarvexPipeDb::English || !named) {
