@@ -74,6 +74,8 @@ ResolvedPosition PositionAt(int position) {
 
 }  // namespace
 
+// The save frees the positions above the highest row it writes between its
+// two geometry steps; in a store as read there are none that matter here.
 ResolvedGeometry ResolveGeometryOfCopy() {
   const int rows = RowCount();
   CopyInPlace copy;
