@@ -74,8 +74,9 @@ ResolvedPosition PositionAt(int position) {
 
 }  // namespace
 
-// The save frees the positions above the highest row it writes between its
-// two geometry steps; in a store as read there are none that matter here.
+// Between its two geometry steps the save frees the positions above the
+// highest row or comment it wrote; the copy keeps them, as they can only
+// hold records that are neither (a damaged file).
 ResolvedGeometry ResolveGeometryOfCopy() {
   const int rows = RowCount();
   CopyInPlace copy;
