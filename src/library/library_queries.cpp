@@ -107,7 +107,7 @@ void SetLength(int32_t* length, size_t value) {
 // The whole text and its NUL into a buffer the caller sized for the field.
 void CopyText(char* buffer, int32_t* length, std::string_view text) {
   if (buffer == nullptr) return;
-  std::memcpy(buffer, text.data(), text.size());
+  text.copy(buffer, text.size());
   buffer[text.size()] = '\0';
   SetLength(length, text.size());
 }
@@ -121,7 +121,7 @@ void CopyBounded(char* buffer, int32_t* size, std::string_view text) {
     return;
   }
   size_t count = std::min<size_t>(text.size(), static_cast<size_t>(*size) - 1);
-  std::memcpy(buffer, text.data(), count);
+  text.copy(buffer, count);
   buffer[count] = '\0';
   *size = static_cast<int32_t>(count);
 }
