@@ -87,12 +87,6 @@ int16_t CountCodeOf(int32_t type) {
   }
 }
 
-bool IsListed(int32_t type, int16_t kind) {
-  if (type == 1) return kind == kPipeSizeRecord || kind == kMetricPipeSizeRecord;
-  if (type == 10) return kind == kStressTableRecord || kind == kCreepStressTableRecord;
-  return kind == RecordKindOfType(type);
-}
-
 bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string_view WithoutTrailingSpaces(std::string_view text) {
@@ -237,6 +231,12 @@ int16_t RecordKindOfType(int32_t type) {
   return type >= 1 && type <= 10 ? kKinds[type] : 0;
 }
 
+bool IsListedKind(int32_t type, int16_t kind) {
+  if (type == 1) return kind == kPipeSizeRecord || kind == kMetricPipeSizeRecord;
+  if (type == 10) return kind == kStressTableRecord || kind == kCreepStressTableRecord;
+  return kind != 0 && kind == RecordKindOfType(type);
+}
+
 int32_t LibrarySubValue(const PipeLibrary& library, int16_t kind, int16_t code, const char* name, char* buffer,
                         int32_t* length, int32_t index) {
   LibraryRecord record;
@@ -285,7 +285,7 @@ int32_t LibraryTypeCount(const PipeLibrary& library, int32_t type, const char* n
     return code == kNone ? 0 : subValue(kind, code, name, nullptr, nullptr, 0);
   }
   int32_t count = 0;
-  for (const LibraryEntry& entry : library.Entries()) count += IsListed(type, entry.kind) && !entry.name.empty();
+  for (const LibraryEntry& entry : library.Entries()) count += IsListedKind(type, entry.kind) && !entry.name.empty();
   return count;
 }
 
@@ -301,7 +301,7 @@ void LibraryStringValue(const PipeLibrary& library, int32_t type, const char* na
   if (type == 2 || type == 5 || index < 0) return;
   int32_t position = 0;
   for (const LibraryEntry& entry : library.Entries()) {
-    if (!IsListed(type, entry.kind) || entry.name.empty()) continue;
+    if (!IsListedKind(type, entry.kind) || entry.name.empty()) continue;
     if (position++ == index) {
       CopyText(buffer, length, entry.name);
       return;

@@ -18,6 +18,9 @@ using SubValueReader = std::function<int32_t(int16_t kind, int16_t code, const c
 
 // The record kind a library type (1 .. 10) reads; 0 for any other type.
 int16_t RecordKindOfType(int32_t type);
+// True when entries of `kind` are listed under `type`: its record kind, and
+// for pipe sizes and stress tables their extended kinds too.
+bool IsListedKind(int32_t type, int16_t kind);
 
 // LibGetSubValue: the field `code` of the `kind` record named `name`.
 // Answers the count of the record's table (schedules, classes, "h" rows)
