@@ -38,6 +38,13 @@ TEST(PipedbLib, TheBuildMakesAndInstallsTheLibraryOfTheShippedData) {
                         " --component pipe_library --prefix " + (folder / "prefix").string() + " > /dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0);
   EXPECT_EQ(ReadFile(folder / "prefix/share/tarvexpipedb/pipe-library.lib"), made);
+
+  // An installed pipedb finds it there.
+  fs::create_directories(folder / "prefix/bin");
+  fs::copy_file(tarvex::testing::BuildBin() / "pipedb", folder / "prefix/bin/pipedb");
+  std::string list = (folder / "prefix/bin/pipedb").string() + " lib list 3 > " + (folder / "materials").string();
+  ASSERT_EQ(std::system(list.c_str()), 0);
+  EXPECT_THAT(ReadFile(folder / "materials"), HasSubstr("CS         material     Carbon steel\n"));
 }
 
 TEST(PipedbLib, ListsThePipeSizesOfTheShippedLibrary) {
