@@ -14,28 +14,6 @@
 namespace tarvex {
 namespace {
 
-// ModelHeader words from which the load and analysis data hang.
-namespace header_roots {
-// Words that each name one record.
-inline constexpr std::array<int, 6> kWindAndSeismicCases = {698, 700, 702, 692, 694, 696};
-inline constexpr std::array<int, 2> kPitchRecords = {model_header::kRecord940, model_header::kRecord942};
-inline constexpr std::array<int, 2> kHistoryLoadRecords = {892, 894};
-inline constexpr std::array<int, 3> kHarmonicRecords = {900, 904, 906};
-inline constexpr std::array<int, 5> kDynamicSettingsRecords = {882, 884, 886, 888, 890};
-// The two wind-profile chains, walked side by side for at most three records.
-inline constexpr int kWindProfileFirst = 704;
-inline constexpr int kWindProfileSecond = 706;
-inline constexpr int kWindProfileLength = 3;
-// The three response cases: a record each, and two value chains each.
-inline constexpr int kResponseCases = 3;
-inline constexpr int kResponseCaseRecord = model_header::kDynamicData;  // + 2k
-inline constexpr int kResponseChainFirst = 824;                         // + 4k
-inline constexpr int kResponseChainSecond = 826;                        // + 4k
-inline constexpr int kUserSpectra = model_header::kChain930;
-inline constexpr int kHistoryFunctions = 896;
-inline constexpr int kHarmonicTable = model_header::kRecord914;  // with one more record in its bytes 2-3
-inline constexpr int kLoadCombination = model_header::kLoadComboRecord;
-}  // namespace header_roots
 
 class Sweep {
  public:
@@ -52,6 +30,7 @@ class Sweep {
   }
 
   void Run() {
+    ClearHeaderWordsNamingNothing();
     Mark();
     FreeUnreached();
   }
@@ -224,6 +203,13 @@ class Sweep {
       bool unreached = !reached_[static_cast<size_t>(i)] && type != record_type::kUntyped;
       if (unreached || type == record_type::kScratch) ReleaseRecord(i);
     }
+  }
+
+  // A header word naming a record the store does not hold names nothing;
+  // left, it would name whatever record a later save puts there.
+  void ClearHeaderWordsNamingNothing() {
+    for (int offset : header_roots::AllRecordWords())
+      if (int index = HeaderWord(offset); index != 0 && !GetRecord(index)) SetModelHeaderWord(offset, 0);
   }
 
   int count_;

@@ -13,6 +13,9 @@
 
 namespace pipedb::test {
 
+// Longer than any run of the tool takes, even under the sanitizers.
+inline constexpr unsigned kPipedbTimeLimitSeconds = 120;
+
 struct RunResult {
   int status = -1;
   std::string out;
@@ -39,6 +42,7 @@ inline RunResult RunPipedb(const std::vector<std::string>& args, const std::file
     dup2(out, 1);
     dup2(err, 2);
     if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(127);
+    alarm(kPipedbTimeLimitSeconds);  // a run that hangs ends with SIGALRM (status -1)
     execv(program.c_str(), cargs.data());
     _exit(127);
   }

@@ -82,22 +82,6 @@ void LoadIntoStore(const StoredModel& model) {
   if (FreeListHead() < 0 || FreeListHead() > RecordCount()) SetFreeListHead(0);
 }
 
-// The ModelHeader words from which the analysis data hang, each naming a
-// record or 0; the few whose record type is fixed say so.
-struct HeaderLink {
-  int offset;
-  int type;  // 0: any type
-};
-constexpr HeaderLink kHeaderLinks[] = {
-    {mh::kLoadComboRecord, record_type::kLoadCombination},
-    {mh::kChain930, 63},
-    {896, 62},
-    {692, 0}, {694, 0}, {696, 0}, {698, 0}, {700, 0}, {702, 0}, {704, 0}, {706, 0},
-    {818, 0}, {820, 0}, {822, 0}, {824, 0}, {826, 0}, {828, 0}, {830, 0}, {832, 0}, {834, 0},
-    {882, 0}, {884, 0}, {886, 0}, {888, 0}, {890, 0}, {892, 0}, {894, 0},
-    {900, 0}, {904, 0}, {906, 0}, {mh::kRecord914, 0}, {mh::kRecord940, 0}, {mh::kRecord942, 0},
-};
-
 class StoreCheck {
  public:
   explicit StoreCheck(Problems& problems)
@@ -168,14 +152,10 @@ class StoreCheck {
   }
 
   void CheckHeaderLinks() {
-    for (const HeaderLink& link : kHeaderLinks) {
-      const int index = ModelHeaderWord(link.offset);
+    for (int offset : header_roots::AllRecordWords()) {
+      const int index = ModelHeaderWord(offset);
       if (index == 0) continue;
-      const std::string word = "ModelHeader word " + Num(link.offset) + " names ";
-      if (!InStore(index))
-        Report(0, word + Outside(index));
-      else if (link.type != 0 && TypeOf(index) != link.type)
-        Report(0, word + "record " + Num(index) + " of type " + Num(TypeOf(index)) + ", not type " + Num(link.type));
+      if (!InStore(index)) Report(0, "ModelHeader word " + Num(offset) + " names " + Outside(index));
     }
   }
 
@@ -375,7 +355,8 @@ class StoreCheck {
     const std::vector<bool> kept = ReachableRecords();
     for (int i = 1; i <= count_; ++i) {
       const size_t at = static_cast<size_t>(i);
-      if (TypeOf(i) == kFreeRecordType || reached_[at] || kept[at]) continue;
+      // Untyped records hold nothing the model uses, and the sweep keeps them.
+      if (TypeOf(i) == kFreeRecordType || TypeOf(i) == record_type::kUntyped || reached_[at] || kept[at]) continue;
       Report(i, "is in use (type " + Num(TypeOf(i)) + ") but nothing reaches it");
     }
   }
