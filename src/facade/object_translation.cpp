@@ -59,6 +59,7 @@ void CTarvexPipeDb::InitializeObjects() {
     tarvex::ReadRowPosition(context, position);
   }
   tarvex::LoadViewSettings(context.inventory);
+  tarvex::ReadHarmonicStep(context);
   tarvex::ReadUserTables(context);
   tarvex::CloseModelDatabase();
   tarvex::ReadDynamicSettings(context);
