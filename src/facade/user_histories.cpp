@@ -26,7 +26,6 @@ namespace {
 
 namespace hr = history_record;
 constexpr int kMaxPoints = CPipeHistoryUser::kMaxPoints;
-constexpr int kGroups = (kMaxPoints + hr::kPointsPerRecord - 1) / hr::kPointsPerRecord;
 
 const CPipeHistoryUser* FunctionWithId(const CObjectInventory& inventory, int32_t id) {
   return dynamic_cast<const CPipeHistoryUser*>(inventory.GetObjectById(id, TarvexPipeDb::PipeHistoryUser));
@@ -54,13 +53,6 @@ void FreeOldList() {
     function = next;
   }
   WriteWord(HeaderAt(settings_header::kHistoryFunctions), 0);
-}
-
-// The highest group holding a time that is not 0.0; -1 when there is none.
-int LastStoredGroup(const CPipeHistoryUser& function) {
-  for (int point = kMaxPoints - 1; point >= 0; --point)
-    if (function.GetTime(point) != 0.0f) return point / hr::kPointsPerRecord;
-  return -1;
 }
 
 // The records of groups 0 .. last, made from the last down, each linking to
@@ -153,7 +145,7 @@ void WriteUserHistories(const CObjectInventory& inventory) {
   bool opened = false;
   uint8_t* head = HeaderAt(settings_header::kHistoryFunctions);
   for (int32_t id = 1; const CPipeHistoryUser* function = FunctionWithId(inventory, id); ++id) {
-    const int last = LastStoredGroup(*function);
+    const int last = LastStoredHistoryGroup(*function);
     if (last < 0) continue;  // no time that is not 0.0: not stored
     const std::string label = std::string(function->GetLabel()).substr(0, hr::kLabelLength);
     int pointCount = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "store/record_links.h"
+#include "tarvexpipedb/pipe_user_tables.h"
 
 namespace tarvex {
 
@@ -33,5 +34,15 @@ inline constexpr int kPointsPerRecord = 3;  // points 3g .. 3g+2 of group g
 constexpr int Time(int k) { return 15 + 18 * k; }
 constexpr int Value(int k) { return 24 + 18 * k; }
 }  // namespace history_record
+
+// The groups of three points that a save stores: 0 .. the highest group
+// holding a time that is not 0.0 (a group of zero times before it too, so
+// that the later points keep their place); -1 when there is none, and the
+// function is then not stored.
+inline int LastStoredHistoryGroup(const CPipeHistoryUser& function) {
+  for (int point = CPipeHistoryUser::kMaxPoints - 1; point >= 0; --point)
+    if (function.GetTime(point) != 0.0f) return point / history_record::kPointsPerRecord;
+  return -1;
+}
 
 }  // namespace tarvex

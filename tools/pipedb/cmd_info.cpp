@@ -15,6 +15,7 @@
 #include "output.h"
 #include "private_copy.h"
 #include "stored_model.h"
+#include "table_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -162,6 +163,8 @@ Command AddInfoCommand(CLI::App& root) {
             session.Open(copy.Model());
             info.update(CountObjects(session.Inventory()));
             info["warnings"] = LabelWarnings(session.Inventory());
+            for (nlohmann::json& warning : UserTableWarnings(session.Inventory()))
+              info["warnings"].push_back(std::move(warning));
             if (args->json)
               PrintJson(info);
             else
