@@ -1,7 +1,7 @@
 // pipedb info MODEL: what a model is, as its file stores it (version and
 // project texts, settings, time stamps, change counts, record store use),
-// the objects that opening it gives, counted by type, and the labels that a
-// save would cut or merge.
+// the objects that opening it gives, counted by type, and what a save would
+// not keep (labels it cuts or merges, user-table rows, points and functions).
 #include <charconv>
 #include <iostream>
 #include <memory>
