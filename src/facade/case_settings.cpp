@@ -3,7 +3,6 @@
 // the wind settings add their option (word 708) and the wind profile, two
 // chains from the words 704 and 706. The response cases share the case
 // records' layout.
-#include <cctype>
 #include <memory>
 
 #include "facade/dynamic_settings_record.h"
@@ -13,7 +12,6 @@
 #include "store/header_layout.h"
 #include "store/record_store.h"
 #include "tarvexpipedb/pipe_dynamic_settings.h"
-#include "tarvexpipedb/text_helpers.h"
 
 namespace tarvex {
 namespace {
@@ -49,13 +47,6 @@ void ReadCaseRecords(const int (&words)[3], CaseValues& cases, float (*read)(Rec
     cases.b[m] = read(record, case_record::kB);
     cases.c[m] = read(record, case_record::kC);
   }
-}
-
-float ReadFieldWhenFilled(RecordView record, int offset, float fallback) {
-  const FieldText field(record, offset);
-  const unsigned char first = static_cast<unsigned char>(field.text[0]);
-  if (first == 0 || std::isspace(first)) return fallback;
-  return StringToFloat(field.text);
 }
 
 void ReadSeismicSettings(CObjectInventory& inventory) {

@@ -1,6 +1,7 @@
 #include "facade/record_fields.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "facade/continuation_record.h"
@@ -29,6 +30,13 @@ float ReadNumberField(RecordView record, int offset) {
 float ReadBlankAllowedField(RecordView record, int offset) {
   FieldText field(record, offset);
   return IsEmptyString(field.text) ? NoValue() : StringToFloat(field.text);
+}
+
+float ReadFieldWhenFilled(RecordView record, int offset, float fallback) {
+  const FieldText field(record, offset);
+  const unsigned char first = static_cast<unsigned char>(field.text[0]);
+  if (first == 0 || std::isspace(first)) return fallback;
+  return StringToFloat(field.text);
 }
 
 void WriteNumberField(RecordView record, int offset, float value) {

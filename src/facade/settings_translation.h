@@ -48,10 +48,6 @@ int WriteCaseRecords(const int (&words)[3], const CaseValues& cases, bool (*coun
 // the others keep the values in `cases`.
 void ReadCaseRecords(const int (&words)[3], CaseValues& cases, float (*read)(RecordView, int));
 
-// A number field that is read only when its text neither is empty nor
-// starts with white space; otherwise `fallback`.
-float ReadFieldWhenFilled(RecordView record, int offset, float fallback);
-
 // User spectra (user_spectra.cpp): the list from header word 930.
 void ReadUserSpectra(CObjectInventory& inventory);
 void WriteUserSpectra(const CObjectInventory& inventory);
