@@ -57,8 +57,8 @@ std::set<std::string> ListedNames(const T& object) {
 
 class PipedbUserTables : public LibraryModelTest {
  protected:
-  // Two rows with a support, a load case, two spectra, two functions and
-  // every settings object, each with values of its own.
+  // Two rows with a support, a load case, a load combination, two spectra,
+  // two functions and every settings object, each with values of its own.
   void MakeModel() {
     for (int id = 1; id <= 2; ++id) {
       auto* row = Create<CPipeRow>(PipeRow, id);
@@ -112,6 +112,11 @@ class PipedbUserTables : public LibraryModelTest {
     historyLoad->SetHistoryFactors({1, 2, 0.5f});
     historyLoad->SetHistoryName(0, "RAMP");
     historyLoad->SetHistoryName(1, "STEP");
+    // A load combination, as a host makes one (the save carries what the
+    // combinations' own translation keeps of it).
+    auto* combination = Create<CPipeLoadCombo>(PipeLoadCombo, kLoadComboId);
+    combination->SetCount(1);
+    combination->SetFactorCell(0, 0, "1.0");
     auto* pitch = Create<CPipePitch>(PipePitch, kPitchId);
     pitch->SetPitchFirst({1, 2, 0, 0});
     pitch->SetPitchFlag2(false);
