@@ -89,16 +89,12 @@ inline constexpr int kAnalysisByte851 = 851;
 inline constexpr int kAnalysisText852 = 852;     // 5 bytes
 inline constexpr int kAnalysisText852Size = 5;
 inline constexpr int kDynamicSettings = 882;     // words 882 .. 908
-inline constexpr int kRecord914 = 914;           // word: record with one dependant in its bytes 2-3
 inline constexpr int kGlobalText = 916;          // text 9 in 10 bytes
 inline constexpr int kGlobalTextSize = 10;
 inline constexpr int kCoordAbsolute = 926;       // word, 0 or 1
 inline constexpr int kZUp = 928;                 // word, 0 or 1
-inline constexpr int kChain930 = 930;            // word: chain head
 inline constexpr int kAnalysisByte936 = 936;
 inline constexpr int kElementUpgradeDone = 937;  // byte: 1 once element records were upgraded
-inline constexpr int kRecord940 = 940;
-inline constexpr int kRecord942 = 942;
 inline constexpr int kSettings944 = 944;         // words 944 .. 950
 }  // namespace model_header
 

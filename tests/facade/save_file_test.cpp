@@ -163,7 +163,7 @@ class UntranslatedRecordsTest : public FacadeTest {
     spectrum.SetWord(14, 13);
     spectrum.SetWord(16, 14);
     for (int chain : {13, 14}) PutPatterned(chain, '*').SetWord(2, 0);
-    SetHeaderWord(mh::kChain930, 12);
+    SetHeaderWord(settings_header::kUserSpectra, 12);
     // Dynamic settings in a record named by word 882.
     PutPatterned(15, '*');
     SetHeaderWord(mh::kDynamicSettings, 15);
@@ -206,7 +206,7 @@ TEST_F(UntranslatedRecordsTest, SurviveASaveByteForByte) {
   // Record 30 was freed (the wind settings may have taken it since).
   EXPECT_NE(RecordBytes(30), unreached);
   EXPECT_TRUE(IsFree(31));
-  EXPECT_EQ(HeaderWord(mh::kChain930), 12);
+  EXPECT_EQ(HeaderWord(settings_header::kUserSpectra), 12);
   EXPECT_EQ(HeaderWord(mh::kDynamicSettings), 15);
   EXPECT_EQ(HeaderWord(mh::kLoadComboRecord), 16);
   EXPECT_EQ(ReadWord(State().header.rowIndexHeader.data()), 3);
