@@ -25,7 +25,13 @@ void CTarvexPipeDb::SetCallback(TarvexProgressCallback callback) { callback_ = c
 
 bool CTarvexPipeDb::SetCNFFilename(const char* name) { return tarvex::StorePath(cnfFileName_, name); }
 
-bool CTarvexPipeDb::SetLibFilename(const char* name) { return tarvex::StorePath(libFileName_, name); }
+// The save's library reads have no facade at hand: the name is kept for the
+// process as well.
+bool CTarvexPipeDb::SetLibFilename(const char* name) {
+  if (!tarvex::StorePath(libFileName_, name)) return false;
+  tarvex::State().library.fileName = libFileName_;
+  return true;
+}
 
 CObjectInventory* CTarvexPipeDb::GetAllPipeObjects() const { return inventory_.get(); }
 

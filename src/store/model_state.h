@@ -1,14 +1,15 @@
 #pragma once
 // Everything the process holds of the one open model, in one place: the
 // header blocks, the record blocks, the editable defaults of new models, the
-// current unit tables and the names of the current model. The library keeps
-// one model per process; tests reset this between cases.
+// current unit tables, the names of the current model and the pipe library.
+// The library keeps one model per process; tests reset this between cases.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "config/cnf_option_values.h"
+#include "library/library_state.h"
 #include "store/header_layout.h"
 #include "store/record.h"
 
@@ -46,6 +47,9 @@ struct ModelState {
 
   // The options and company name of the configuration file last read.
   ConfigState config;
+
+  // The pipe library's file name and, within a query, the open library.
+  PipeLibraryState library;
 };
 
 // The one model of the process.
