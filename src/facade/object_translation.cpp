@@ -16,6 +16,7 @@
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
+#include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 
@@ -39,11 +40,6 @@ std::vector<std::pair<TarvexPipeTypes, int32_t>> GeneralSetKeys(const CObjectInv
 void SetCurrentRow(int position) {
   tarvex::WriteWord(tarvex::State().header.rowIndexHeader.data() + tarvex::row_index_header::kCurrentRow,
                     static_cast<int16_t>(position));
-}
-
-void RaiseChangeCount() {
-  uint8_t* count = tarvex::State().header.modelHeader.data() + tarvex::model_header::kChangeCount;
-  tarvex::WriteWord(count, static_cast<int16_t>(tarvex::ReadWord(count) + 1));
 }
 
 }  // namespace
@@ -88,5 +84,5 @@ void CTarvexPipeDb::ExportObjects() {
   tarvex::WriteLoadCombinations(context);
   if (tarvex::RowCount() > 0) tarvex::CheckRowsForSave(context);
   tarvex::WriteViewSettings(context.inventory);
-  RaiseChangeCount();
+  tarvex::RaiseModelChangeCount();
 }
