@@ -9,6 +9,7 @@
 #include "facade/load_combination_table.h"
 #include "facade/load_combinations.h"
 #include "modeldb/model_database.h"
+#include "objects/no_type.h"
 #include "store/header_layout.h"
 #include "store/load_combo_record.h"
 #include "store/model_state.h"
@@ -96,7 +97,7 @@ class DatabaseForAnalysis {
 CPipeLoadCombo* LoadCombinationObject(CObjectInventory& inventory, bool make) {
   auto* combo = dynamic_cast<CPipeLoadCombo*>(inventory.GetObjectById(kLoadComboId, PipeLoadCombo));
   if (!combo && make) {
-    inventory.CreateNewObject(PipeLoadCombo, kLoadComboId, TarvexPipeDb::TarvexPipeTypes{0});
+    inventory.CreateNewObject(PipeLoadCombo, kLoadComboId, kNoType);
     combo = dynamic_cast<CPipeLoadCombo*>(inventory.GetObjectById(kLoadComboId, PipeLoadCombo));
   }
   return combo;
