@@ -17,6 +17,7 @@
 #include "store/row_index.h"
 #include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
+#include "tarvexpipedb/text_helpers.h"
 #include "text/blank_text.h"
 #include "text/ascii.h"
 
@@ -69,11 +70,9 @@ void GetRow(const CPipeLoadCombo& combo, int combination, FactorCells& cells) {
   for (int k = 0; k < CLoadBuff::kColumns; ++k) SetCellText(cells[k], combo.GetFactorCell(combination, k));
 }
 
-// A factor text read as a decimal number: its leading number, 0 when it has none.
-double FactorValue(const std::string& text) {
-  if (IsBlankText(text.c_str())) return 0.0;
-  return std::strtod(text.c_str(), nullptr);
-}
+// A factor text read as a decimal number (in the "C" locale): its leading
+// number, 0 when it has none.
+float FactorValue(const std::string& text) { return IsBlankText(text.c_str()) ? 0.0f : StringToFloat(text.c_str()); }
 
 // The analysis runs over the keyed data of the model file: the database is
 // opened for it when none is, and closed again after.

@@ -34,6 +34,8 @@ bool CTarvexPipeDb::NewFile() {
   ReplaceInventory();
   tarvex::ModelState& state = tarvex::State();
   state.header = state.defaults;
+  state.thermalCaseFlags = {};
+  state.pressureCaseFlags = {};
   tarvex::FreeAllRecords();
   // A new model has no file yet: nothing of the model in hand goes with it.
   modelPath_[0] = '\0';
