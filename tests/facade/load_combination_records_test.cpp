@@ -146,6 +146,24 @@ TEST_F(LoadCombinationRecords, ACountAboveTwelveReadsAsTwelve) {
   EXPECT_EQ(StoredMasks().size(), 12u);
 }
 
+// Time history is present when the time-history settings (the record that
+// ModelHeader word 894 names) name a history function in any of their three
+// name fields, at bytes 13, 31 and 49.
+TEST_F(LoadCombinationRecords, NamedTimeHistorySettingsAddTheTimeHistoryCase) {
+  for (int field : {-1, 13, 31, 49}) {
+    SCOPED_TRACE(field);
+    BuildRows();
+    PutCombination(0, lc::kRegenerateFlag | lc::kCurrentLayoutFlag, {});
+    RecordView settings = Put(11, 42);
+    for (int at : {13, 31, 49}) settings.SetText(at, 9, "        ");
+    if (field > 0) settings.SetText(field, 9, "QUAKE");
+    SetHeaderWord(894, 11);
+    OpenBuilt();
+    EXPECT_EQ(StoredMasks(), field > 0 ? std::vector<uint32_t>{kHistory} : std::vector<uint32_t>{kBase});
+    EXPECT_EQ(HeaderWord(mh::kTimeHistoryPresent), field > 0 ? 1 : 0);
+  }
+}
+
 // A factor chain that cannot be written through as it is: the entry gets
 // four fresh records and the records of the old chain stay as they were.
 struct DamagedChain {
