@@ -25,7 +25,7 @@ namespace {
 namespace sh = tarvex::settings_header;
 
 constexpr int kWords[] = {
-    sh::kSeismicCount, sh::kWindCount, sh::kResponseCount, sh::kSeismicCases[0], sh::kSeismicCases[1],
+    tarvex::model_header::kSeismicCaseCount, tarvex::model_header::kWindCaseCount, tarvex::model_header::kResponseCaseCount, sh::kSeismicCases[0], sh::kSeismicCases[1],
     sh::kSeismicCases[2], sh::kWindCases[0], sh::kWindCases[1], sh::kWindCases[2], sh::kWindProfileFirst,
     sh::kWindProfileSecond, sh::kWindOption, sh::kResponseCases[0], sh::kResponseCases[1], sh::kResponseCases[2],
     824, 826, 828, 830, 832, 834, 842, 844, 846, sh::kHistoryLoadValues, sh::kHistoryLoadFactors,

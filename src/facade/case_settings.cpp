@@ -50,7 +50,7 @@ void ReadCaseRecords(const int (&words)[3], CaseValues& cases, float (*read)(Rec
 }
 
 void ReadSeismicSettings(CObjectInventory& inventory) {
-  if (ReadWord(HeaderAt(sh::kSeismicCount)) == 0) return;
+  if (ReadWord(HeaderAt(model_header::kSeismicCaseCount)) == 0) return;
   auto seismic = std::make_unique<CPipeSeismic>();
   CaseValues cases{seismic->GetSeismicA(), seismic->GetSeismicB(), seismic->GetSeismicC()};
   ReadCaseRecords(sh::kSeismicCases, cases, ReadNumberField);
@@ -64,7 +64,7 @@ void WriteSeismicSettings(const CObjectInventory& inventory) {
   const auto* seismic = SettingsObject<CPipeSeismic>(inventory, kSeismicId, PipeSeismic);
   if (!seismic) return;
   const CaseValues cases{seismic->GetSeismicA(), seismic->GetSeismicB(), seismic->GetSeismicC()};
-  WriteWord(HeaderAt(sh::kSeismicCount), static_cast<int16_t>(WriteCaseRecords(sh::kSeismicCases, cases, IsNonZero)));
+  WriteWord(HeaderAt(model_header::kSeismicCaseCount), static_cast<int16_t>(WriteCaseRecords(sh::kSeismicCases, cases, IsNonZero)));
 }
 
 void ReadWindSettings(CObjectInventory& inventory) {
@@ -92,7 +92,7 @@ void WriteWindSettings(const CObjectInventory& inventory) {
   const auto* wind = SettingsObject<CPipeWind>(inventory, kWindId, PipeWind);
   if (!wind) return;
   const CaseValues cases{wind->GetWindA(), wind->GetWindB(), wind->GetWindC()};
-  WriteWord(HeaderAt(sh::kWindCount), static_cast<int16_t>(WriteCaseRecords(sh::kWindCases, cases, IsNonZero)));
+  WriteWord(HeaderAt(model_header::kWindCaseCount), static_cast<int16_t>(WriteCaseRecords(sh::kWindCases, cases, IsNonZero)));
   WriteWord(HeaderAt(sh::kWindOption), static_cast<int16_t>(wind->GetWindOption()));
   // The profile is always stored as its first 20 pairs.
   std::vector<ValuePair> pairs;

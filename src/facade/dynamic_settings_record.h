@@ -37,6 +37,7 @@ inline constexpr int kReal2 = continuation_record::Field(4);
 constexpr int Factor(int n) { return 4 + 18 * n; }
 constexpr int Name(int n) { return 13 + 18 * n; }  // 8 characters and a NUL
 inline constexpr int kNameWidth = 9;
+inline constexpr int kNameCount = 3;
 }  // namespace history_load_record
 
 // The records of words 940 (eight values) and 942 (pitch cases 1-4).

@@ -71,7 +71,7 @@ void ReadHarmonicSettings(CObjectInventory& inventory) {
 void WriteHarmonicSettings(const CObjectInventory& inventory) {
   const auto* harmonic = SettingsObject<CPipeHarmonicUser>(inventory, kHarmonicUserId, PipeHarmonicUser);
   if (!harmonic) return;
-  WriteWord(HeaderAt(sh::kHarmonicPresent), 1);
+  WriteWord(HeaderAt(model_header::kHarmonicPresent), 1);
   if (uint8_t* bytes = RecordAtWord(HeaderAt(sh::kHarmonicValues), cr::kType)) {
     RecordView record(bytes);
     WriteIntegerField(record, hm::kInteger, harmonic->GetHarmonicInteger());

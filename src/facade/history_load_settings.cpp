@@ -64,7 +64,7 @@ void ReadHistoryLoadSettings(CObjectInventory& inventory) {
 void WriteHistoryLoadSettings(const CObjectInventory& inventory) {
   const auto* settings = SettingsObject<CPipeHistoryLoad>(inventory, kHistoryLoadId, PipeHistoryLoad);
   if (!settings) return;
-  WriteWord(HeaderAt(sh::kHistoryLoadPresent), 1);
+  WriteWord(HeaderAt(model_header::kTimeHistoryPresent), 1);
   if (uint8_t* bytes = RecordAtWord(HeaderAt(sh::kHistoryLoadValues), cr::kType)) {
     RecordView record(bytes);
     for (size_t n = 0; n < std::size(kIntegers); ++n) {

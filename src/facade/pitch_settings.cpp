@@ -67,7 +67,7 @@ void WritePitchSettings(const CObjectInventory& inventory) {
     }
     if (IsGivenNonZero(first) || IsGivenNonZero(second)) count = n + 1;
   }
-  WriteWord(HeaderAt(sh::kPitchCount), static_cast<int16_t>(count));
+  WriteWord(HeaderAt(model_header::kPitchCaseCount), static_cast<int16_t>(count));
   WriteWord(HeaderAt(sh::kPitchFlag1), pitch->IsPitchFlag1() ? 1 : 0);
   WriteWord(HeaderAt(sh::kPitchFlag2), pitch->IsPitchFlag2() ? 1 : 0);
 }

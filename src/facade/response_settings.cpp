@@ -136,7 +136,7 @@ void WriteResponseSettings(const CObjectInventory& inventory) {
   const auto* response = SettingsObject<CPipeResponse>(inventory, kResponseId, PipeResponse);
   if (!response) return;
   const CaseValues cases{response->GetResponseA(), response->GetResponseB(), response->GetResponseC()};
-  WriteWord(HeaderAt(sh::kResponseCount),
+  WriteWord(HeaderAt(model_header::kResponseCaseCount),
             static_cast<int16_t>(WriteCaseRecords(sh::kResponseCases, cases, IsGivenNonZero)));
   WriteResponseValue(response->GetResponseValue());
   WriteCombinationOptions(*response);

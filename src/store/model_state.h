@@ -45,6 +45,12 @@ struct ModelState {
 
   int16_t modelDatabase = -1;  // handle of the open model database, -1 when none
 
+  // Entry n is 1 while thermal (pressure) case n + 1 is used by some load
+  // case of the rows; found again each time the load cases are analysed for
+  // the load combinations, never stored in the model file.
+  std::array<int16_t, 12> thermalCaseFlags{};
+  std::array<int16_t, 12> pressureCaseFlags{};
+
   // The options and company name of the configuration file last read.
   ConfigState config;
 

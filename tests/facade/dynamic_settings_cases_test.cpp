@@ -54,7 +54,7 @@ TEST_F(DynamicSettingsCases, AnOpenAlwaysMakesTheWindSettingsAndTheOthersOnlyFro
 TEST_F(DynamicSettingsCases, SeismicValuesAllZeroCountNoCaseAndAreNotReadBack) {
   ASSERT_NE(Make<CPipeSeismic>(PipeSeismic, kSeismicId), nullptr);
   ASSERT_TRUE(db.SaveFile(Path().c_str(), false));
-  EXPECT_EQ(HeaderWord(sh::kSeismicCount), 0);
+  EXPECT_EQ(HeaderWord(model_header::kSeismicCaseCount), 0);
   EXPECT_NE(HeaderWord(sh::kSeismicCases[0]), 0);
   Reopen();
   EXPECT_EQ(Get<CPipeSeismic>(PipeSeismic, kSeismicId), nullptr);
@@ -190,11 +190,11 @@ TEST_F(DynamicSettingsCases, UpdateLoadObjectsWritesTheOneTypeItIsGiven) {
   db.UpdateLoadObjects(PipeRow);  // not a settings type: nothing
   EXPECT_EQ(RecordCount(), 0);
   db.UpdateLoadObjects(PipeSeismic);
-  EXPECT_EQ(HeaderWord(sh::kSeismicCount), 3);
+  EXPECT_EQ(HeaderWord(model_header::kSeismicCaseCount), 3);
   EXPECT_EQ(FieldAt(HeaderWord(sh::kSeismicCases[2]), 13, 2), "2\0"s);
   EXPECT_EQ(HeaderWord(sh::kPitchValues), 0);
   db.UpdateLoadObjects(PipePitch);
-  EXPECT_EQ(HeaderWord(sh::kPitchCount), 1);
+  EXPECT_EQ(HeaderWord(model_header::kPitchCaseCount), 1);
   EXPECT_NE(HeaderWord(sh::kPitchValues), 0);
 }
 

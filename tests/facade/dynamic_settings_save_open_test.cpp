@@ -101,7 +101,7 @@ TEST_F(DynamicSettingsSaveOpen, Harmonic) {
          {sh::kHarmonicRealTable2, 22, "1e-008\0"s},
          {sh::kHarmonicIntegerTables, 4, "       1\0      -2\0"s},
          {sh::kHarmonicIntegerTables, 67, "12345678\0"s}},
-        {{sh::kHarmonicPresent, 1}}},
+        {{model_header::kHarmonicPresent, 1}}},
        {"a value beyond the field's precision",
         [](CPipeHarmonicUser& h) {
           h.SetHarmonicReal1(3.14159265f);
@@ -123,11 +123,11 @@ TEST_F(DynamicSettingsSaveOpen, Seismic) {
                             {sh::kSeismicCases[0], 13, "0\0"s},
                             {sh::kSeismicCases[1], 13, "2.5\0"s},
                             {sh::kSeismicCases[2], 22, "0\0"s}},
-                           {{sh::kSeismicCount, 2}}},
+                           {{model_header::kSeismicCaseCount, 2}}},
                           {"a value beyond the field's precision",
                            [](CPipeSeismic& s) { s.SetSeismicC({0, 0, 1234.56789f}); },
                            {{sh::kSeismicCases[2], 22, "1234.568\0"s}},
-                           {{sh::kSeismicCount, 3}},
+                           {{model_header::kSeismicCaseCount, 3}},
                            1e-6}});
 }
 
@@ -150,11 +150,11 @@ TEST_F(DynamicSettingsSaveOpen, Wind) {
                          {sh::kWindProfileFirst, 4, "0.5\0"s},
                          {sh::kWindProfileFirst, 67, "7.5\0"s},
                          {sh::kWindProfileSecond, 4, "10\0"s}},
-                        {{sh::kWindCount, 3}, {sh::kWindOption, 3}}},
+                        {{model_header::kWindCaseCount, 3}, {sh::kWindOption, 3}}},
                        {"a value beyond the field's precision",
                         [](CPipeWind& w) { w.SetWindA({0.333333333f, 0, 0}); },
                         {{sh::kWindCases[0], 4, ".3333333\0"s}},
-                        {{sh::kWindCount, 1}},
+                        {{model_header::kWindCaseCount, 1}},
                         1e-6}});
 }
 
@@ -173,14 +173,14 @@ TEST_F(DynamicSettingsSaveOpen, Response) {
          {sh::kResponseCases[2], 4, "0\0"s},
          {0, sh::kResponseValue, "2.5\0\0\0"s},
          {0, model_header::kAnalysisByte850, "\x02"s}},
-        {{sh::kResponseCount, 2}}},
+        {{model_header::kResponseCaseCount, 2}}},
        {"a further value beyond its 6-byte field",
         [](CPipeResponse& r) {
           r.SetResponseA({1, 1, 1});
           r.SetResponseValue(3.14159265f);
         },
         {{0, sh::kResponseValue, "3.142\0"s}},
-        {{sh::kResponseCount, 3}},
+        {{model_header::kResponseCaseCount, 3}},
         1e-3}});
 }
 
@@ -206,7 +206,7 @@ TEST_F(DynamicSettingsSaveOpen, HistoryLoad) {
          {sh::kHistoryLoadFactors, 22, "0.5\0"s},
          {sh::kHistoryLoadFactors, 31, "LONGNAME\0"s},
          {sh::kHistoryLoadFactors, 40, "        \0"s}},
-        {{sh::kHistoryLoadPresent, 1}}},
+        {{model_header::kTimeHistoryPresent, 1}}},
        {"a value beyond the field's precision",
         [](CPipeHistoryLoad& h) { h.SetHistoryReal2(0.1234567891f); },
         {{sh::kHistoryLoadValues, 40, ".1234568\0"s}},
@@ -229,11 +229,11 @@ TEST_F(DynamicSettingsSaveOpen, Pitch) {
                           {sh::kPitchCases, 13, "0\0"s},
                           {sh::kPitchCases, 58, "        \0"s},
                           {sh::kPitchCases, 67, "2\0"s}},
-                         {{sh::kPitchCount, 4}, {sh::kPitchFlag1, 0}, {sh::kPitchFlag2, 1}}},
+                         {{model_header::kPitchCaseCount, 4}, {sh::kPitchFlag1, 0}, {sh::kPitchFlag2, 1}}},
                         {"a value beyond the field's precision",
                          [](CPipePitch& p) { p.SetPitchValues({2.718281828f, 0, 0, 0, 0, 0, 0, 0}); },
                          {{sh::kPitchValues, 4, "2.718282\0"s}},
-                         {{sh::kPitchCount, 0}},
+                         {{model_header::kPitchCaseCount, 0}},
                          1e-6}});
 }
 

@@ -212,17 +212,17 @@ TEST_F(UserTablesRecords, HeaderCountsAndFlagsThatTheFileLeftWrongAreRewritten) 
   SetHeaderWord(sh::kHarmonicValues, 32);
   PutChain({33}, [](int) { return ""s; });
   SetHeaderWord(sh::kHistoryLoadValues, 33);
-  for (auto [word, value] : {std::pair{sh::kSeismicCount, 3}, {sh::kWindCount, 2}, {sh::kResponseCount, 3},
-                             {sh::kPitchCount, 1}, {sh::kHarmonicPresent, 0}, {sh::kHistoryLoadPresent, 0}})
+  for (auto [word, value] : {std::pair{model_header::kSeismicCaseCount, 3}, {model_header::kWindCaseCount, 2}, {model_header::kResponseCaseCount, 3},
+                             {model_header::kPitchCaseCount, 1}, {model_header::kHarmonicPresent, 0}, {model_header::kTimeHistoryPresent, 0}})
     SetHeaderWord(word, value);
   WriteAndOpen();
   ASSERT_TRUE(db.SaveFile(Path().c_str(), false));
-  EXPECT_EQ(HeaderWord(sh::kSeismicCount), 1);
-  EXPECT_EQ(HeaderWord(sh::kWindCount), 0);
-  EXPECT_EQ(HeaderWord(sh::kResponseCount), 2);
-  EXPECT_EQ(HeaderWord(sh::kPitchCount), 3);
-  EXPECT_EQ(HeaderWord(sh::kHarmonicPresent), 1);
-  EXPECT_EQ(HeaderWord(sh::kHistoryLoadPresent), 1);
+  EXPECT_EQ(HeaderWord(model_header::kSeismicCaseCount), 1);
+  EXPECT_EQ(HeaderWord(model_header::kWindCaseCount), 0);
+  EXPECT_EQ(HeaderWord(model_header::kResponseCaseCount), 2);
+  EXPECT_EQ(HeaderWord(model_header::kPitchCaseCount), 3);
+  EXPECT_EQ(HeaderWord(model_header::kHarmonicPresent), 1);
+  EXPECT_EQ(HeaderWord(model_header::kTimeHistoryPresent), 1);
 }
 
 }  // namespace
