@@ -7,6 +7,7 @@
 #include "tarvexpipedb/pipe_types.h"
 
 class CObjectInventory;
+struct CLoadBuff;
 
 namespace TarvexPipeDb {
 
@@ -73,7 +74,21 @@ class TARVEX_API CTarvexPipeDb {
   // records, first merging them from the model file on disk when asked.
   void LoadPVSettings(bool mergeFromFile);
   // Rebuilds the load combinations where allowed and refreshes their object.
+  // While the table counts as a default table (it was never edited, or
+  // `rebuild` asks for the defaults again) it is built anew from the load
+  // cases that the model uses; a table that a caller edited is kept.
   void SetupLoadCombos(bool rebuild);
+  // Copies the table of load combinations into the buffer and answers the
+  // number of combinations in use. A null buffer, or a model without the
+  // combination object, gives 0 and leaves the buffer as it was.
+  int GetLoadBuff(CLoadBuff* buffer) const;
+  // Takes the caller's table into the combination object (made when the
+  // model has none) and into the combination record, and answers whether
+  // any factor changed its value. Such a change, or a different number of
+  // combinations, makes the table the caller's: from then on it is kept
+  // until SetupLoadCombos(true). Each factor is read as at most 4
+  // characters of its cell. A null buffer changes nothing and gives false.
+  bool SetLoadBuff(const CLoadBuff* buffer);
   // Writes the objects of one settings type into the record store; type 0
   // writes the whole model.
   void UpdateLoadObjects(TarvexPipeDb::TarvexPipeTypes type);

@@ -17,6 +17,7 @@
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
+#include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 
@@ -37,11 +38,6 @@ std::vector<std::pair<TarvexPipeTypes, int32_t>> GeneralSetKeys(const CObjectInv
   return keys;
 }
 
-void RaiseChangeCount() {
-  uint8_t* count = tarvex::State().header.modelHeader.data() + tarvex::model_header::kChangeCount;
-  tarvex::WriteWord(count, static_cast<int16_t>(tarvex::ReadWord(count) + 1));
-}
-
 }  // namespace
 
 void CTarvexPipeDb::InitializeObjects() {
@@ -55,6 +51,7 @@ void CTarvexPipeDb::InitializeObjects() {
     tarvex::ReadRowPosition(context, position);
   }
   tarvex::LoadViewSettings(context.inventory);
+  tarvex::ReadHarmonicStep(context);
   tarvex::ReadUserTables(context);
   tarvex::CloseModelDatabase();
   tarvex::ReadDynamicSettings(context);
@@ -84,5 +81,5 @@ void CTarvexPipeDb::ExportObjects() {
   tarvex::WriteLoadCombinations(context);
   if (tarvex::RowCount() > 0) tarvex::CheckRowsForSave(context);
   tarvex::WriteViewSettings(context.inventory);
-  RaiseChangeCount();
+  tarvex::RaiseModelChangeCount();
 }

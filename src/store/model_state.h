@@ -53,6 +53,12 @@ struct ModelState {
   } keyedDataSave;
   std::string lastSaveProblem;  // why the last save failed, empty when it did not
 
+  // Entry n is 1 while thermal (pressure) case n + 1 is used by some load
+  // case of the rows; found again each time the load cases are analysed for
+  // the load combinations, never stored in the model file.
+  std::array<int16_t, 12> thermalCaseFlags{};
+  std::array<int16_t, 12> pressureCaseFlags{};
+
   // The options and company name of the configuration file last read.
   ConfigState config;
 

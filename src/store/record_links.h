@@ -75,55 +75,28 @@ inline constexpr int kNextRecord = 2;     // next record of the same function
 inline constexpr int kNextFunction = 4;   // in a function's first record
 }  // namespace history_links
 
-// ModelHeader words from which the load and analysis data hang (the pre-save
-// sweep's roots).
-namespace header_roots {
-
-// Words that each name one record.
-inline constexpr std::array<int, 6> kWindAndSeismicCases = {698, 700, 702, 692, 694, 696};
-inline constexpr std::array<int, 2> kPitchRecords = {model_header::kRecord940, model_header::kRecord942};
-inline constexpr std::array<int, 2> kHistoryLoadRecords = {892, 894};
-inline constexpr std::array<int, 3> kHarmonicRecords = {900, 904, 906};
-inline constexpr std::array<int, 5> kDynamicSettingsRecords = {882, 884, 886, 888, 890};
-// The two wind-profile chains, walked side by side for at most three records.
-inline constexpr int kWindProfileFirst = 704;
-inline constexpr int kWindProfileSecond = 706;
-inline constexpr int kWindProfileLength = 3;
-// The three response cases: a record each, and two value chains each.
-inline constexpr int kResponseCases = 3;
-inline constexpr int kResponseCaseRecord = model_header::kDynamicData;  // + 2k
-inline constexpr int kResponseChainFirst = 824;                         // + 4k
-inline constexpr int kResponseChainSecond = 826;                        // + 4k
-inline constexpr int kUserSpectra = model_header::kChain930;
-inline constexpr int kHistoryFunctions = 896;
-inline constexpr int kHarmonicTable = model_header::kRecord914;  // with one more record in its bytes 2-3
-inline constexpr int kLoadCombination = model_header::kLoadComboRecord;
-
-// Every word of the ModelHeader that names a record: those above, the
-// first record of each chain included.
-inline constexpr std::array<int, 33> AllRecordWords() {
+// Every word of the ModelHeader that names a record (the first record of
+// each chain included): the roots of the load and analysis data.
+namespace header_record_words {
+inline constexpr std::array<int, 33> All() {
+  namespace sh = settings_header;
   std::array<int, 33> words{};
   size_t n = 0;
-  for (int w : kWindAndSeismicCases) words[n++] = w;
-  for (int w : kPitchRecords) words[n++] = w;
-  for (int w : kHistoryLoadRecords) words[n++] = w;
-  for (int w : kHarmonicRecords) words[n++] = w;
-  for (int w : kDynamicSettingsRecords) words[n++] = w;
-  words[n++] = kWindProfileFirst;
-  words[n++] = kWindProfileSecond;
-  for (int k = 0; k < kResponseCases; ++k) {
-    words[n++] = kResponseCaseRecord + 2 * k;
-    words[n++] = kResponseChainFirst + 4 * k;
-    words[n++] = kResponseChainSecond + 4 * k;
+  for (int k = 0; k < sh::kCaseCount; ++k) {
+    words[n++] = sh::kSeismicCases[k];
+    words[n++] = sh::kWindCases[k];
+    words[n++] = sh::kResponseCases[k];
+    words[n++] = sh::kResponseChainFirst + sh::kResponseChainStride * k;
+    words[n++] = sh::kResponseChainSecond + sh::kResponseChainStride * k;
   }
-  words[n++] = kUserSpectra;
-  words[n++] = kHistoryFunctions;
-  words[n++] = kHarmonicTable;
-  words[n++] = kLoadCombination;
+  for (int word : {sh::kWindProfileFirst, sh::kWindProfileSecond, sh::kHistoryLoadValues, sh::kHistoryLoadFactors,
+                   sh::kHistoryFunctions, sh::kHarmonicValues, sh::kHarmonicRealTable1, sh::kHarmonicRealTable2,
+                   sh::kHarmonicIntegerTables, sh::kUserSpectra, sh::kPitchValues, sh::kPitchCases, 882, 884, 886,
+                   888, 890, model_header::kLoadComboRecord})
+    words[n++] = word;
   return words;
 }
-
-}  // namespace header_roots
+}  // namespace header_record_words
 
 // Continuation records and the other simple chains link through bytes 2-3.
 inline constexpr int kChainNext = 2;

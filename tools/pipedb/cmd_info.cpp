@@ -1,7 +1,8 @@
 // pipedb info MODEL: what a model is, as its file stores it (version and
 // project texts, settings, time stamps, change counts, record store use),
-// the objects that opening it gives, counted by type, and the labels that a
-// save would cut or merge.
+// the objects that opening it gives, counted by type, its load combinations
+// (how many, and whether they are the defaults), and what a save would not
+// keep (labels it cuts or merges, user-table rows, points and functions).
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -9,12 +10,14 @@
 #include "command.h"
 #include "label_warnings.h"
 #include "library_session.h"
+#include "load_combinations.h"
 #include "model_paths.h"
 #include "object_counts.h"
 #include "options.h"
 #include "output.h"
 #include "private_copy.h"
 #include "stored_model.h"
+#include "table_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -134,6 +137,7 @@ void PrintText(const nlohmann::json& info) {
                                 store["freeRecords"].dump() + " free, free-list head " + store["freeListHead"].dump());
   PrintLine("rows", info["rows"].dump());
   if (info.contains("model")) PrintLine("model", DescribeModelCounts(info["model"]));
+  if (info.contains("loadCombinations")) PrintLine("combinations", DescribeLoadCombinations(info["loadCombinations"]));
   for (const char* group : {"objects", "elementData"}) {
     if (!info.contains(group)) continue;
     std::string counts;
@@ -161,7 +165,10 @@ Command AddInfoCommand(CLI::App& root) {
             LibrarySession session(args->open);
             session.Open(copy.Model());
             info.update(CountObjects(session.Inventory()));
+            info["loadCombinations"] = SummariseLoadCombinations(session.Inventory());
             info["warnings"] = LabelWarnings(session.Inventory());
+            for (nlohmann::json& warning : UserTableWarnings(session.Inventory()))
+              info["warnings"].push_back(std::move(warning));
             if (args->json)
               PrintJson(info);
             else

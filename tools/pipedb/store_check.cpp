@@ -152,7 +152,7 @@ class StoreCheck {
   }
 
   void CheckHeaderLinks() {
-    for (int offset : header_roots::AllRecordWords()) {
+    for (int offset : header_record_words::All()) {
       const int index = ModelHeaderWord(offset);
       if (index == 0) continue;
       if (!InStore(index)) Report(0, "ModelHeader word " + Num(offset) + " names " + Outside(index));
