@@ -1,4 +1,5 @@
 // Writing the model in hand to its file.
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -59,11 +60,11 @@ void CopyModelDatabase(const std::string& fromBasePath, const fs::path& to) {
 // first did.
 class SaveChanges {
  public:
-  explicit SaveChanges(const char* modelPath)
+  explicit SaveChanges(const std::string& modelPath)
       : modelPath_(modelPath), modelName_(tarvex::State().modelName), modelBasePath_(tarvex::State().modelBasePath) {}
   const std::string& ModelBasePath() const { return modelBasePath_; }
-  void Undo(char (&modelPath)[CTarvexPipeDb::kPathSize]) const {
-    tarvex::StorePath(modelPath, modelPath_.c_str());
+  void Undo(std::string& modelPath) const {
+    modelPath = modelPath_;
     tarvex::State().modelName = modelName_;
     tarvex::State().modelBasePath = modelBasePath_;
   }
@@ -78,7 +79,6 @@ class SaveChanges {
 
 bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   const std::string given = path ? path : "";
-  if (tarvex::IsPathTooLong(given)) return false;
   tarvex::RebuildFreeList();
   tarvex::CollectUnreachableRecords();
   tarvex::RebuildFreeList();
@@ -93,20 +93,22 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   // A failed save removes the model database it made.
   const fs::path database = DatabaseFileOf(state.modelBasePath);
   const bool databaseExisted = tarvex::FileExists(database);
-  if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_)) {
+  if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_.c_str())) {
     // The companion files go from the model in hand to the new name.
     if (!changes.ModelBasePath().empty())
       tarvex::CopyOlderModelFiles(changes.ModelBasePath() + tarvex::kModelFileExtension,
                                   state.modelBasePath + tarvex::kModelFileExtension);
     CopyModelDatabase(changes.ModelBasePath(), database);
   }
-  tarvex::StorePath(modelPath_, given.c_str());
+  modelPath_ = given;
   state.modelName = parts.baseName;
   ResetAuxiliaryBlock();
   ExportObjects();
   if (tarvex::WriteModelFile(given, true, backup)) return true;
 
+  const int reason = errno;
   changes.Undo(modelPath_);
   if (!databaseExisted) tarvex::DeleteFile(database);
+  errno = reason;
   return false;
 }

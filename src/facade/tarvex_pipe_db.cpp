@@ -23,9 +23,15 @@ void CTarvexPipeDb::Exit() { inventory_.reset(); }
 
 void CTarvexPipeDb::SetCallback(TarvexProgressCallback callback) { callback_ = callback; }
 
-bool CTarvexPipeDb::SetCNFFilename(const char* name) { return tarvex::StorePath(cnfFileName_, name); }
+bool CTarvexPipeDb::SetCNFFilename(const char* name) {
+  cnfFileName_ = name ? name : "";
+  return true;
+}
 
-bool CTarvexPipeDb::SetLibFilename(const char* name) { return tarvex::StorePath(libFileName_, name); }
+bool CTarvexPipeDb::SetLibFilename(const char* name) {
+  libFileName_ = name ? name : "";
+  return true;
+}
 
 CObjectInventory* CTarvexPipeDb::GetAllPipeObjects() const { return inventory_.get(); }
 
@@ -35,7 +41,7 @@ bool CTarvexPipeDb::NewFile() {
   state.header = state.defaults;
   tarvex::FreeAllRecords();
   // A new model has no file yet: nothing of the model in hand goes with it.
-  modelPath_[0] = '\0';
+  modelPath_.clear();
   state.modelName.clear();
   state.modelBasePath.clear();
   LoadCNF();
@@ -43,7 +49,7 @@ bool CTarvexPipeDb::NewFile() {
   return true;
 }
 
-void CTarvexPipeDb::LoadCNF() { tarvex::LoadCnf(inventory_.get(), cnfFileName_); }
+void CTarvexPipeDb::LoadCNF() { tarvex::LoadCnf(inventory_.get(), cnfFileName_.c_str()); }
 
 void CTarvexPipeDb::LoadPVSettings(bool mergeFromFile) {
   if (!inventory_) return;

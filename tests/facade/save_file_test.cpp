@@ -125,13 +125,41 @@ TEST_F(SaveFileTest, UnderANewPathTheOlderCompanionFilesGoToTheNewName) {
     EXPECT_EQ(testing::ReadFile(folder_ / "saved" / "new.mod" / name), name);
 }
 
-TEST_F(SaveFileTest, APathLongerThan259CharactersIsRefused) {
+// The file written is the one GetModelPath names: a model file's extension
+// keeps its case, any other extension (or none) gives ".dbs".
+TEST_F(SaveFileTest, TheFileWrittenKeepsTheCaseOfItsModelFileExtension) {
+  struct Case {
+    const char* given;
+    const char* written;
+  } cases[] = {{"UP.DBS", "UP.DBS"}, {"Mixed.Dbs", "Mixed.Dbs"}, {"low.dbs", "low.dbs"}, {"plain", "plain.dbs"},
+               {"run.OUT", "run.dbs"}};
+  for (const Case& c : cases) {
+    const fs::path folder = folder_ / (std::string("for-") + c.given);
+    fs::create_directory(folder);
+    CTarvexPipeDb db;
+    ASSERT_TRUE(db.NewFile());
+    const fs::path given = folder / c.given;
+    ASSERT_TRUE(db.SaveFile(given.c_str(), false)) << c.given;
+    EXPECT_STREQ(db.GetModelPath(), given.c_str());
+    std::vector<std::string> modelFiles;  // the keyed database beside it aside
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().extension() != ".tdb") modelFiles.push_back(entry.path().filename());
+    EXPECT_EQ(modelFiles, std::vector<std::string>{c.written}) << c.given;
+  }
+}
+
+TEST_F(SaveFileTest, APathOfAnyLengthIsSavedAndReopened) {
+  const fs::path path = LongFolder() / "long.dbs";
+  ASSERT_GT(path.string().size(), 259u);
   CTarvexPipeDb db;
   ASSERT_TRUE(db.NewFile());
-  const std::string path = folder_.Path().string() + "/" + std::string(260, 'n') + ".dbs";
-  EXPECT_FALSE(db.SaveFile(path.c_str(), false));
-  EXPECT_STREQ(db.GetModelPath(), "");
-  EXPECT_EQ(HeaderWord(mh::kChangeCount), 0);
+  ASSERT_TRUE(db.SaveFile(path.c_str(), false));
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_STREQ(db.GetModelPath(), path.c_str());
+  EXPECT_EQ(HeaderWord(mh::kChangeCount), 1);
+  CTarvexPipeDb reader;
+  EXPECT_TRUE(reader.OpenFile(path.c_str()));
+  EXPECT_EQ(prompt_.asked, 0);
 }
 
 // Records of kinds the facade does not translate yet, and what the pre-save

@@ -41,7 +41,7 @@ Command AddConvertCommand(CLI::App& root) {
             StoredModel stored = ReadStoredModel(in);
             PrivateCopy copy(in);
             LibrarySession session(args->open);
-            session.Open(copy.Model());
+            session.Open(copy.Model(), copy.Original());
             ReportWarnings(LabelWarnings(session.Inventory()));
             ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
             // The save carries the keyed database to a name that has none,

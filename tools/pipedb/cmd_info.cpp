@@ -76,7 +76,7 @@ nlohmann::json StoredInfo(const StoredModel& model) {
   return {
       {"layout", LayoutName(model.layout)},
       {"versionText", Text(model, mh::kVersionText, mh::kVersionTextSize)},
-      {"modelName", Text(model, mh::kModelName, mh::kModelNameSize)},
+      {"modelName", FileNameText(model.HeaderText(mh::kModelName, mh::kModelNameSize))},
       {"project", {{"texts", projectTexts}, {"codes", projectCodes}}},
       {"pipingCode", model.HeaderWord(mh::kPipingCode)},
       {"units", {{"input", units(mh::kInputUnits)}, {"output", units(mh::kOutputUnits)}}},
@@ -159,7 +159,7 @@ Command AddInfoCommand(CLI::App& root) {
             info["file"] = path.string();
             PrivateCopy copy(path);
             LibrarySession session(args->open);
-            session.Open(copy.Model());
+            session.Open(copy.Model(), copy.Original());
             info.update(CountObjects(session.Inventory()));
             info["warnings"] = LabelWarnings(session.Inventory());
             if (args->json)
