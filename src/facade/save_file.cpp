@@ -8,7 +8,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "store/byte_order.h"
-#include "store/header_defaults.h"
 #include "store/model_file.h"
 #include "store/model_file_layout.h"
 #include "store/model_state.h"
@@ -24,12 +23,15 @@ namespace mh = tarvex::model_header;
 
 constexpr int16_t kSavedFlag = 1;
 
-// Every save starts the AuxiliaryBlock afresh but for word 0 and float 414.
+// Every save starts the AuxiliaryBlock afresh but for word 0 and float 414,
+// from the defaults as the configuration options left them (the Z-up view
+// vectors of "Z_up", say).
 void ResetAuxiliaryBlock() {
-  uint8_t* block = tarvex::State().header.auxiliaryBlock.data();
+  tarvex::ModelState& state = tarvex::State();
+  uint8_t* block = state.header.auxiliaryBlock.data();
   const int16_t word0 = tarvex::ReadWord(block + tarvex::auxiliary_block::kWord0);
   const float float414 = tarvex::ReadFloat(block + tarvex::auxiliary_block::kFloat414);
-  tarvex::FillAuxiliaryDefaults(block);
+  state.header.auxiliaryBlock = state.defaults.auxiliaryBlock;
   tarvex::WriteWord(block + tarvex::auxiliary_block::kWord0, word0);
   tarvex::WriteFloat(block + tarvex::auxiliary_block::kFloat414, float414);
 }

@@ -81,6 +81,42 @@ TEST_F(SaveFileTest, EverySaveSetsTheSavedFlagRaisesTheChangeCountAndResetsTheAu
   EXPECT_EQ(HeaderWord(mh::kSavedChangeCount), 2);
 }
 
+// The view vectors of the AuxiliaryBlock of the model file at `path`, as an
+// open with no configuration reads them.
+std::vector<float> StoredViewVectors(const fs::path& path) {
+  CTarvexPipeDb reader;
+  EXPECT_TRUE(reader.OpenFile(path.c_str()));
+  std::vector<float> vectors;
+  const uint8_t* at = State().header.auxiliaryBlock.data() + auxiliary_block::kViewVectors;
+  for (int k = 0; k < auxiliary_block::kViewVectorCount; ++k) vectors.push_back(ReadFloat(at + 4 * k));
+  return vectors;
+}
+
+// "Z_up" turns the default view vectors; every save under that configuration
+// writes them, for a new model and for one made before without it.
+TEST_F(SaveFileTest, TheAuxiliaryBlockOfEverySaveFollowsTheConfiguration) {
+  const std::vector<float> zUp = {-0.70711f, 0.70711f, 0.0f, -0.40825f, -0.40825f, 0.8165f, 0.57735f, 0.57735f, 0.57735f};
+  const fs::path earlier = folder_ / "earlier.dbs";
+  {
+    CTarvexPipeDb db;
+    ASSERT_TRUE(db.NewFile());
+    ASSERT_TRUE(db.SaveFile(earlier.c_str(), false));
+  }
+  ASSERT_NE(StoredViewVectors(earlier), zUp);
+
+  const fs::path cnf = folder_ / "Ductora.cnf";
+  testing::WriteFile(cnf, "-Z_up\n");
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.SetCNFFilename(cnf.c_str()));
+  ASSERT_TRUE(db.NewFile());
+  const fs::path fresh = folder_ / "fresh.dbs";
+  ASSERT_TRUE(db.SaveFile(fresh.c_str(), false));
+  ASSERT_TRUE(db.OpenFile(earlier.c_str()));
+  ASSERT_TRUE(db.SaveFile(earlier.c_str(), false));
+  EXPECT_EQ(StoredViewVectors(fresh), zUp);
+  EXPECT_EQ(StoredViewVectors(earlier), zUp);
+}
+
 TEST_F(SaveFileTest, UnderANewPathTheModelDatabaseGoesAlongUnlessTheNewNameHasOne) {
   const fs::path first = folder_ / "first.dbs";
   CTarvexPipeDb db;
