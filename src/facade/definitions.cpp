@@ -57,10 +57,13 @@ void WriteValueIfGiven(RecordView record, int offset, float value) {
 }
 
 // The nominal size as a size name (flag bit set) or as a number; a size
-// named "Other" is written as its number and stops being a named size.
+// named "Other" is written as its number and stops being a named size. A
+// named size without a name but with a number (a new definition given only
+// SetNominalSize) is written as the number, so the value is not lost.
 void WriteNominalSize(CPipeDef& definition, RecordView record) {
   bool other = std::strcmp(definition.GetSizeText(), kOtherSize) == 0;
-  bool named = definition.IsNamedSize() != 0 && !other;
+  bool onlyNumber = definition.GetSizeText()[0] == '\0' && !IsNoValue(definition.GetNominalSize());
+  bool named = definition.IsNamedSize() != 0 && !other && !onlyNumber;
   SetFlagBit(record, dr::kFlags, dr::kNamedSizeFlag, named);
   if (named) {
     record.SetText(dr::kSize, dr::kSizeWidth, std::string(definition.GetSizeText()).substr(0, dr::kSizeNameLength));

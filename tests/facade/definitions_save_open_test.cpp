@@ -44,6 +44,8 @@ TEST_F(DefinitionsSaveOpen, SizesNamedAndNumeric) {
       {1, "Other", 2.5f, 0, "2.5", 2.5f},
       {0, "", 0.75f, 0, "0.75", 0.75f},
       {0, "", NoValue(), 0, "        ", NoValue()},  // the blank field is the size text
+      {1, "", 6.0f, 0, "6", 6.0f},                   // a new definition given only a number
+      {1, "", NoValue(), 1, "", NoValue()},         // a new definition given nothing
   };
   int id = 1;
   for (const auto& c : cases) {

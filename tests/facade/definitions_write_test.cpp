@@ -102,6 +102,8 @@ TEST_F(DefinitionsWrite, NominalSizes) {
       {1, "Other", NoValue(), false, kBlankNumber, 0},
       {0, "10S", 6.0f, false, OverBlank("6"), 0},
       {0, "", NoValue(), false, kBlankNumber, 0},
+      {1, "", 6.0f, false, OverBlank("6"), 1},
+      {1, "", NoValue(), true, NulPadded(""), 1},
   };
   for (const auto& c : cases) {
     MakeStore(32);
