@@ -22,7 +22,7 @@ namespace dr = definition_record;
 namespace cr = companion_record;
 
 constexpr SharedRecordPlace kDefinitionPlace{row_record::kDefinition, row_flags::kNewDef, dr::kType, dr::kLabel,
-                                             dr::kLabelWidth};
+                                             dr::kLabelWidth, NumberedFamily::kDefinitionLabel};
 
 // A size named "Other" stands for a size given as a number.
 constexpr const char* kOtherSize = "Other";
@@ -93,14 +93,14 @@ void FillDefinitionRecord(CPipeDef& definition, RecordView record, bool withExtr
 }
 
 // A new definition record with its companion, blank, at the front of the
-// definition list; 0 when the store can give no record.
-int NewDefinitionRecord(const CPipeDef& definition) {
+// definition list, holding the stored label (3 characters at most, so it
+// never runs into the size); 0 when the store can give no record.
+int NewDefinitionRecord(const CPipeDef& definition, const std::string& stored) {
   int index = TakeRecord(dr::kType);
   if (!index) return 0;
   RecordView record(GetRecord(index));
   BlankDefinitionFields(record);
-  // A label longer than the field is cut there and never runs into the size.
-  record.SetText(dr::kLabel, dr::kLabelWidth, std::string(definition.GetLabel()).substr(0, dr::kLabelLength));
+  record.SetText(dr::kLabel, dr::kLabelWidth, stored.substr(0, dr::kLabelLength));
   SetFlagBit(record, dr::kFlags, dr::kNamedSizeFlag, definition.IsNamedSize() != 0);
   if (int companion = TakeRecord(cr::kType)) {
     BlankCompanionFields(RecordView(GetRecord(companion)));
@@ -138,16 +138,19 @@ std::unique_ptr<CPipeDef> ReadDefinition(RecordView record, bool withExtras) {
 
 std::unique_ptr<CPipeDef> ReadRowDefinition(RecordView rowRecord, CPipeRow& row, PipingReadContext& context) {
   std::unique_ptr<CPipeDef> made;
-  row.SetDefId(ReadSharedObject(rowRecord, kDefinitionPlace, context.definitions, made, [&](RecordView record) {
-    return ReadDefinition(record, context.settings.definitionExtras);
-  }));
+  row.SetDefId(ReadSharedObject(rowRecord, kDefinitionPlace, context.definitions, made,
+                                [&](RecordView record, const std::string&) {
+                                  return ReadDefinition(record, context.settings.definitionExtras);
+                                }));
   return made;
 }
 
 void WriteDefinition(CPipeDef* definition, RecordView rowRecord, PipingWriteContext& context) {
+  const std::string stored =
+      definition ? context.definitionLabels.For(*definition) : std::string();
   WriteSharedRecord(
-      rowRecord, kDefinitionPlace, definition ? definition->GetLabel() : nullptr, context.definitionRecords,
-      [&] { return NewDefinitionRecord(*definition); },
+      rowRecord, kDefinitionPlace, definition ? stored.c_str() : nullptr, context.definitionRecords,
+      [&] { return NewDefinitionRecord(*definition, stored); },
       [&](RecordView record) { FillDefinitionRecord(*definition, record, context.settings.definitionExtras); });
 }
 
