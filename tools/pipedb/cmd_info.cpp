@@ -1,12 +1,13 @@
 // pipedb info MODEL: what a model is, as its file stores it (version and
 // project texts, settings, time stamps, change counts, record store use),
-// the objects that opening it gives, counted by type, and the labels that a
-// save would cut or merge.
+// the objects that opening it gives, counted by type, and what a save would
+// drop or change: damaged links, labels it cuts or makes unique.
 #include <charconv>
 #include <iostream>
 #include <memory>
 
 #include "command.h"
+#include "damaged_links.h"
 #include "label_warnings.h"
 #include "library_session.h"
 #include "model_paths.h"
@@ -161,7 +162,9 @@ Command AddInfoCommand(CLI::App& root) {
             LibrarySession session(args->open);
             session.Open(copy.Model(), copy.Original());
             info.update(CountObjects(session.Inventory()));
-            info["warnings"] = LabelWarnings(session.Inventory());
+            info["warnings"] = DamagedLinkWarnings(model);
+            for (const nlohmann::json& warning : LabelWarnings(session.Inventory()))
+              info["warnings"].push_back(warning);
             if (args->json)
               PrintJson(info);
             else

@@ -1,0 +1,131 @@
+#include "damaged_links.h"
+
+#include <set>
+#include <string>
+
+#include "facade/center_record.h"
+#include "facade/comment_record.h"
+#include "facade/continuation_record.h"
+#include "facade/definition_record.h"
+#include "facade/load_record.h"
+#include "facade/material_record.h"
+#include "facade/row_record.h"
+#include "output.h"
+
+namespace pipedb {
+namespace {
+
+using tarvex::RecordView;
+namespace rr = tarvex::row_record;
+namespace dr = tarvex::definition_record;
+namespace cr = tarvex::companion_record;
+namespace mr = tarvex::material_record;
+
+std::string Num(long long value) { return std::to_string(value); }
+
+class Findings {
+ public:
+  explicit Findings(const StoredModel& model) : model_(model) {}
+
+  void Add(int position, const std::string& message) {
+    warnings_.push_back({{"kind", "damaged"}, {"position", position}, {"message", message}});
+  }
+  // "record 999 (the store holds 32)" or "record 7 (of type 3)".
+  std::string Describe(int index) const {
+    if (index < 1 || index > model_.RecordsRead())
+      return "record " + Num(index) + " (the store holds " + Num(model_.RecordsRead()) + ")";
+    return "record " + Num(index) + " (of type " + Num(static_cast<int8_t>(model_.Record(index)[0])) + ")";
+  }
+  nlohmann::json Take() { return std::move(warnings_); }
+
+ private:
+  const StoredModel& model_;
+  nlohmann::json warnings_ = nlohmann::json::array();
+};
+
+std::string LabelOf(const RecordView& record, int offset, int width) {
+  return Quoted(Latin1ToUtf8(record.Text(offset, width)));
+}
+
+// A row's link to a shared record: 0 is none; anything else must name a
+// record of the type. The first time a record is met, `inside` checks the
+// links of the record itself.
+template <class Inside>
+void CheckShared(const StoredModel& model, Findings& findings, int position, RecordView row, int word, int8_t type,
+                 const char* what, std::set<int>& checked, Inside inside) {
+  const int index = row.Word(word);
+  if (index == 0) return;
+  auto record = StoredRecord(model, index, {type});
+  if (!record) {
+    findings.Add(position, "row at position " + Num(position) + ": its " + what + " link names " +
+                               findings.Describe(index) + ", no " + what + " record; the row is saved without a " +
+                               what);
+    return;
+  }
+  if (checked.insert(index).second) inside(RecordView(record->data()));
+}
+
+// What rows and shared records have been met so far.
+struct Met {
+  std::set<int> sharedRecords;  // whose own links were checked
+  std::set<int> rowIds;
+};
+
+void CheckRowId(Findings& findings, int position, RecordView row, Met& met) {
+  const int id = row.Word(rr::kId);
+  if (id < 1 || id > tarvex::kMaxRows)
+    findings.Add(position, "row at position " + Num(position) + ": its id " + Num(id) + " is outside 1 .. " +
+                               Num(tarvex::kMaxRows) + "; the save drops it");
+  else if (!met.rowIds.insert(id).second)
+    findings.Add(position, "row at position " + Num(position) + ": its id " + Num(id) +
+                               " is an earlier row's; the save drops it");
+}
+
+void CheckRow(const StoredModel& model, Findings& findings, int position, RecordView row, Met& met) {
+  CheckRowId(findings, position, row, met);
+  std::set<int>& checked = met.sharedRecords;
+  CheckShared(model, findings, position, row, rr::kDefinition, dr::kType, "definition", checked, [&](RecordView def) {
+    const int companion = def.GetSplitIndex();
+    if (companion != 0 && !StoredRecord(model, companion, {cr::kType}))
+      findings.Add(position, "definition " + LabelOf(def, dr::kLabel, dr::kLabelWidth) + ": its companion link names " +
+                                 findings.Describe(companion) + "; its companion value is not kept");
+  });
+  CheckShared(model, findings, position, row, rr::kMaterial, mr::kType, "material", checked, [&](RecordView material) {
+    for (mr::TableLink link : mr::kReadOrder) {
+      const int table = material.Word(link.word);
+      if (table != 0 && !StoredRecord(model, table, {tarvex::continuation_record::kType}))
+        findings.Add(position, "material " + LabelOf(material, mr::kLabel, mr::kLabelWidth) + ": the table link at byte " +
+                                   Num(link.word) + " names " + findings.Describe(table) + "; that table is not kept");
+    }
+  });
+  CheckShared(model, findings, position, row, rr::kLoadCase, tarvex::load_record::kType, "load case", checked,
+              [](RecordView) {});
+  if (row.Type() == rr::kBendType) {
+    const int centre = row.Word(rr::kBendCentre);
+    if (!StoredRecord(model, centre, {tarvex::center_record::kType}))
+      findings.Add(position, "bend at position " + Num(position) + ": its centre link names " +
+                                 findings.Describe(centre) + ", no centre record; it is saved as a plain point");
+  }
+}
+
+}  // namespace
+
+nlohmann::json DamagedLinkWarnings(const StoredModel& model) {
+  Findings findings(model);
+  Met met;
+  const int entries = std::min(model.RowCount(), static_cast<int>(model.rowIndexTable.size()) - 1);
+  for (int position = 1; position <= entries; ++position) {
+    const int index = model.rowIndexTable[static_cast<size_t>(position)];
+    auto record = StoredRecord(model, index, {rr::kPointType, rr::kBendType, tarvex::comment_record::kType});
+    if (!record) {
+      findings.Add(position, "row-index entry " + Num(position) + " names " + findings.Describe(index) +
+                                 ", no row or comment; the save drops it");
+      continue;
+    }
+    RecordView view(record->data());
+    if (view.Type() != tarvex::comment_record::kType) CheckRow(model, findings, position, view, met);
+  }
+  return findings.Take();
+}
+
+}  // namespace pipedb
