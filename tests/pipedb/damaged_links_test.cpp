@@ -22,7 +22,8 @@ using tarvex::testing::TempFolder;
 //   position 2  entry 999, beyond the store
 //   position 3  entry naming a free record
 //   position 4  a bend whose centre link names a point record
-//   position 5  row 5: definition DEF whose companion link names an auxiliary record
+//   position 5  row 5: definition DEF whose companion link names an auxiliary
+//               record; element-data slot 2 beyond the store
 //   position 6  row with the id of row 1
 //   position 7  row 7, sound, sharing DEF and MAT (met before: no second warning)
 fs::path WriteDamagedModel(const fs::path& path) {
@@ -36,7 +37,7 @@ fs::path WriteDamagedModel(const fs::path& path) {
   SetRow(3, 8);
   PutRowRecord(4, 9, {.type = tarvex::row_record::kBendType, .kind = ' ', .label = "P4", .word72 = 10});
   Put(10, tarvex::row_record::kPointType);
-  PutRowRecord(5, 11, {.kind = ' ', .label = "P5", .definition = 12});
+  PutRowRecord(5, 11, {.kind = ' ', .label = "P5", .definition = 12, .slots = {0, 500, 0}});
   PutDefinitionRecord(12, {.label = "DEF", .size = "4", .companion = 13});
   Put(13, tarvex::bend_record::kType);
   PutRowRecord(6, 14, {.id = 1, .kind = ' ', .label = "P6"});
@@ -60,6 +61,8 @@ const ExpectedWarning kExpected[] = {
     {4, "bend at position 4: its centre link names record 10 (of type 1), no centre record; it is saved as a "
         "plain point"},
     {5, "definition \"DEF\": its companion link names record 13 (of type 3); its companion value is not kept"},
+    {5, "row at position 5: its element-data slot 2 names record 500 (the store holds 32), no element-data "
+        "record; the row is saved without it"},
     {6, "row at position 6: its id 1 is an earlier row's; the save drops it"},
 };
 
@@ -91,6 +94,32 @@ TEST(PipedbDamagedLinks, ASoundModelHasNone) {
   const json info = JsonOf({"info", "--json", WriteLongLabelModel(folder / "pipe.dbs").string()});
   ASSERT_FALSE(info["warnings"].empty());  // the label warnings of that model
   for (const json& warning : info["warnings"]) EXPECT_NE(warning["kind"], "damaged") << warning.dump();
+}
+
+// A model saved by the library, with a bend, element data and everything a
+// row can share, has nothing to warn of.
+class PipedbDamagedLinksOfALibraryModel : public LibraryModelTest {};
+
+TEST_F(PipedbDamagedLinksOfALibraryModel, ASavedModelHasNone) {
+  using namespace TarvexPipeDb;
+  for (int id = 1; id <= 2; ++id) {
+    auto* row = Create<CPipeRow>(PipeRow, id);
+    row->SetKind(id == 1 ? "From" : "To");
+    row->SetDefId(1);
+    row->SetMaterialId(1);
+    row->SetLoadId(1);
+  }
+  Create<CPipeDef>(PipeDef, 1)->SetLabel("D1");
+  Create<CPipeMaterial>(PipeMaterial, 1)->SetLabel("M1");
+  Create<CPipeLoad>(PipeLoad, 1)->SetLabel("L1");
+  Create<CPipeCenter>(PipeCenter, 1)->SetLabel("Long");
+  Held<CPipeRow>(PipeRow, 2)->SetCenterId(1);
+  auto* support = Create<CPipeSupport>(PipeExtraData, 0, PipeSupport);
+  Held<CPipeRow>(PipeRow, 2)->SetExtraDataId1(support->GetId());
+  const json info = JsonOf({"info", "--json", Save().string()});
+  EXPECT_EQ(info["model"]["centres"], 1);
+  EXPECT_EQ(info["elementData"]["PipeSupport"], 1);
+  EXPECT_EQ(info["warnings"], json::array());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "facade/comment_record.h"
 #include "facade/continuation_record.h"
 #include "facade/definition_record.h"
+#include "facade/element_data_kind.h"
 #include "facade/load_record.h"
 #include "facade/material_record.h"
 #include "facade/row_record.h"
@@ -100,6 +101,15 @@ void CheckRow(const StoredModel& model, Findings& findings, int position, Record
   });
   CheckShared(model, findings, position, row, rr::kLoadCase, tarvex::load_record::kType, "load case", checked,
               [](RecordView) {});
+  for (size_t slot = 0; slot < rr::kElementSlots.size(); ++slot) {
+    const int index = row.Word(rr::kElementSlots[slot]);
+    if (index == 0) continue;
+    const bool inStore = index >= 1 && index <= model.RecordsRead();
+    if (inStore && tarvex::FindKindByRecordType(static_cast<int8_t>(model.Record(index)[0]))) continue;
+    findings.Add(position, "row at position " + Num(position) + ": its element-data slot " + Num(slot + 1) +
+                               " names " + findings.Describe(index) +
+                               ", no element-data record; the row is saved without it");
+  }
   if (row.Type() == rr::kBendType) {
     const int centre = row.Word(rr::kBendCentre);
     if (!StoredRecord(model, centre, {tarvex::center_record::kType}))
