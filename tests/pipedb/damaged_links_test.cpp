@@ -89,6 +89,20 @@ TEST(PipedbDamagedLinks, InfoListsThemInRowIndexOrder) {
   EXPECT_EQ(damaged, expected);
 }
 
+// A badly damaged file lists the first 50 and counts the rest in one warning.
+TEST(PipedbDamagedLinks, BeyondFiftyTheRestAreCounted) {
+  TempFolder folder;
+  tarvex::test::MakeStore(16);
+  for (int position = 1; position <= 60; ++position) tarvex::test::SetRow(position, 900 + position);
+  const fs::path model = WriteStoreAsModel(folder / "garbled.dbs");
+  const json warnings = JsonOf({"info", "--json", model.string()})["warnings"];
+  ASSERT_EQ(warnings.size(), 51u);
+  EXPECT_EQ(warnings[49]["position"], 50);
+  EXPECT_EQ(warnings[50]["omitted"], 10);
+  EXPECT_EQ(warnings[50]["position"], 51);
+  EXPECT_EQ(warnings[50]["message"], "10 more damaged links, from position 51 on, are not listed");
+}
+
 TEST(PipedbDamagedLinks, ASoundModelHasNone) {
   TempFolder folder;
   const json info = JsonOf({"info", "--json", WriteLongLabelModel(folder / "pipe.dbs").string()});

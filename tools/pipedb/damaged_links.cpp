@@ -24,12 +24,22 @@ namespace mr = tarvex::material_record;
 
 std::string Num(long long value) { return std::to_string(value); }
 
+// The warnings found so far. A badly damaged file could give thousands:
+// the first kListed are listed, the rest counted in one last warning.
 class Findings {
  public:
+  static constexpr int kListed = 50;
+
   explicit Findings(const StoredModel& model) : model_(model) {}
 
-  void Add(int position, const std::string& message) {
-    warnings_.push_back({{"kind", "damaged"}, {"position", position}, {"message", message}});
+  // `message()` is made only for a warning that is listed.
+  template <class Message>
+  void Add(int position, Message message) {
+    if (static_cast<int>(warnings_.size()) < kListed) {
+      warnings_.push_back({{"kind", "damaged"}, {"position", position}, {"message", message()}});
+    } else if (omitted_++ == 0) {
+      firstOmitted_ = position;
+    }
   }
   // "record 999 (the store holds 32)" or "record 7 (of type 3)".
   std::string Describe(int index) const {
@@ -37,12 +47,27 @@ class Findings {
       return "record " + Num(index) + " (the store holds " + Num(model_.RecordsRead()) + ")";
     return "record " + Num(index) + " (of type " + Num(static_cast<int8_t>(model_.Record(index)[0])) + ")";
   }
-  nlohmann::json Take() { return std::move(warnings_); }
+  nlohmann::json Take() {
+    if (omitted_ > 0)
+      warnings_.push_back({{"kind", "damaged"},
+                           {"position", firstOmitted_},
+                           {"omitted", omitted_},
+                           {"message", Num(omitted_) + " more damaged links, from position " + Num(firstOmitted_) +
+                                           " on, are not listed"}});
+    return std::move(warnings_);
+  }
 
  private:
   const StoredModel& model_;
   nlohmann::json warnings_ = nlohmann::json::array();
+  int omitted_ = 0;
+  int firstOmitted_ = 0;
 };
+
+// Whether `index` names a stored record of the type (no copy made).
+bool IsRecordOfType(const StoredModel& model, int index, int8_t type) {
+  return index >= 1 && index <= model.RecordsRead() && static_cast<int8_t>(model.Record(index)[0]) == type;
+}
 
 std::string LabelOf(const RecordView& record, int offset, int width) {
   return Quoted(Latin1ToUtf8(record.Text(offset, width)));
@@ -56,14 +81,16 @@ void CheckShared(const StoredModel& model, Findings& findings, int position, Rec
                  const char* what, std::set<int>& checked, Inside inside) {
   const int index = row.Word(word);
   if (index == 0) return;
-  auto record = StoredRecord(model, index, {type});
-  if (!record) {
-    findings.Add(position, "row at position " + Num(position) + ": its " + what + " link names " +
-                               findings.Describe(index) + ", no " + what + " record; the row is saved without a " +
-                               what);
+  if (!IsRecordOfType(model, index, type)) {
+    findings.Add(position, [&] {
+      return "row at position " + Num(position) + ": its " + what + " link names " + findings.Describe(index) +
+             ", no " + what + " record; the row is saved without a " + what;
+    });
     return;
   }
-  if (checked.insert(index).second) inside(RecordView(record->data()));
+  if (!checked.insert(index).second) return;
+  auto record = StoredRecord(model, index, {type});
+  inside(RecordView(record->data()));
 }
 
 // What rows and shared records have been met so far.
@@ -75,11 +102,14 @@ struct Met {
 void CheckRowId(Findings& findings, int position, RecordView row, Met& met) {
   const int id = row.Word(rr::kId);
   if (id < 1 || id > tarvex::kMaxRows)
-    findings.Add(position, "row at position " + Num(position) + ": its id " + Num(id) + " is outside 1 .. " +
-                               Num(tarvex::kMaxRows) + "; the save drops it");
+    findings.Add(position, [&] {
+      return "row at position " + Num(position) + ": its id " + Num(id) + " is outside 1 .. " + Num(tarvex::kMaxRows) +
+             "; the save drops it";
+    });
   else if (!met.rowIds.insert(id).second)
-    findings.Add(position, "row at position " + Num(position) + ": its id " + Num(id) +
-                               " is an earlier row's; the save drops it");
+    findings.Add(position, [&] {
+      return "row at position " + Num(position) + ": its id " + Num(id) + " is an earlier row's; the save drops it";
+    });
 }
 
 void CheckRow(const StoredModel& model, Findings& findings, int position, RecordView row, Met& met) {
@@ -87,16 +117,20 @@ void CheckRow(const StoredModel& model, Findings& findings, int position, Record
   std::set<int>& checked = met.sharedRecords;
   CheckShared(model, findings, position, row, rr::kDefinition, dr::kType, "definition", checked, [&](RecordView def) {
     const int companion = def.GetSplitIndex();
-    if (companion != 0 && !StoredRecord(model, companion, {cr::kType}))
-      findings.Add(position, "definition " + LabelOf(def, dr::kLabel, dr::kLabelWidth) + ": its companion link names " +
-                                 findings.Describe(companion) + "; its companion value is not kept");
+    if (companion != 0 && !IsRecordOfType(model, companion, cr::kType))
+      findings.Add(position, [&] {
+        return "definition " + LabelOf(def, dr::kLabel, dr::kLabelWidth) + ": its companion link names " +
+               findings.Describe(companion) + "; its companion value is not kept";
+      });
   });
   CheckShared(model, findings, position, row, rr::kMaterial, mr::kType, "material", checked, [&](RecordView material) {
     for (mr::TableLink link : mr::kReadOrder) {
       const int table = material.Word(link.word);
-      if (table != 0 && !StoredRecord(model, table, {tarvex::continuation_record::kType}))
-        findings.Add(position, "material " + LabelOf(material, mr::kLabel, mr::kLabelWidth) + ": the table link at byte " +
-                                   Num(link.word) + " names " + findings.Describe(table) + "; that table is not kept");
+      if (table != 0 && !IsRecordOfType(model, table, tarvex::continuation_record::kType))
+        findings.Add(position, [&] {
+          return "material " + LabelOf(material, mr::kLabel, mr::kLabelWidth) + ": the table link at byte " +
+                 Num(link.word) + " names " + findings.Describe(table) + "; that table is not kept";
+        });
     }
   });
   CheckShared(model, findings, position, row, rr::kLoadCase, tarvex::load_record::kType, "load case", checked,
@@ -106,15 +140,18 @@ void CheckRow(const StoredModel& model, Findings& findings, int position, Record
     if (index == 0) continue;
     const bool inStore = index >= 1 && index <= model.RecordsRead();
     if (inStore && tarvex::FindKindByRecordType(static_cast<int8_t>(model.Record(index)[0]))) continue;
-    findings.Add(position, "row at position " + Num(position) + ": its element-data slot " + Num(slot + 1) +
-                               " names " + findings.Describe(index) +
-                               ", no element-data record; the row is saved without it");
+    findings.Add(position, [&] {
+      return "row at position " + Num(position) + ": its element-data slot " + Num(slot + 1) + " names " +
+             findings.Describe(index) + ", no element-data record; the row is saved without it";
+    });
   }
   if (row.Type() == rr::kBendType) {
     const int centre = row.Word(rr::kBendCentre);
-    if (!StoredRecord(model, centre, {tarvex::center_record::kType}))
-      findings.Add(position, "bend at position " + Num(position) + ": its centre link names " +
-                                 findings.Describe(centre) + ", no centre record; it is saved as a plain point");
+    if (!IsRecordOfType(model, centre, tarvex::center_record::kType))
+      findings.Add(position, [&] {
+        return "bend at position " + Num(position) + ": its centre link names " + findings.Describe(centre) +
+               ", no centre record; it is saved as a plain point";
+      });
   }
 }
 
@@ -128,8 +165,10 @@ nlohmann::json DamagedLinkWarnings(const StoredModel& model) {
     const int index = model.rowIndexTable[static_cast<size_t>(position)];
     auto record = StoredRecord(model, index, {rr::kPointType, rr::kBendType, tarvex::comment_record::kType});
     if (!record) {
-      findings.Add(position, "row-index entry " + Num(position) + " names " + findings.Describe(index) +
-                                 ", no row or comment; the save drops it");
+      findings.Add(position, [&] {
+        return "row-index entry " + Num(position) + " names " + findings.Describe(index) +
+               ", no row or comment; the save drops it";
+      });
       continue;
     }
     RecordView view(record->data());
