@@ -28,9 +28,9 @@ std::string StoredLabels::For(const CPipeObject& object) {
   const std::string_view label = object.GetLabel();
   std::string stored = FreeLabel(label);
   const bool madeUnique = stored != label.substr(0, width_);
-  taken_.insert(Key(stored));
+  const bool shared = !taken_.insert(Key(stored)).second;
   byObject_.emplace(&object, assigned_.size());
-  assigned_.push_back({&object, std::string(label), stored, madeUnique});
+  assigned_.push_back({&object, std::string(label), stored, madeUnique, shared});
   return stored;
 }
 

@@ -26,6 +26,7 @@ class StoredLabels {
     std::string label;   // the object's whole label
     std::string stored;  // what its record holds
     bool madeUnique;     // the stored label is not the label cut to the field
+    bool shared;         // no free form was left: another object has it too
   };
 
   explicit StoredLabels(std::size_t width) : width_(width) {}
@@ -33,8 +34,8 @@ class StoredLabels {
   // The stored label of `object` (an object of the inventory, which is what
   // tells objects apart): the one it was given at its first call, else a
   // new one from its label as above. When every numbered form is taken as
-  // well, the cut label (shared then, and so merged when the model is read
-  // again).
+  // well (a thousand objects whose labels start alike), the cut label,
+  // marked shared: the objects are merged when the model is read again.
   std::string For(const CPipeObject& object);
   // Every object given a stored label, in the order they asked.
   const std::vector<Assigned>& All() const { return assigned_; }

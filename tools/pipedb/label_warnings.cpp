@@ -44,7 +44,12 @@ void AddFamilyWarnings(const tarvex::StoredLabelPlan& plan, const LabelledFamily
   const std::string keeps = std::to_string(family.storedLength) + " characters";
   for (const tarvex::StoredLabels::Assigned& assigned : (plan.*family.labels).All()) {
     const std::string& label = assigned.label;
-    if (assigned.madeUnique) {
+    if (assigned.shared) {
+      warnings.push_back(Warning("merge", family, label, assigned.stored,
+                                 std::string(family.singular) + " " + Shown(label) + " is saved under the label " +
+                                     Shown(assigned.stored) + ", which another has: no unique form is left, and " +
+                                     "the two are read back as one"));
+    } else if (assigned.madeUnique) {
       const std::string cut = label.substr(0, family.storedLength);
       warnings.push_back(Warning("unique", family, label, assigned.stored,
                                  std::string(family.singular) + " " + Shown(label) + " is saved under the label " +

@@ -12,8 +12,9 @@ class CObjectInventory;
 namespace pipedb {
 
 // One warning per object whose label a save stores otherwise, in the order
-// the save gives the stored labels: {"kind": "cut" or "unique", "typeName",
-// "labels": [label], "storedLabel", "message"}.
+// the save gives the stored labels: {"kind": "cut", "unique" or (when no
+// unique form is left) "merge", "typeName", "labels": [label],
+// "storedLabel", "message"}.
 nlohmann::json LabelWarnings(const CObjectInventory& inventory);
 
 // Each warning's message on standard error, after "pipedb: warning: ".
