@@ -47,6 +47,18 @@ TEST_F(PipedbFileAccess, AModelThatMayOnlyBeReadIsShownAndNotChanged) {
   EXPECT_EQ(ReadFile(model), before);
 }
 
+TEST_F(PipedbFileAccess, AModelThatCannotBeReadIsNamedWithTheReason) {
+  chmod(model.c_str(), 0);
+  for (const char* command : {"info", "dump", "records", "convert"}) {
+    std::vector<std::string> args = {command, model.string()};
+    if (args[0] == "convert") args.push_back((folder / "out.dbs").string());
+    RunResult run = RunPipedb(args, {}, true);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_THAT(run.err, HasSubstr(model.string()));
+    EXPECT_THAT(run.err, HasSubstr(std::strerror(EACCES))) << command << ": " << run.err;
+  }
+}
+
 TEST_F(PipedbFileAccess, ASaveThatCannotBeWrittenNamesTheFileAndTheReason) {
   const fs::path target = folder / "new.dbs";
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{

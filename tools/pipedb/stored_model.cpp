@@ -1,6 +1,7 @@
 #include "stored_model.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -185,8 +186,10 @@ StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
 StoredModel ReadStoredModel(const fs::path& path) {
   std::error_code error;
   std::uintmax_t size = fs::file_size(path, error);
+  if (error) throw CommandFailure("cannot read " + path.string() + ": " + error.message());
+  errno = 0;
   std::ifstream file(path, std::ios::binary);
-  if (error || !file) throw CommandFailure("cannot read " + path.string());
+  if (!file) throw CommandFailure("cannot read " + path.string() + (errno ? std::string(": ") + std::strerror(errno) : ""));
   std::vector<uint8_t> bytes(static_cast<size_t>(std::min(size, kLargestModelFile)));
   file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!file) throw CommandFailure("cannot read " + path.string());
