@@ -1,7 +1,8 @@
 // pipedb info MODEL: what a model is, as its file stores it (version and
 // project texts, settings, time stamps, change counts, record store use),
-// the objects that opening it gives, counted by type, and what a save would
-// drop or change: damaged links, labels it cuts or makes unique.
+// the objects that opening it gives, counted by type, its load combinations
+// (how many, and whether they are the defaults), and what a save would drop
+// or change: damaged links, labels it cuts or makes unique.
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "damaged_links.h"
 #include "label_warnings.h"
 #include "library_session.h"
+#include "load_combinations.h"
 #include "model_paths.h"
 #include "object_counts.h"
 #include "options.h"
@@ -135,6 +137,7 @@ void PrintText(const nlohmann::json& info) {
                                 store["freeRecords"].dump() + " free, free-list head " + store["freeListHead"].dump());
   PrintLine("rows", info["rows"].dump());
   if (info.contains("model")) PrintLine("model", DescribeModelCounts(info["model"]));
+  if (info.contains("loadCombinations")) PrintLine("combinations", DescribeLoadCombinations(info["loadCombinations"]));
   for (const char* group : {"objects", "elementData"}) {
     if (!info.contains(group)) continue;
     std::string counts;
@@ -162,6 +165,7 @@ Command AddInfoCommand(CLI::App& root) {
             LibrarySession session(args->open);
             session.Open(copy.Model(), copy.Original());
             info.update(CountObjects(session.Inventory()));
+            info["loadCombinations"] = SummariseLoadCombinations(session.Inventory());
             info["warnings"] = DamagedLinkWarnings(model);
             for (const nlohmann::json& warning : LabelWarnings(session.Inventory()))
               info["warnings"].push_back(warning);

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
 
   std::vector<pipedb::Command> commands = {
       pipedb::AddNewCommand(app),     pipedb::AddInfoCommand(app), pipedb::AddDumpCommand(app),
-      pipedb::AddRecordsCommand(app), pipedb::AddConvertCommand(app), pipedb::AddHelpCommand(app),
+      pipedb::AddRecordsCommand(app), pipedb::AddConvertCommand(app), pipedb::AddLibCommand(app),
+      pipedb::AddHelpCommand(app),
   };
 
   try {
