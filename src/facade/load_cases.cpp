@@ -89,6 +89,11 @@ WorksheetValues WorksheetValuesOf(const CPipeLoad& load) {
 
 }  // namespace
 
+std::string WorksheetNameOf(RecordView loadRecord) {
+  const std::string stored = loadRecord.Text(lr::kLabel, lr::kLabelWidth);
+  return WorksheetName(stored, FindWholeLabel(kLoadPlace.wholeLabels, stored).value_or(stored));
+}
+
 std::unique_ptr<CPipeLoad> ReadRowLoadCase(RecordView rowRecord, CPipeRow& row, SharedIds& loadCases) {
   std::unique_ptr<CPipeLoad> made;
   row.SetLoadId(ReadSharedObject(rowRecord, kLoadPlace, loadCases, made, ReadLoadCase));

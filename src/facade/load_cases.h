@@ -5,6 +5,7 @@
 // is open (without one, only the records count). The row reader and writer
 // (rows.cpp) keep the state they take in their contexts.
 #include <memory>
+#include <string>
 
 #include "facade/label_index.h"
 #include "facade/shared_records.h"
@@ -30,6 +31,11 @@ namespace tarvex {
 // one that is the same once cut to 3 characters): then by the stored label,
 // so that every load case keeps values of its own.
 std::unique_ptr<CPipeLoad> ReadRowLoadCase(RecordView rowRecord, CPipeRow& row, SharedIds& loadCases);
+
+// The name of the worksheet entry of the load case whose load record this
+// is, as the reader above finds it (the whole label the model database
+// keeps for the stored one, or the stored label).
+std::string WorksheetNameOf(RecordView loadRecord);
 
 // Writing a point record whose bytes 54-55 still hold the previous point
 // row's load record: points it at the load record of `load` (null: none),
