@@ -2,7 +2,8 @@
 // project texts, settings, time stamps, change counts, record store use),
 // the objects that opening it gives, counted by type, its load combinations
 // (how many, and whether they are the defaults), and what a save would drop
-// or change: damaged links, labels it cuts or makes unique.
+// or change: damaged links, labels it cuts or makes unique, user-table rows,
+// points and functions.
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "output.h"
 #include "private_copy.h"
 #include "stored_model.h"
+#include "table_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -167,8 +169,10 @@ Command AddInfoCommand(CLI::App& root) {
             info.update(CountObjects(session.Inventory()));
             info["loadCombinations"] = SummariseLoadCombinations(session.Inventory());
             info["warnings"] = DamagedLinkWarnings(model);
-            for (const nlohmann::json& warning : LabelWarnings(session.Inventory()))
-              info["warnings"].push_back(warning);
+            for (nlohmann::json& warning : LabelWarnings(session.Inventory()))
+              info["warnings"].push_back(std::move(warning));
+            for (nlohmann::json& warning : UserTableWarnings(session.Inventory()))
+              info["warnings"].push_back(std::move(warning));
             if (args->json)
               PrintJson(info);
             else
