@@ -65,7 +65,10 @@ KeyedDataSave::KeyedDataSave() {
   Save().active = true;
 }
 
-KeyedDataSave::~KeyedDataSave() {
+KeyedDataSave::~KeyedDataSave() { Drop(); }
+
+void KeyedDataSave::Drop() {
+  if (!Save().active) return;
   std::string ignored;
   for (int16_t handle : {State().modelDatabase, Save().setAside})
     if (handle != kNoModelDatabase) FinishModelDatabaseClose(handle, false, ignored);

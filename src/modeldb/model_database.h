@@ -36,6 +36,8 @@ class KeyedDataSave {
   // cannot be opened (damaged, locked, of a newer format) or written.
   bool Prepare(int saveNumber);
   bool Commit();
+  // Drops whatever was not committed and ends the save's keyed data.
+  void Drop();
   const std::string& Problem() const;
 };
 

@@ -16,6 +16,7 @@
 #include "store/model_file_stamps.h"
 #include "store/model_state.h"
 #include "store/temporary_model_files.h"
+#include "text/ascii.h"
 
 namespace tarvex {
 namespace {
@@ -122,8 +123,10 @@ void SyncFolder(const fs::path& folder) {
   close(fd);
 }
 
+// Why the save failed, for the tool, with errno kept as the system's reason.
 bool Fail(const std::string& what, const fs::path& file, int error = errno) {
   State().lastSaveProblem = what + " " + file.string() + ": " + std::strerror(error);
+  errno = error;
   return false;
 }
 
@@ -153,11 +156,13 @@ bool ReplaceFile(const fs::path& target, const ReplaceSteps& steps) {
   if (written) TakeOverAttributes(fd, target);
   bool closed = std::fclose(temporary.file) == 0;
   if (!written || !closed) {
+    const int reason = written ? errno : writeError;
     unlink(temporary.path.c_str());
-    return Fail("cannot write", temporary.path, written ? errno : writeError);
+    return Fail("cannot write", temporary.path, reason);
   }
   if (steps.beforeRename && !steps.beforeRename()) {
     unlink(temporary.path.c_str());
+    errno = EIO;
     return false;  // the step said why
   }
   std::error_code error;
@@ -178,6 +183,7 @@ bool ReplaceFile(const fs::path& target, const ReplaceSteps& steps) {
     else if (!replacing)
       unlink(target.c_str());
     SyncFolder(target.parent_path());
+    errno = EIO;
     return false;
   }
   if (!kept.empty()) unlink(kept.c_str());
@@ -207,11 +213,16 @@ class SaveChanges {
 }  // namespace
 
 bool WriteModelFile(const std::string& path, bool updateName, bool backup, const ReplaceSteps& steps) {
-  if (IsPathTooLong(path) || !CanBeWritten()) return false;
   PathParts parts = SplitPath(path);
   const std::string baseName = parts.baseName;
-  if (baseName.empty()) return false;
-  parts.extension = backup ? kBackupFileExtension : kModelFileExtension;
+  if (baseName.empty() || !CanBeWritten()) {
+    errno = EINVAL;
+    return false;
+  }
+  // A model file's extension keeps the case it was given ("UP.DBS"), so the
+  // file written is the one the caller names; anything else becomes ".dbs".
+  if (backup) parts.extension = kBackupFileExtension;
+  else if (!EqualIgnoringAsciiCase(parts.extension, kModelFileExtension)) parts.extension = kModelFileExtension;
   fs::path target = JoinPath(parts);
 
   SaveChanges changes;
@@ -219,7 +230,9 @@ bool WriteModelFile(const std::string& path, bool updateName, bool backup, const
   if (updateName) State().modelName = baseName;
   State().lastSaveProblem.clear();
   if (!ReplaceFile(ReplacedFile(target), steps)) {
+    const int reason = errno;
     changes.Undo();
+    errno = reason;
     return false;
   }
   return true;

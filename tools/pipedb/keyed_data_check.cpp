@@ -70,13 +70,20 @@ std::vector<std::string> CheckNumberedEntries(const tarvex::ModelValues& values,
   return found;
 }
 
-// Record labels hold 3 characters; the worksheet keeps the load's whole
-// label, which begins with them.
+// The whole label that the keyed database keeps for a load record's label
+// (the record holds 3 characters), or the record's label without one.
+std::string WholeLoadLabel(const tarvex::ModelValues& values, const std::string& recordLabel) {
+  for (int n = 1;; ++n) {
+    const auto name = values.find(tarvex::EntryNameKey(NumberedFamily::kLoadLabel, n));
+    if (name == values.end()) return recordLabel;
+    if (SearchedName(name->second) != recordLabel) continue;
+    const auto whole = values.find(tarvex::WholeLabelKey(NumberedFamily::kLoadLabel, n));
+    return whole == values.end() ? recordLabel : SearchedName(whole->second);
+  }
+}
+
 bool HasWorksheetEntry(const std::vector<std::string>& names, const std::string& label) {
-  constexpr size_t kRecordLabelLength = 3;
-  return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-    return name == label || (label.size() == kRecordLabelLength && name.compare(0, label.size(), label) == 0);
-  });
+  return std::find(names.begin(), names.end(), label) != names.end();
 }
 
 }  // namespace
@@ -113,9 +120,12 @@ Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& l
   const std::vector<std::string> worksheet =
       CheckNumberedEntries(values, NumberedFamily::kWorksheet, "worksheet", problems);
   CheckNumberedEntries(values, NumberedFamily::kHistoryFunction, "history function", problems);
+  CheckNumberedEntries(values, NumberedFamily::kDefinitionLabel, "definition label", problems);
+  CheckNumberedEntries(values, NumberedFamily::kMaterialLabel, "material label", problems);
+  CheckNumberedEntries(values, NumberedFamily::kLoadLabel, "load label", problems);
   std::set<std::string> reported;
   for (const std::string& label : loadLabels)
-    if (!HasWorksheetEntry(worksheet, label) && reported.insert(label).second)
+    if (!HasWorksheetEntry(worksheet, WholeLoadLabel(values, label)) && reported.insert(label).second)
       problems.push_back({0, "load case \"" + label + "\" has no worksheet entry in " + database->filename().string()});
   return problems;
 }

@@ -1,5 +1,7 @@
 #include "library_session.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <system_error>
 
@@ -38,7 +40,7 @@ LibrarySession::~LibrarySession() {
   if (!startFolder_.empty()) fs::current_path(startFolder_, error);
 }
 
-void LibrarySession::Open(const fs::path& model) {
+void LibrarySession::Open(const fs::path& model, const fs::path& shownAs) {
   question_.clear();
   if (db_.OpenFile(model.c_str())) return;
   // The question names the file and the reason; it ends in the question
@@ -47,15 +49,17 @@ void LibrarySession::Open(const fs::path& model) {
     const std::string reason = AsTheUserNamesIt(question_.substr(0, question_.find(".  ")));
     throw CommandFailure(reason + "; --open-anyway opens the model without it");
   }
-  throw CommandFailure("the model file cannot be read completely; --open-anyway opens it anyway");
+  throw CommandFailure((shownAs.empty() ? model : shownAs).string() +
+                       ": the model file cannot be read completely; --open-anyway opens it anyway");
 }
 
 void LibrarySession::New() { db_.NewFile(); }
 
 void LibrarySession::Save(const fs::path& model) {
   if (!db_.SaveFile(model.c_str(), false)) {
+    const int error = errno;
     const std::string& reason = tarvex::State().lastSaveProblem;
-    throw CommandFailure("cannot save " + model.string() + (reason.empty() ? "" : ": " + reason));
+    throw CommandFailure("cannot write " + model.string() + ": " + (reason.empty() ? std::strerror(error) : reason));
   }
   std::error_code error;
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());
