@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "facade/load_cases.h"
 #include "model_paths.h"
 #include "modeldb/database_file.h"
 #include "modeldb/model_database.h"
@@ -70,8 +71,8 @@ std::vector<std::string> CheckNumberedEntries(const tarvex::ModelValues& values,
   return found;
 }
 
-// The whole label that the keyed database keeps for a load record's label
-// (the record holds 3 characters), or the record's label without one.
+// The whole label that the keyed database keeps for a load record's label,
+// or the record's label without one.
 std::string WholeLoadLabel(const tarvex::ModelValues& values, const std::string& recordLabel) {
   for (int n = 1;; ++n) {
     const auto name = values.find(tarvex::EntryNameKey(NumberedFamily::kLoadLabel, n));
@@ -80,6 +81,12 @@ std::string WholeLoadLabel(const tarvex::ModelValues& values, const std::string&
     const auto whole = values.find(tarvex::WholeLabelKey(NumberedFamily::kLoadLabel, n));
     return whole == values.end() ? recordLabel : SearchedName(whole->second);
   }
+}
+
+// The name of the worksheet entry of a load record's label, from the whole
+// label that the keyed database keeps for it (the record holds 3 characters).
+std::string WorksheetNameFor(const tarvex::ModelValues& values, const std::string& recordLabel) {
+  return tarvex::WorksheetName(recordLabel, WholeLoadLabel(values, recordLabel));
 }
 
 bool HasWorksheetEntry(const std::vector<std::string>& names, const std::string& label) {
@@ -125,7 +132,7 @@ Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& l
   CheckNumberedEntries(values, NumberedFamily::kLoadLabel, "load label", problems);
   std::set<std::string> reported;
   for (const std::string& label : loadLabels)
-    if (!HasWorksheetEntry(worksheet, WholeLoadLabel(values, label)) && reported.insert(label).second)
+    if (!HasWorksheetEntry(worksheet, WorksheetNameFor(values, label)) && reported.insert(label).second)
       problems.push_back({0, "load case \"" + label + "\" has no worksheet entry in " + database->filename().string()});
   return problems;
 }

@@ -58,8 +58,10 @@ void LibrarySession::New() { db_.NewFile(); }
 void LibrarySession::Save(const fs::path& model) {
   if (!db_.SaveFile(model.c_str(), false)) {
     const int error = errno;
-    const std::string& reason = tarvex::State().lastSaveProblem;
-    throw CommandFailure("cannot write " + model.string() + ": " + (reason.empty() ? std::strerror(error) : reason));
+    // The keyed database's reason names its file; the model file's is the system's.
+    const std::string& problem = tarvex::State().lastSaveProblem;
+    const bool keyedData = problem.rfind("the keyed database", 0) == 0;
+    throw CommandFailure("cannot write " + model.string() + ": " + (keyedData ? problem : std::strerror(error)));
   }
   std::error_code error;
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());
