@@ -1,31 +1,35 @@
 #pragma once
-// The members of the model classes as `pipedb dump` shows them. Each class
-// family lists the members of its classes in one table per class, by the
-// names the classes give them and in declaration order; the text and the
-// JSON output both read those tables.
+// The members of the model classes as `pipedb dump` shows them and as a
+// model document sets them. Each class family lists the members of its
+// classes in one table per class, by the names the classes give them and
+// in declaration order; the text and JSON output and the document reader
+// all read those tables.
 #include <span>
+#include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "dump_json.h"
+#include "dump_values.h"
 #include "tarvexpipedb/pipe_object.h"
 #include "tarvexpipedb/pipe_types.h"
 
 namespace pipedb {
 
-// Keeps the members in declaration order.
-using DumpJson = nlohmann::ordered_json;
-
-// One member of class T: its name and its value (see dump_values.h).
+// One member of class T: its name, its value (see dump_values.h), and how
+// it is set from that value (ValueError when it cannot be).
 template <class T>
 struct Member {
   const char* name;
   DumpJson (*value)(const T&);
+  void (*assign)(T&, const DumpJson&) = nullptr;
 };
 
-// A class of the model and the function that lists its members.
+// A class of the model and the functions that list and set its members.
 struct DumpedClass {
   TarvexPipeDb::TarvexPipeTypes type;  // the object's type; for element data its subtype
   DumpJson (*members)(const CPipeObject&);
+  // Sets each member that the JSON object names; ValueError, below the
+  // member's name, for a name the class lacks or a value it cannot take.
+  void (*assign)(CPipeObject&, const DumpJson&);
 };
 
 // {"name": value, ...} from the table of T; null for an object of another class.
@@ -39,8 +43,31 @@ DumpJson MembersOf(const CPipeObject& object) {
 }
 
 template <class T, const auto& kMembers>
+void AssignMembersOf(CPipeObject& object, const DumpJson& members) {
+  T* typed = dynamic_cast<T*>(&object);
+  if (!typed) throw ValueError("", "the object is not of this class");
+  if (!members.is_object()) throw ValueError("", "expected an object of members by name");
+  for (const auto& [name, value] : members.items()) {
+    const Member<T>* found = nullptr;
+    for (const Member<T>& member : kMembers)
+      if (name == member.name) found = &member;
+    if (!found) {
+      std::string known;
+      for (const Member<T>& member : kMembers) known += (known.empty() ? "" : ", ") + std::string(member.name);
+      throw ValueError("/" + PointerToken(name), "no such member; the members are " + known);
+    }
+    if (!found->assign) throw ValueError("/" + PointerToken(name), "this member cannot be set from a document");
+    try {
+      found->assign(*typed, value);
+    } catch (const ValueError& e) {
+      throw e.Within(PointerToken(name));
+    }
+  }
+}
+
+template <class T, const auto& kMembers>
 constexpr DumpedClass Dumped(TarvexPipeDb::TarvexPipeTypes type) {
-  return {type, &MembersOf<T, kMembers>};
+  return {type, &MembersOf<T, kMembers>, &AssignMembersOf<T, kMembers>};
 }
 
 // The families, one source each.
@@ -48,5 +75,8 @@ std::span<const DumpedClass> PipingClasses();       // rows, comments, definitio
 std::span<const DumpedClass> ElementDataClasses();  // the element-data subclasses, by subtype
 std::span<const DumpedClass> LoadClasses();         // load cases, combinations, user tables, dynamic settings
 std::span<const DumpedClass> SettingsClasses();     // globals, project, units, configuration, view settings
+
+// The class of an object type, or of an element-data subtype; null for none.
+const DumpedClass* DumpedClassOf(TarvexPipeDb::TarvexPipeTypes type);
 
 }  // namespace pipedb

@@ -16,20 +16,20 @@ using namespace TarvexPipeDb;
 // A type of each of the inventory's sets.
 constexpr TarvexPipeTypes kOneTypePerSet[] = {PipeGlobals, PipeDef, PipeMaterial, PipeLoad, PipeExtraData};
 
-const DumpedClass* ClassOf(TarvexPipeTypes type) {
-  for (std::span<const DumpedClass> family : {PipingClasses(), ElementDataClasses(), LoadClasses(), SettingsClasses()})
-    for (const DumpedClass& dumped : family)
-      if (dumped.type == type) return &dumped;
-  return nullptr;
-}
-
 DumpJson MembersOfClass(const CPipeObject& object, TarvexPipeTypes classType) {
-  const DumpedClass* dumped = ClassOf(classType);
+  const DumpedClass* dumped = DumpedClassOf(classType);
   DumpJson members = dumped ? dumped->members(object) : nullptr;
   return members.is_null() ? DumpJson::object() : members;
 }
 
 }  // namespace
+
+const DumpedClass* DumpedClassOf(TarvexPipeTypes type) {
+  for (std::span<const DumpedClass> family : {PipingClasses(), ElementDataClasses(), LoadClasses(), SettingsClasses()})
+    for (const DumpedClass& dumped : family)
+      if (dumped.type == type) return &dumped;
+  return nullptr;
+}
 
 std::vector<CPipeObject*> AllObjects(const CObjectInventory& inventory) {
   std::vector<CPipeObject*> objects;
