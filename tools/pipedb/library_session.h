@@ -24,6 +24,7 @@ class LibrarySession {
   // Saves the model at `model` (an absolute path ending in ".dbs").
   void Save(const std::filesystem::path& model);
   const CObjectInventory& Inventory();
+  CObjectInventory& Objects();
 
  private:
   static bool AnswerOpenAnyway(const char* caption, const char* message, void* context);
