@@ -44,7 +44,9 @@ float ReadFloat(const DumpJson& value) {
   }
   if (!value.is_number()) throw ValueError("", "expected a number, or null for no value");
   double number = value.get<double>();
-  if (std::fabs(number) > std::numeric_limits<float>::max())
+  // From here on a double rounds to an infinite float.
+  const double beyondFloat = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+  if (std::fabs(number) >= beyondFloat)
     throw ValueError("", "out of range: " + value.dump() + " is beyond a 32-bit float");
   // The shortest decimal of a float reads back as that float.
   return static_cast<float>(number);
