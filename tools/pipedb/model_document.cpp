@@ -229,10 +229,13 @@ void ResetToDefaults(CPipeExtraData& item) {
 }
 
 CPipeObject* MakeItem(const Entry& entry, CObjectInventory& inventory) {
+  // The inventory makes a harmonic excitation only beside harmonic
+  // settings, which a model may lack (an open makes the items all the
+  // same): settings made for the purpose go again at once.
+  bool lendSettings = entry.subType == PipeHarmonic && inventory.GetCountByType(PipeHarmonicUser) == 0;
+  if (lendSettings) inventory.CreateNewObject(PipeHarmonicUser, kHarmonicUserId, {});
   auto* made = dynamic_cast<CPipeExtraData*>(inventory.CreateNewObject(PipeExtraData, entry.id, entry.subType));
-  if (!made && entry.subType == PipeHarmonic)
-    throw DocumentError(entry.Pointer(), "a harmonic excitation needs the harmonic settings (PipeHarmonicUser) "
-                                         "in the document");
+  if (lendSettings) inventory.RemoveObject(PipeHarmonicUser, kHarmonicUserId);
   if (!made) throw DocumentError(entry.Pointer("subType"), "the library makes no such element data");
   ResetToDefaults(*made);
   return made;
@@ -289,8 +292,7 @@ DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory) {
   CheckDocument(document);
   std::vector<Entry> entries = ReadEntries(document["objects"]);
 
-  // Element data last (a harmonic excitation needs the harmonic settings),
-  // in the order of their ids, so that ids numbered from 1 stay as they are.
+  // Element data last, in the order of their ids, so that ids numbered from 1 stay as they are.
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     bool aItem = a.type == PipeExtraData, bItem = b.type == PipeExtraData;
     return aItem != bItem ? bItem : aItem && a.id < b.id;
