@@ -10,6 +10,7 @@
 #include "facade/family_steps.h"
 #include "facade/header_translation.h"
 #include "facade/translation_context.h"
+#include "geometry/point_records.h"
 #include "modeldb/model_database.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
@@ -34,11 +35,6 @@ std::vector<std::pair<TarvexPipeTypes, int32_t>> GeneralSetKeys(const CObjectInv
   std::vector<std::pair<TarvexPipeTypes, int32_t>> keys;
   for (auto it = inventory.Begin(); it != inventory.End(); ++it) keys.emplace_back((*it)->GetType(), (*it)->GetId());
   return keys;
-}
-
-void SetCurrentRow(int position) {
-  tarvex::WriteWord(tarvex::State().header.rowIndexHeader.data() + tarvex::row_index_header::kCurrentRow,
-                    static_cast<int16_t>(position));
 }
 
 void RaiseChangeCount() {
@@ -76,7 +72,7 @@ void CTarvexPipeDb::ExportObjects() {
     CPipeObject* object = context.inventory.GetObjectById(id, type);
     if (object == nullptr) continue;
     if (int position = tarvex::WriteRowPosition(context, *object)) {
-      SetCurrentRow(position);
+      tarvex::SetCurrentRow(position);
       context.highestPositionWritten = std::max(context.highestPositionWritten, position);
     }
   }
