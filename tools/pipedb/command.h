@@ -27,6 +27,7 @@ Command AddInfoCommand(CLI::App& root);
 Command AddDumpCommand(CLI::App& root);
 Command AddRecordsCommand(CLI::App& root);
 Command AddConvertCommand(CLI::App& root);
+Command AddPlotCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);
 
 }  // namespace pipedb

@@ -35,11 +35,15 @@ void RefuseToReplaceDocument(const fs::path& path, bool force) {
 }
 
 void WriteDocumentFile(const fs::path& path, const DumpJson& document) {
+  WriteWholeFile(path, document.dump(2) + "\n");
+}
+
+void WriteWholeFile(const fs::path& path, const std::string& text) {
   fs::path temporary = path;
   temporary += ".tmp-" + std::to_string(getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << document.dump(2) << '\n';
+    out << text;
     out.flush();
     if (!out) {
       std::error_code ignored;

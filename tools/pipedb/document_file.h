@@ -2,6 +2,7 @@
 // Model documents as files: read whole, and written whole or not at all
 // (a temporary file beside the target, renamed over it once complete).
 #include <filesystem>
+#include <string>
 
 #include "dump_json.h"
 
@@ -14,5 +15,7 @@ DumpJson ReadDocumentFile(const std::filesystem::path& path);
 // folder does not exist.
 void RefuseToReplaceDocument(const std::filesystem::path& path, bool force);
 void WriteDocumentFile(const std::filesystem::path& path, const DumpJson& document);
+// Any text file written the same way: whole or not at all.
+void WriteWholeFile(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace pipedb

@@ -13,14 +13,15 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app("pipedb: inspect, create and convert piping-model files (.dbs)", "pipedb");
+  CLI::App app("pipedb: inspect, create, convert and draw piping-model files (.dbs)", "pipedb");
   app.set_version_flag("--version", std::string("pipedb ") + PIPEDB_VERSION);
   app.require_subcommand(1);
   app.fallthrough(false);
 
   std::vector<pipedb::Command> commands = {
       pipedb::AddNewCommand(app),     pipedb::AddInfoCommand(app), pipedb::AddDumpCommand(app),
-      pipedb::AddRecordsCommand(app), pipedb::AddConvertCommand(app), pipedb::AddHelpCommand(app),
+      pipedb::AddRecordsCommand(app), pipedb::AddConvertCommand(app), pipedb::AddPlotCommand(app),
+      pipedb::AddHelpCommand(app),
   };
 
   try {
