@@ -35,7 +35,7 @@ void RefuseToReplaceDocument(const fs::path& path, bool force) {
 }
 
 void WriteDocumentFile(const fs::path& path, const DumpJson& document) {
-  WriteWholeFile(path, document.dump(2) + "\n");
+  WriteWholeFile(path, DocumentText(document));
 }
 
 void WriteWholeFile(const fs::path& path, const std::string& text) {

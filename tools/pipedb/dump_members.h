@@ -4,6 +4,7 @@
 // classes in one table per class, by the names the classes give them and
 // in declaration order; the text and JSON output and the document reader
 // all read those tables.
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -38,7 +39,9 @@ DumpJson MembersOf(const CPipeObject& object) {
   const T* typed = dynamic_cast<const T*>(&object);
   if (!typed) return nullptr;
   DumpJson members = DumpJson::object();
-  for (const Member<T>& member : kMembers) members[member.name] = member.value(*typed);
+  // The names are distinct: appended without the search for one already there.
+  auto& entries = members.get_ref<DumpJson::object_t&>();
+  for (const Member<T>& member : kMembers) entries.emplace_back(member.name, member.value(*typed));
   return members;
 }
 
@@ -47,10 +50,19 @@ void AssignMembersOf(CPipeObject& object, const DumpJson& members) {
   T* typed = dynamic_cast<T*>(&object);
   if (!typed) throw ValueError("", "the object is not of this class");
   if (!members.is_object()) throw ValueError("", "expected an object of members by name");
+  // Documents list the members in table order, mostly: the search starts
+  // after the member found last.
+  const size_t count = std::size(kMembers);
+  size_t next = 0;
   for (const auto& [name, value] : members.items()) {
     const Member<T>* found = nullptr;
-    for (const Member<T>& member : kMembers)
-      if (name == member.name) found = &member;
+    for (size_t step = 0; step < count && !found; ++step) {
+      const Member<T>& member = kMembers[(next + step) % count];
+      if (name == member.name) {
+        found = &member;
+        next = (next + step + 1) % count;
+      }
+    }
     if (!found) {
       std::string known;
       for (const Member<T>& member : kMembers) known += (known.empty() ? "" : ", ") + std::string(member.name);

@@ -270,17 +270,31 @@ DocumentError::DocumentError(const std::string& pointer, const std::string& mess
     : CommandFailure(pointer.empty() ? message : pointer + ": " + message) {}
 
 DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& file) {
+  std::vector<CPipeObject*> all = AllObjects(inventory);
   DumpJson objects = DumpJson::array();
-  for (CPipeObject* object : AllObjects(inventory)) objects.push_back(ObjectEntry(*object));
+  objects.get_ref<DumpJson::array_t&>().reserve(all.size());
+  for (CPipeObject* object : all) objects.push_back(ObjectEntry(*object));
   DumpJson document = {{"format", kDocumentFormat}, {"formatVersion", kDocumentFormatVersion}};
   if (!file.empty()) document["file"] = file;
-  document["objects"] = objects;
+  document["objects"] = std::move(objects);
   return document;
+}
+
+std::string DocumentText(const DumpJson& document) {
+  std::string text = "{";
+  for (const auto& [key, value] : document.items()) {
+    if (key == "objects") continue;
+    text += DumpJson(key).dump() + ": " + value.dump() + ", ";
+  }
+  text += "\"objects\": [";
+  const DumpJson& objects = document.contains("objects") ? document["objects"] : DumpJson::array();
+  for (size_t i = 0; i < objects.size(); ++i) text += (i ? ",\n" : "\n") + objects[i].dump();
+  return text + "\n]}\n";
 }
 
 DumpJson ParseDocument(const std::string& text) {
   try {
-    return DumpJson::parse(text);
+    return DumpJson::parse(text.data(), text.data() + text.size());
   } catch (const nlohmann::json::parse_error& e) {
     std::string message = e.what();
     size_t cut = message.find("] ");
