@@ -17,6 +17,7 @@
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
+#include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 
@@ -35,11 +36,6 @@ std::vector<std::pair<TarvexPipeTypes, int32_t>> GeneralSetKeys(const CObjectInv
   std::vector<std::pair<TarvexPipeTypes, int32_t>> keys;
   for (auto it = inventory.Begin(); it != inventory.End(); ++it) keys.emplace_back((*it)->GetType(), (*it)->GetId());
   return keys;
-}
-
-void RaiseChangeCount() {
-  uint8_t* count = tarvex::State().header.modelHeader.data() + tarvex::model_header::kChangeCount;
-  tarvex::WriteWord(count, static_cast<int16_t>(tarvex::ReadWord(count) + 1));
 }
 
 }  // namespace
@@ -84,5 +80,5 @@ void CTarvexPipeDb::ExportObjects() {
   tarvex::WriteLoadCombinations(context);
   if (tarvex::RowCount() > 0) tarvex::CheckRowsForSave(context);
   tarvex::WriteViewSettings(context.inventory);
-  RaiseChangeCount();
+  tarvex::RaiseModelChangeCount();
 }

@@ -88,8 +88,9 @@ Vec3 PointFromTexts(RecordView record, bool relative, Vec3 base) {
 }
 
 void ComputeReducerWeights(int position, ReducerSelection selection) {
-  RecordView record(RecordAtRow(position));
-  if (record.Type() != rr::kPointType) return;
+  uint8_t* bytes = RecordAtRow(position);
+  if (!bytes || RecordView(bytes).Type() != rr::kPointType) return;
+  RecordView record(bytes);
   for (int slot : rr::kElementSlots) {
     uint8_t* reducer = LinkedRecordOfType(record, slot, reducer_record::kType);
     if (!reducer) continue;

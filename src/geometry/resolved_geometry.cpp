@@ -74,6 +74,9 @@ ResolvedPosition PositionAt(int position) {
 
 }  // namespace
 
+// Between its two geometry steps the save frees the positions above the
+// highest row or comment it wrote; the copy keeps them, as they can only
+// hold records that are neither (a damaged file).
 ResolvedGeometry ResolveGeometryOfCopy() {
   const int rows = RowCount();
   CopyInPlace copy;

@@ -47,8 +47,9 @@ bool RecheckPoint(int position, RecordView record, GeometryWalks& walks) {
   } else if (record.Type() == rr::kPointType || record.Type() == rr::kBendType) {
     int previous = PrevPointRow(position);
     bool relative = !IsFromRow(record) && previous != 0;
-    now = PointFromTexts(record, relative, relative ? PointOf(RecordView(RecordAtRow(previous))) : Vec3{});
-    StorePoint(record, now, walks);
+    StorePoint(record, PointFromTexts(record, relative, relative ? PointOf(RecordView(RecordAtRow(previous))) : Vec3{}),
+               walks);
+    now = PointOf(record);  // as stored, in floats
     if (record.Type() == rr::kPointType && record.Word(rr::kChainNext) != 0)
       remembered = {kForceResolution, kForceResolution, kForceResolution};
   }

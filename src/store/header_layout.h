@@ -82,6 +82,19 @@ inline constexpr int kListHeadAfterCount = 2;  // the head word follows its coun
 
 inline constexpr int kLoadSettings = 678;        // words 678 .. 688 (load cases, combinations)
 inline constexpr int kLoadComboRecord = 690;     // word: the type-61 combination record
+// The load-case counts that the load combinations are built from. The first
+// three and the three present flags are found by analysing the rows' load
+// cases and element data; the others are left by the dynamic settings.
+inline constexpr int kThermalCaseCount = 678;       // most temperatures in use in one point's load case
+inline constexpr int kPressureCaseCount = 680;      // most pressures in use in one point's load case
+inline constexpr int kDisplacementCaseCount = 682;  // 0 .. 3
+inline constexpr int kSeismicCaseCount = 684;       // 0 .. 3
+inline constexpr int kWindCaseCount = 686;          // 0 .. 3
+inline constexpr int kResponseCaseCount = 688;      // 0 .. 3
+inline constexpr int kTimeHistoryPresent = 898;     // 0 / 1
+inline constexpr int kHarmonicPresent = 908;        // 0 / 1
+inline constexpr int kPitchCaseCount = 944;         // 0 .. 4
+inline constexpr int kForcesPresent = 950;          // 0 / 1
 inline constexpr int kLoadData = 692;            // words 692 .. 708
 inline constexpr int kDynamicData = 818;         // words 818 .. 848
 inline constexpr int kAnalysisByte850 = 850;

@@ -8,6 +8,8 @@ namespace tarvex {
 
 int16_t ModelHeaderWord(int offset);
 void SetModelHeaderWord(int offset, int16_t value);
+// Advances the model's change counter (word 592) by one.
+void RaiseModelChangeCount();
 
 int RecordCount();   // 0 .. 32000; always 16 x the block count in a sound store
 int BlockCount();    // 0 .. 2000

@@ -253,5 +253,37 @@ TEST_F(FacadeTest, RowsWithoutALabelAreNoChain) {
   EXPECT_EQ(PointOf(RowAt(3)).x, 5.0);
 }
 
+// A row that repeats an earlier row's label is that point again: the save
+// copies the point and writes the step to it as the row's texts, which a
+// reopened model shows.
+TEST_F(FacadeTest, ARepeatedLabelIsTheEarlierPointAgain) {
+  CTarvexPipeDb db;
+  db.NewFile();
+  CObjectInventory& inventory = *db.GetAllPipeObjects();
+  const char* labels[] = {"A", "B", "A"};
+  const char* steps[][3] = {{"1", "2", "3"}, {"10", "0", "0"}, {"7", "7", "7"}};
+  for (int id = 1; id <= 3; ++id) {
+    CPipeRow* row = AddNewObject<CPipeRow>(inventory, id, labels[id - 1]);
+    row->SetKind(id == 1 ? "From" : "To");
+    row->SetCoord1(steps[id - 1][0]);
+    row->SetCoord2(steps[id - 1][1]);
+    row->SetCoord3(steps[id - 1][2]);
+    row->SetRepeatedLabel(id == 3);
+  }
+  fs::path path = folder_.Path() / "repeat.dbs";
+  ASSERT_TRUE(db.SaveFile(path.c_str(), false));
+  ResetState();
+  ASSERT_TRUE(db.OpenFile(path.c_str()));
+  CPipeRow* repeat = Held<CPipeRow>(db, 3, TarvexPipeDb::PipeRow);
+  ASSERT_NE(repeat, nullptr);
+  EXPECT_TRUE(repeat->IsRepeatedLabel());
+  EXPECT_EQ(repeat->GetValue(1), 1.0f);
+  EXPECT_EQ(repeat->GetValue(2), 2.0f);
+  EXPECT_EQ(repeat->GetValue(3), 3.0f);
+  EXPECT_STREQ(repeat->GetCoord1(), "-10.000 ");
+  EXPECT_STREQ(repeat->GetCoord2(), "0.000   ");
+  EXPECT_STREQ(repeat->GetCoord3(), "0.000   ");
+}
+
 }  // namespace
 }  // namespace tarvex::test

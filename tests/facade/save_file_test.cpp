@@ -1,5 +1,6 @@
 // Saving: the file written, the header fields every save sets, and the
 // model database that goes with a model saved under a new name.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
@@ -183,14 +184,20 @@ class UntranslatedRecordsTest : public FacadeTest {
   }
 
   // Rows, comments, materials and element data (records 1 to 11) are
-  // written anew from their objects; the others stay as they were.
-  static constexpr int kKept[] = {12, 13, 14, 15, 16, 17, 18, 19, 20};
+  // written anew from their objects; the others stay as they were, but for
+  // the combination record (16), whose entries past its one combination
+  // are cleared.
+  static constexpr int kKept[] = {12, 13, 14, 15, 17, 18, 19, 20};
+  static constexpr int kCombination = 16;
+  static constexpr int kCombinationEntryEnd = 14;  // the one entry ends at byte 14
 };
 
 TEST_F(UntranslatedRecordsTest, SurviveASaveByteForByte) {
   BuildModel();
   std::map<int, std::vector<uint8_t>> before;
   for (int index : kKept) before[index] = RecordBytes(index);
+  std::vector<uint8_t> combination = RecordBytes(kCombination);
+  std::fill(combination.begin() + kCombinationEntryEnd, combination.end(), 0);
   const fs::path path = folder_ / "kept.dbs";
   WriteModel(path);
 
@@ -201,6 +208,7 @@ TEST_F(UntranslatedRecordsTest, SurviveASaveByteForByte) {
   ASSERT_TRUE(ReadModelFile((folder_ / "kept").string()));
 
   for (int index : kKept) EXPECT_EQ(RecordBytes(index), before[index]) << "record " << index;
+  EXPECT_EQ(RecordBytes(kCombination), combination);
   EXPECT_TRUE(IsFree(30));
   EXPECT_TRUE(IsFree(31));
   EXPECT_EQ(HeaderWord(mh::kChain930), 12);

@@ -174,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         RadiusCase{"long of a named fraction in SI units, in millimetres", SI, "LONG", "1/2", true, 1.5 * 0.5 * 25.4},
         RadiusCase{"short of an unnamed size in metric units, as it stands", Metric, "short", "10", false, 10},
         RadiusCase{"a length in SI units", SI, "600", nullptr, false, 600},
+        RadiusCase{"short of an unnamed size in SI units, as it stands", SI, "short", "100", false, 100},
+        RadiusCase{"long of an unnamed size in custom units", Custom, "long", "4", false, 1.5 * 4 * kTwelfth},
         RadiusCase{"long of a named size in custom units", Custom, "long", "4", true, 1.5 * 4 * kTwelfth},
         RadiusCase{"a word that is no radius", English, "bent", "4", false, 0.00001},
         RadiusCase{"a radius of 0", Metric, "0", nullptr, false, 0.00001},

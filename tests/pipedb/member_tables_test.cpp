@@ -1,8 +1,9 @@
 // The member tables both ways: for every class of every family, each member
 // set from an altered copy of its shown value shows that value, so that
 // every member can be read back from a document, by the right setter, with
-// nothing cut or rounded; and the values a member cannot take are refused
-// with the place below the member.
+// nothing cut or rounded (but the members shown only, which a document's
+// value leaves as they are); and the values a member cannot take are
+// refused with the place below the member.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -91,6 +92,11 @@ TEST_F(MemberTables, EveryMemberIsSetFromTheValueItShows) {
     ASSERT_TRUE(shown.is_object());
     for (const auto& [name, value] : shown.items()) {
       SCOPED_TRACE(name);
+      if (dumped->shownOnly(name)) {  // passed over
+        ASSERT_NO_THROW(dumped->assign(*object, DumpJson{{name, Altered(value)}}));
+        EXPECT_EQ(dumped->members(*object), shown);
+        continue;
+      }
       DumpJson altered = Altered(value);
       ASSERT_NO_THROW(dumped->assign(*object, DumpJson{{name, altered}}));
       DumpJson after = dumped->members(*object);

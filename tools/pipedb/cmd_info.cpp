@@ -1,7 +1,8 @@
 // pipedb info MODEL: what a model is, as its file stores it (version and
 // project texts, settings, time stamps, change counts, record store use),
-// the objects that opening it gives, counted by type, and the labels that a
-// save would cut or merge.
+// the objects that opening it gives, counted by type, its load combinations
+// (how many, and whether they are the defaults), and the labels that a save
+// would cut or merge.
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "command.h"
 #include "label_warnings.h"
 #include "library_session.h"
+#include "load_combinations.h"
 #include "model_paths.h"
 #include "object_counts.h"
 #include "options.h"
@@ -134,6 +136,7 @@ void PrintText(const nlohmann::json& info) {
                                 store["freeRecords"].dump() + " free, free-list head " + store["freeListHead"].dump());
   PrintLine("rows", info["rows"].dump());
   if (info.contains("model")) PrintLine("model", DescribeModelCounts(info["model"]));
+  if (info.contains("loadCombinations")) PrintLine("combinations", DescribeLoadCombinations(info["loadCombinations"]));
   for (const char* group : {"objects", "elementData"}) {
     if (!info.contains(group)) continue;
     std::string counts;
@@ -161,6 +164,7 @@ Command AddInfoCommand(CLI::App& root) {
             LibrarySession session(args->open);
             session.Open(copy.Model());
             info.update(CountObjects(session.Inventory()));
+            info["loadCombinations"] = SummariseLoadCombinations(session.Inventory());
             info["warnings"] = LabelWarnings(session.Inventory());
             if (args->json)
               PrintJson(info);

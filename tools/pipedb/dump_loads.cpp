@@ -1,6 +1,7 @@
 // The members of the loads and analysis settings: load cases, the load
 // combinations, user spectra and time-history functions, and the dynamic
 // load settings.
+#include "load_combinations.h"
 #include "member_kinds.h"
 #include "tarvexpipedb/pipe_dynamic_settings.h"
 #include "tarvexpipedb/pipe_load.h"
@@ -42,6 +43,8 @@ constexpr Member<Combo> kFactorCells = {
 
 constexpr Member<Combo> kComboMembers[] = {
     Value<&Combo::GetCount, &Combo::SetCount>("count"),
+    // The masks of the combination record and the cases they combine.
+    ShownOnly<Combo>("combinations", CombinationRows),
     kFactorCells,
     Indexed<&Combo::GetGroupPosition, &Combo::SetGroupPosition, CLoadBuff::kGroups>("groupPositions"),
     Indexed<&Combo::GetCaseCount, &Combo::SetCaseCount, CLoadBuff::kGroups>("caseCounts"),

@@ -16,13 +16,21 @@
 namespace pipedb {
 
 // One member of class T: its name, its value (see dump_values.h), and how
-// it is set from that value (ValueError when it cannot be).
+// it is set from that value (ValueError when it cannot be). A member shown
+// only (what the model makes of other members or of its records) has no
+// setter and a document's value for it is passed over.
 template <class T>
 struct Member {
   const char* name;
   DumpJson (*value)(const T&);
   void (*assign)(T&, const DumpJson&) = nullptr;
+  bool shownOnly = false;
 };
+
+template <class T>
+constexpr Member<T> ShownOnly(const char* name, DumpJson (*value)(const T&)) {
+  return {name, value, nullptr, true};
+}
 
 // A class of the model and the functions that list and set its members.
 struct DumpedClass {
@@ -31,6 +39,8 @@ struct DumpedClass {
   // Sets each member that the JSON object names; ValueError, below the
   // member's name, for a name the class lacks or a value it cannot take.
   void (*assign)(CPipeObject&, const DumpJson&);
+  // Whether the member of this name is shown only.
+  bool (*shownOnly)(const std::string& name);
 };
 
 // {"name": value, ...} from the table of T; null for an object of another class.
@@ -68,6 +78,7 @@ void AssignMembersOf(CPipeObject& object, const DumpJson& members) {
       for (const Member<T>& member : kMembers) known += (known.empty() ? "" : ", ") + std::string(member.name);
       throw ValueError("/" + PointerToken(name), "no such member; the members are " + known);
     }
+    if (found->shownOnly) continue;
     if (!found->assign) throw ValueError("/" + PointerToken(name), "this member cannot be set from a document");
     try {
       found->assign(*typed, value);
@@ -78,8 +89,15 @@ void AssignMembersOf(CPipeObject& object, const DumpJson& members) {
 }
 
 template <class T, const auto& kMembers>
+bool IsShownOnly(const std::string& name) {
+  for (const Member<T>& member : kMembers)
+    if (name == member.name) return member.shownOnly;
+  return false;
+}
+
+template <class T, const auto& kMembers>
 constexpr DumpedClass Dumped(TarvexPipeDb::TarvexPipeTypes type) {
-  return {type, &MembersOf<T, kMembers>, &AssignMembersOf<T, kMembers>};
+  return {type, &MembersOf<T, kMembers>, &AssignMembersOf<T, kMembers>, &IsShownOnly<T, kMembers>};
 }
 
 // The families, one source each.

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   std::vector<pipedb::Command> commands = {
       pipedb::AddNewCommand(app),     pipedb::AddInfoCommand(app), pipedb::AddDumpCommand(app),
       pipedb::AddRecordsCommand(app), pipedb::AddConvertCommand(app), pipedb::AddPlotCommand(app),
+      pipedb::AddLibCommand(app),
       pipedb::AddHelpCommand(app),
   };
 
