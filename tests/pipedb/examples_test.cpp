@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(PipedbExamples, EachConvertsWithoutWarningsAndComesBack) {
-  fs::path examples = tarvex::testing::SourceDir() / "examples";
+  fs::path examples = fs::path(TARVEX_SOURCE_FOLDER) / "examples";
   std::set<std::string> converted;
   for (const auto& entry : fs::directory_iterator(examples)) {
     if (entry.path().extension() != ".json") continue;

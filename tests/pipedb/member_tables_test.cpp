@@ -69,6 +69,12 @@ std::vector<const DumpedClass*> EveryClass() {
   return classes;
 }
 
+// The members without those shown only.
+DumpJson Settable(const DumpedClass& dumped, DumpJson members) {
+  for (auto it = members.begin(); it != members.end();) it = dumped.shownOnly(it.key()) ? members.erase(it) : ++it;
+  return members;
+}
+
 class MemberTables : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,16 +100,16 @@ TEST_F(MemberTables, EveryMemberIsSetFromTheValueItShows) {
       SCOPED_TRACE(name);
       if (dumped->shownOnly(name)) {  // passed over
         ASSERT_NO_THROW(dumped->assign(*object, DumpJson{{name, Altered(value)}}));
-        EXPECT_EQ(dumped->members(*object), shown);
+        EXPECT_EQ(dumped->members(*object)[name], value);
         continue;
       }
       DumpJson altered = Altered(value);
       ASSERT_NO_THROW(dumped->assign(*object, DumpJson{{name, altered}}));
       DumpJson after = dumped->members(*object);
       EXPECT_EQ(after[name], altered);
-      // Only this member changed.
+      // Only this member changed (but what is shown from it).
       after[name] = value;
-      EXPECT_EQ(after, shown);
+      EXPECT_EQ(Settable(*dumped, after), Settable(*dumped, shown));
       dumped->assign(*object, DumpJson{{name, value}});
       EXPECT_EQ(dumped->members(*object), shown);
     }

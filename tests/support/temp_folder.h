@@ -76,12 +76,6 @@ inline std::filesystem::path BuildBin() {
   return bin != nullptr ? std::filesystem::path(bin) : std::filesystem::current_path();
 }
 
-// The project's source folder (for the files it ships, such as examples/).
-inline std::filesystem::path SourceDir() {
-  const char* source = getenv("TARVEX_SOURCE_DIR");
-  return source != nullptr ? std::filesystem::path(source) : std::filesystem::path();
-}
-
 // Changes the current directory until the end of the scope.
 class ScopedCurrentFolder {
  public:
