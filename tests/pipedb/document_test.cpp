@@ -255,7 +255,7 @@ TEST_F(PipedbDocument, HandWrittenDocumentListsOnlyWhatItSets) {
 TEST_F(PipedbDocument, WarnsOfWhatTheSaveDoesNotKeep) {
   fs::path document = folder / "warn.json";
   WriteFile(document, R"({"formatVersion": 1, "objects": [
-    {"typeName": "PipeRow", "id": 1, "members": {"defId": 1}},
+    {"typeName": "PipeRow", "id": 1, "label": "PUMP-NOZZLE", "members": {"defId": 1}},
     {"typeName": "PipeDef", "id": 1, "label": "LONGNAME"},
     {"typeName": "PipeMaterial", "id": 4, "label": "CS"}
   ]})");
@@ -263,6 +263,7 @@ TEST_F(PipedbDocument, WarnsOfWhatTheSaveDoesNotKeep) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("warning: PipeMaterial 4 \"CS\" is named by no row: a save does not keep it"));
   EXPECT_THAT(run.err, HasSubstr("warning: definition label \"LONGNAME\" is saved as \"LON\""));
+  EXPECT_THAT(run.err, HasSubstr("warning: row label \"PUMP-NOZZLE\" is saved as \"PUMP-NO\""));
 }
 
 struct BadDocument {

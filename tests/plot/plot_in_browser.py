@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The picture of `pipedb plot` as a person sees it: an example model is
 made from its document, drawn in each view, rendered by headless Chromium
-to PNG, and its pixels checked against the model's resolved coordinates
-projected here on their own: the pipe is drawn along every straight run,
+to PNG (as it is, and with the model's z axis up), and its pixels checked
+against the model's resolved coordinates projected here on their own: the pipe is drawn along every straight run,
 nothing of the pipe's colour lies away from the run (a bend only cuts its
 corner), and the anchors sit on the end points.
 
@@ -186,45 +186,60 @@ def main():
 
     work = tempfile.mkdtemp(prefix="plot-")
     try:
-        model = os.path.join(work, "pump.dbs")
-        run([args.pipedb, "convert", os.path.join(args.examples, "pump-discharge.json"), model])
-        dump = json.loads(run([args.pipedb, "dump", "--json", model]))
-        objects = {(o["type"], o["id"]): o for o in dump["objects"]}
-        z_up = objects[(1, 999999)]["members"]["zUp"] != 0
-        rows = []
-        anchors = []
-        for o in sorted((o for o in dump["objects"] if o["type"] == 6), key=lambda o: o["id"]):
-            m = o["members"]
-            rows.append({"label": o["label"], "kind": m["kind"], "at": (m["value1"], m["value2"], m["value3"])})
-            for slot in ("extraDataId1", "extraDataId2", "extraDataId3"):
-                item = objects.get((12, m[slot]))
-                if item and item["subType"] == 14:
-                    anchors.append(len(rows) - 1)
-        if len(rows) < 3 or len(anchors) != 2:
-            fail("the example model is not the one expected: %d rows, %d anchors" % (len(rows), len(anchors)))
-
+        # The example as it is (y up), and with the globals' z axis up.
+        document = json.load(open(os.path.join(args.examples, "pump-discharge.json"), encoding="utf-8"))
+        z_up_document = dict(document)
+        z_up_document["objects"] = document["objects"] + [{"typeName": "PipeGlobals", "members": {"zUp": 1}}]
+        checked = 0
         problems = []
-        for view in ("iso", "top", "front", "side"):
-            svg = os.path.join(work, "pump-%s.svg" % view)
-            png = os.path.join(work, "pump-%s.png" % view)
-            run([args.pipedb, "plot", model, "-o", svg, "--view", view, "--labels"])
-            size = re.search(r'<svg [^>]*width="([^"]+)" height="([^"]+)"', open(svg, encoding="utf-8").read())
-            flags = CHROMIUM_FLAGS + ["--user-data-dir=" + os.path.join(work, "profile-" + view),
-                                      "--window-size=%d,%d" % (int(float(size.group(1))), int(float(size.group(2)))),
-                                      "--screenshot=" + png]
-            if os.geteuid() == 0:
-                flags.append("--no-sandbox")
-            run([browser] + flags + ["file://" + svg])
-            problems += check_view(Picture(svg, png), view, rows, z_up, anchors)
-            if args.keep:
-                os.makedirs(args.keep, exist_ok=True)
-                shutil.copy(png, args.keep)
-                shutil.copy(svg, args.keep)
+        for name, text in (("pump", document), ("pump-zup", z_up_document)):
+            source = os.path.join(work, name + ".json")
+            json.dump(text, open(source, "w", encoding="utf-8"))
+            model = os.path.join(work, name + ".dbs")
+            run([args.pipedb, "convert", source, model])
+            problems += check_model(args, browser, work, name, model)
+            checked += 1
         if problems:
             fail("\n".join(problems))
-        print("plot_in_browser: 4 views of %d rows checked" % len(rows))
+        print("plot_in_browser: 4 views of %d models checked" % checked)
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def check_model(args, browser, work, name, model):
+    dump = json.loads(run([args.pipedb, "dump", "--json", model]))
+    objects = {(o["type"], o["id"]): o for o in dump["objects"]}
+    z_up = objects[(1, 999999)]["members"]["zUp"] != 0
+    rows = []
+    anchors = []
+    for o in sorted((o for o in dump["objects"] if o["type"] == 6), key=lambda o: o["id"]):
+        m = o["members"]
+        rows.append({"label": o["label"], "kind": m["kind"], "at": (m["value1"], m["value2"], m["value3"])})
+        for slot in ("extraDataId1", "extraDataId2", "extraDataId3"):
+            item = objects.get((12, m[slot]))
+            if item and item["subType"] == 14:
+                anchors.append(len(rows) - 1)
+    if len(rows) < 3 or len(anchors) != 2:
+        fail("the example model is not the one expected: %d rows, %d anchors" % (len(rows), len(anchors)))
+
+    problems = []
+    for view in ("iso", "top", "front", "side"):
+        svg = os.path.join(work, "%s-%s.svg" % (name, view))
+        png = os.path.join(work, "%s-%s.png" % (name, view))
+        run([args.pipedb, "plot", model, "-o", svg, "--view", view, "--labels"])
+        size = re.search(r'<svg [^>]*width="([^"]+)" height="([^"]+)"', open(svg, encoding="utf-8").read())
+        flags = CHROMIUM_FLAGS + ["--user-data-dir=" + os.path.join(work, "profile-%s-%s" % (name, view)),
+                                  "--window-size=%d,%d" % (int(float(size.group(1))), int(float(size.group(2)))),
+                                  "--screenshot=" + png]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")
+        run([browser] + flags + ["file://" + svg])
+        problems += ["%s %s" % (name, p) for p in check_view(Picture(svg, png), view, rows, z_up, anchors)]
+        if args.keep:
+            os.makedirs(args.keep, exist_ok=True)
+            shutil.copy(png, args.keep)
+            shutil.copy(svg, args.keep)
+    return problems
 
 
 if __name__ == "__main__":

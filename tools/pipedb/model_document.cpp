@@ -1,6 +1,7 @@
 #include "model_document.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "dump_objects.h"
 #include "dump_values.h"
 #include "output.h"
+#include "facade/row_record.h"
 #include "store/header_layout.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_extra_data.h"
@@ -253,6 +255,18 @@ void SetLabelAndMembers(const Entry& entry, CPipeObject& object) {
   Reading(entry.Pointer("members"), [&] { dumped->assign(object, json["members"]); });
 }
 
+// A row's record keeps 7 characters of its label.
+DumpJson CutRowLabelWarning(const CPipeObject& row) {
+  std::string label = Latin1ToUtf8(row.GetLabel());
+  std::string stored = Latin1ToUtf8(std::string(row.GetLabel()).substr(0, tarvex::row_record::kLabelLength));
+  return {{"kind", "cut"},
+          {"typeName", "PipeRow"},
+          {"labels", {label}},
+          {"storedLabel", stored},
+          {"message", "row label " + Quoted(label) + " is saved as " + Quoted(stored) + ": the model file keeps " +
+                          std::to_string(tarvex::row_record::kLabelLength) + " characters"}};
+}
+
 DumpJson UnusedWarning(const Entry& entry, const CPipeObject& object) {
   std::string name = NameOfType(entry.type == PipeExtraData ? entry.subType : entry.type);
   std::string label = Latin1ToUtf8(object.GetLabel());
@@ -344,6 +358,8 @@ DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory) {
     bool namedByRows =
         std::find(std::begin(kNamedByRows), std::end(kNamedByRows), entry->type) != std::end(kNamedByRows);
     if (namedByRows && !named.count({entry->type, entry->id})) warnings.push_back(UnusedWarning(*entry, *object));
+    if (entry->type == PipeRow && std::strlen(object->GetLabel()) > tarvex::row_record::kLabelLength)
+      warnings.push_back(CutRowLabelWarning(*object));
   }
   return warnings;
 }
