@@ -91,7 +91,8 @@ std::string Listed(std::span<const char* const> names) {
 
 void CheckKeys(const DumpJson& object, std::span<const char* const> keys, const std::string& pointer,
                const char* what) {
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();
     if (std::none_of(keys.begin(), keys.end(), [&](const char* known) { return key == known; }))
       throw DocumentError(pointer + "/" + PointerToken(key),
                           std::string("unknown key of ") + what + "; the keys are " + Listed(keys));
