@@ -297,13 +297,21 @@ DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& fil
 
 std::string DocumentText(const DumpJson& document) {
   std::string text = "{";
+  // One serializer writes every object into the text.
+  nlohmann::detail::serializer<DumpJson> write(nlohmann::detail::output_adapter<char>(text), ' ');
   for (const auto& [key, value] : document.items()) {
     if (key == "objects") continue;
-    text += DumpJson(key).dump() + ": " + value.dump() + ", ";
+    write.dump(DumpJson(key), false, false, 0);
+    text += ": ";
+    write.dump(value, false, false, 0);
+    text += ", ";
   }
   text += "\"objects\": [";
-  const DumpJson& objects = document.contains("objects") ? document["objects"] : DumpJson::array();
-  for (size_t i = 0; i < objects.size(); ++i) text += (i ? ",\n" : "\n") + objects[i].dump();
+  auto objects = document.find("objects");
+  for (size_t i = 0; objects != document.end() && i < objects->size(); ++i) {
+    text += i ? ",\n" : "\n";
+    write.dump((*objects)[i], false, false, 0);
+  }
   return text + "\n]}\n";
 }
 
