@@ -184,7 +184,7 @@ class Canvas {
   }
 
   void Axes() {
-    double x = width_ - kMargin - 20, y = height_ - 40;
+    double x = width_ - kMargin - 20, y = height_ - 48;
     static constexpr const char* kNames[] = {"X", "Y", "Z"};
     for (int axis = 0; axis < 3; ++axis) {
       PaperPoint direction = project_.Axis(axis);
