@@ -6,6 +6,7 @@
 #include <string>
 
 #include "facade/continuation_record.h"
+#include "facade/dynamic_settings_record.h"
 #include "facade/load_record.h"
 #include "facade/record_fields.h"
 #include "facade/restraint_records.h"
@@ -31,15 +32,6 @@ constexpr int kRecordTexts = 3;           // a load record holds T1..T3 and P1..
 constexpr double kPressureFloor = 1e-8;   // a pressure no larger is none
 constexpr double kDisplacementFloor = 1e-6;
 
-// The time-history settings record (a continuation record named by
-// ModelHeader word 894): three history names of 8 characters and a NUL.
-namespace history_settings_names {
-inline constexpr int kHeaderWord = 894;
-inline constexpr int kCount = 3;
-constexpr int Name(int n) { return 13 + 18 * n; }
-inline constexpr int kNameWidth = 8;
-}  // namespace history_settings_names
-
 std::array<int16_t, 12>& Flags(CaseKind kind) {
   return kind == CaseKind::kThermal ? State().thermalCaseFlags : State().pressureCaseFlags;
 }
@@ -51,8 +43,6 @@ double StrictField(RecordView record, int offset) {
   const double value = ParseReal(field.text, error);
   return error == 0 ? value : 0.0;
 }
-
-bool IsBlankField(RecordView record, int offset) { return IsBlankText(FieldText(record, offset).text); }
 
 bool IsGiven(double value) { return !std::isnan(value) && value != 0.0; }
 
@@ -135,13 +125,14 @@ int DisplacementCases(RecordView element) {
   return cases;
 }
 
+// The time-history load settings name a function (word 894's record).
 bool HasNamedHistorySettings() {
-  namespace hs = history_settings_names;
-  uint8_t* bytes = GetRecord(ModelHeaderWord(hs::kHeaderWord));
+  namespace hl = history_load_record;
+  uint8_t* bytes = GetRecord(ModelHeaderWord(settings_header::kHistoryLoadFactors));
   if (!bytes) return false;
   RecordView record(bytes);
-  for (int n = 0; n < hs::kCount; ++n)
-    if (!IsBlankText(record.Text(hs::Name(n), hs::kNameWidth).c_str())) return true;
+  for (int n = 0; n < hl::kNameCount; ++n)
+    if (!IsBlankText(record.Text(hl::Name(n), hl::kNameWidth - 1).c_str())) return true;
   return false;
 }
 

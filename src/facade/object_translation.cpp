@@ -51,6 +51,7 @@ void CTarvexPipeDb::InitializeObjects() {
     tarvex::ReadRowPosition(context, position);
   }
   tarvex::LoadViewSettings(context.inventory);
+  tarvex::ReadHarmonicStep(context);
   tarvex::ReadUserTables(context);
   tarvex::CloseModelDatabase();
   tarvex::ReadDynamicSettings(context);

@@ -59,14 +59,14 @@ inline constexpr int kNominalSizeWidth = 9;
 }  // namespace pipe_size_record
 
 // Kind 2.
-namespace material_record {
+namespace library_material_record {
 inline constexpr int kSize = 619;
 inline constexpr int kDescription = 0;
 inline constexpr int kDescriptionWidth = 60;
 inline constexpr int kIsotropy = 60;  // byte: 0 orthotropic, 1 isotropic
 inline constexpr int kDensity = 61;   // lb/cu.inch
 inline constexpr int kPoisson = 70;
-}  // namespace material_record
+}  // namespace library_material_record
 
 // Kinds 3 and 4: entry i of each column belongs to class name i.
 namespace class_table_record {

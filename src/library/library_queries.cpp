@@ -246,7 +246,7 @@ int32_t LibrarySubValue(const PipeLibrary& library, int16_t kind, int16_t code, 
       return PipeSizeSubValue(record, code, buffer, length, index);
     case kMaterialRecord:
       if (code == kMaterialDescription)
-        CopyText(buffer, length, record.Text(material_record::kDescription, material_record::kDescriptionWidth));
+        CopyText(buffer, length, record.Text(library_material_record::kDescription, library_material_record::kDescriptionWidth));
       else
         LeaveBuffer(buffer, length);
       return 0;
@@ -331,11 +331,11 @@ void PipeSizeStringSubValue(const LibraryRecord& record, const char* subName, in
 void MaterialStringSubValue(const LibraryRecord& record, const char* subName, char* buffer, int32_t* length) {
   std::string_view text;
   if (EqualIgnoringCase(subName, "Density")) {
-    text = record.Value(material_record::kDensity);
+    text = record.Value(library_material_record::kDensity);
   } else if (EqualIgnoringCase(subName, "Poisson")) {
-    text = record.Value(material_record::kPoisson);
+    text = record.Value(library_material_record::kPoisson);
   } else if (EqualIgnoringCase(subName, "Orthotropic")) {
-    uint8_t isotropy = record.Byte(material_record::kIsotropy);
+    uint8_t isotropy = record.Byte(library_material_record::kIsotropy);
     text = isotropy == 0 ? "1" : isotropy == 1 ? "0" : "";
   }
   CopyBounded(buffer, length, text);

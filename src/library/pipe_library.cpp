@@ -51,7 +51,7 @@ int LibraryRecordSize(int kind) {
     case kMetricPipeSizeRecord:
       return pipe_size_record::kSize;
     case kMaterialRecord:
-      return material_record::kSize;
+      return library_material_record::kSize;
     case kClassTableRecord:
     case kClassTable2Record:
       return class_table_record::kSize;

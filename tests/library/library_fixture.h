@@ -37,12 +37,12 @@ inline LibraryBytes SmallLibrary() {
   library.Add(kMetricPipeSizeRecord, "6").Text(pipe_size_record::kDescription, "6.625");
 
   library.Add(kMaterialRecord, "CS")
-      .Text(material_record::kDescription, "Carbon steel")
-      .Byte(material_record::kIsotropy, 1)
-      .Text(material_record::kDensity, "0.283")
-      .Text(material_record::kPoisson, "0.3");
-  library.Add(kMaterialRecord, "ORT").Byte(material_record::kIsotropy, 0).Text(material_record::kDensity, "1/4");
-  library.Add(kMaterialRecord, "ODD").Byte(material_record::kIsotropy, 7);
+      .Text(library_material_record::kDescription, "Carbon steel")
+      .Byte(library_material_record::kIsotropy, 1)
+      .Text(library_material_record::kDensity, "0.283")
+      .Text(library_material_record::kPoisson, "0.3");
+  library.Add(kMaterialRecord, "ORT").Byte(library_material_record::kIsotropy, 0).Text(library_material_record::kDensity, "1/4");
+  library.Add(kMaterialRecord, "ODD").Byte(library_material_record::kIsotropy, 7);
 
   auto& classes = library.Add(kClassTableRecord, "150");
   classes.Text(class_table_record::kClassNames, "A").Text(class_table_record::kClassNames + 5, "Bb  ");

@@ -6,8 +6,9 @@
 //   document -> model  a new model made from the document and saved as OUT
 // IN is opened from a private copy, so it stays as it was. What the save
 // will not keep (labels it cuts or merges, definition fields that the
-// configuration leaves out, objects no row names) is warned about on
-// standard error. A document with a fault writes nothing.
+// configuration leaves out, user-table rows, points and functions it drops,
+// objects no row names) is warned about on standard error. A document with
+// a fault writes nothing.
 #include <memory>
 
 #include "command.h"
@@ -21,6 +22,7 @@
 #include "options.h"
 #include "private_copy.h"
 #include "stored_model.h"
+#include "table_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -41,6 +43,7 @@ void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   session.Open(copy.Model());
   ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
+  ReportWarnings(UserTableWarnings(session.Inventory()));
   // The save carries the keyed database to a name that has none,
   // and the older format's files; the custom units go along here.
   if (args.force) RemoveKeyedDatabase(out);
@@ -74,6 +77,7 @@ void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   ReportWarnings(unused);
   ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(session.Inventory()));
+  ReportWarnings(UserTableWarnings(session.Inventory()));
   if (args.force) RemoveKeyedDatabase(out);
   session.Save(out);
 }

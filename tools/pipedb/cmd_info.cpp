@@ -1,8 +1,8 @@
 // pipedb info MODEL: what a model is, as its file stores it (version and
 // project texts, settings, time stamps, change counts, record store use),
 // the objects that opening it gives, counted by type, its load combinations
-// (how many, and whether they are the defaults), and the labels that a save
-// would cut or merge.
+// (how many, and whether they are the defaults), and what a save would not
+// keep (labels it cuts or merges, user-table rows, points and functions).
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "output.h"
 #include "private_copy.h"
 #include "stored_model.h"
+#include "table_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -166,6 +167,8 @@ Command AddInfoCommand(CLI::App& root) {
             info.update(CountObjects(session.Inventory()));
             info["loadCombinations"] = SummariseLoadCombinations(session.Inventory());
             info["warnings"] = LabelWarnings(session.Inventory());
+            for (nlohmann::json& warning : UserTableWarnings(session.Inventory()))
+              info["warnings"].push_back(std::move(warning));
             if (args->json)
               PrintJson(info);
             else

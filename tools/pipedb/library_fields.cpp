@@ -19,10 +19,10 @@ constexpr LibraryField kScheduleColumns[] = {
 constexpr LibraryTable kSchedules = {"schedules", pipe_size_record::kSchedules, kScheduleColumns};
 
 constexpr LibraryField kMaterialFields[] = {
-    {"description", FieldForm::Text, material_record::kDescription, material_record::kDescriptionWidth},
-    {"orthotropic", FieldForm::Orthotropic, material_record::kIsotropy, 1},
-    {"density", FieldForm::Number, material_record::kDensity, kValue},
-    {"poisson", FieldForm::Number, material_record::kPoisson, kValue},
+    {"description", FieldForm::Text, library_material_record::kDescription, library_material_record::kDescriptionWidth},
+    {"orthotropic", FieldForm::Orthotropic, library_material_record::kIsotropy, 1},
+    {"density", FieldForm::Number, library_material_record::kDensity, kValue},
+    {"poisson", FieldForm::Number, library_material_record::kPoisson, kValue},
 };
 
 constexpr LibraryField kClassColumns[] = {
