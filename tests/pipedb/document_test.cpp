@@ -317,6 +317,11 @@ TEST_F(PipedbDocument, FaultsAreNamedByTheirPlaceAndWriteNothing) {
       {"row names missing element data",
        R"({"formatVersion": 1, "objects": [{"type": 6, "id": 4, "members": {"extraDataId3": 9}}]})",
        "/objects/0/members/extraDataId3: names element data 9, which the document does not hold"},
+      {"duplicate key", R"({"formatVersion": 1, "objects": [{"type": 6, "id": 1, "id": 2}]})",
+       "/objects/0/id: duplicate key"},
+      {"duplicate member", R"({"formatVersion": 1, "objects": [{"type": 8, "id": 1, "members": {"schedule": "40",
+        "nominalSize": 4, "schedule": "80"}}]})",
+       "/objects/0/members/schedule: duplicate key"},
       {"subtype on other objects", R"({"formatVersion": 1, "objects": [{"type": 6, "id": 1, "subType": 16}]})",
        "/objects/0/subType: only element data (type 12) have a subtype"},
   };

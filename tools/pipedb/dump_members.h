@@ -7,6 +7,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "dump_json.h"
 #include "dump_values.h"
@@ -64,14 +65,16 @@ void AssignMembersOf(CPipeObject& object, const DumpJson& members) {
   // after the member found last.
   const size_t count = std::size(kMembers);
   size_t next = 0;
+  std::vector<bool> seen(count);
   for (const auto& [name, value] : members.items()) {
     const Member<T>* found = nullptr;
     for (size_t step = 0; step < count && !found; ++step) {
-      const Member<T>& member = kMembers[(next + step) % count];
-      if (name == member.name) {
-        found = &member;
-        next = (next + step + 1) % count;
-      }
+      size_t at = (next + step) % count;
+      if (name != kMembers[at].name) continue;
+      if (seen[at]) throw ValueError("/" + PointerToken(name), "duplicate key");
+      seen[at] = true;
+      found = &kMembers[at];
+      next = (at + 1) % count;
     }
     if (!found) {
       std::string known;

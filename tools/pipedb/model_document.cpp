@@ -91,11 +91,15 @@ std::string Listed(std::span<const char* const> names) {
 
 void CheckKeys(const DumpJson& object, std::span<const char* const> keys, const std::string& pointer,
                const char* what) {
+  std::vector<bool> seen(keys.size());
   for (const auto& item : object.items()) {
     const std::string& key = item.key();
-    if (std::none_of(keys.begin(), keys.end(), [&](const char* known) { return key == known; }))
+    auto known = std::find_if(keys.begin(), keys.end(), [&](const char* name) { return key == name; });
+    if (known == keys.end())
       throw DocumentError(pointer + "/" + PointerToken(key),
                           std::string("unknown key of ") + what + "; the keys are " + Listed(keys));
+    if (seen[known - keys.begin()]) throw DocumentError(pointer + "/" + PointerToken(key), "duplicate key");
+    seen[known - keys.begin()] = true;
   }
 }
 
@@ -279,6 +283,69 @@ DumpJson UnusedWarning(const Entry& entry, const CPipeObject& object) {
                           " is named by no row: a save does not keep it"}};
 }
 
+// Builds the document's tree as the parser reads it. Keys are appended to
+// their object as they come, without the search for one already there that
+// a map insertion makes (a key given twice is refused when the reader
+// checks the object's keys).
+class TreeBuilder {
+ public:
+  explicit TreeBuilder(DumpJson& root) : root_(root) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(DumpJson::number_integer_t value) { return Put(value); }
+  bool number_unsigned(DumpJson::number_unsigned_t value) { return Put(value); }
+  bool number_float(DumpJson::number_float_t value, const std::string&) { return Put(value); }
+  bool string(std::string& value) { return Put(std::move(value)); }
+  bool binary(DumpJson::binary_t& value) { return Put(DumpJson::binary(std::move(value))); }
+  bool start_object(std::size_t) { return Open(DumpJson::object()); }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(DumpJson::array()); }
+  bool end_array() { return Close(); }
+  bool key(std::string& name) {
+    auto& keys = open_.back()->get_ref<DumpJson::object_t&>();
+    keys.emplace_back(std::move(name), nullptr);
+    pending_ = &keys.back().second;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    std::string message = error.what();
+    size_t cut = message.find("] ");
+    throw DocumentError("", "not valid JSON: " + (cut == std::string::npos ? message : message.substr(cut + 2)));
+  }
+
+ private:
+  // The value's place: the root, the key just read, or the end of the open
+  // array. The places of the open containers stay put: only the innermost
+  // one grows.
+  template <class V>
+  DumpJson* Place(V&& value) {
+    if (open_.empty()) return &(root_ = std::forward<V>(value));
+    DumpJson* parent = open_.back();
+    if (parent->is_object()) return &(*pending_ = std::forward<V>(value));
+    auto& elements = parent->get_ref<DumpJson::array_t&>();
+    elements.emplace_back(std::forward<V>(value));
+    return &elements.back();
+  }
+  template <class V>
+  bool Put(V&& value) {
+    Place(std::forward<V>(value));
+    return true;
+  }
+  bool Open(DumpJson container) {
+    open_.push_back(Place(std::move(container)));
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  DumpJson& root_;
+  std::vector<DumpJson*> open_;
+  DumpJson* pending_ = nullptr;
+};
+
 }  // namespace
 
 DocumentError::DocumentError(const std::string& pointer, const std::string& message)
@@ -316,13 +383,10 @@ std::string DocumentText(const DumpJson& document) {
 }
 
 DumpJson ParseDocument(const std::string& text) {
-  try {
-    return DumpJson::parse(text.data(), text.data() + text.size());
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string message = e.what();
-    size_t cut = message.find("] ");
-    throw DocumentError("", "not valid JSON: " + (cut == std::string::npos ? message : message.substr(cut + 2)));
-  }
+  DumpJson document;
+  TreeBuilder builder(document);
+  DumpJson::sax_parse(text.data(), text.data() + text.size(), &builder);
+  return document;
 }
 
 DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory) {
