@@ -88,7 +88,7 @@ void BM_ToJsonAndBack(benchmark::State& state) {
     if (!db.OpenFile(model.c_str())) state.SkipWithError("open failed");
     {
       std::ofstream out(document, std::ios::binary | std::ios::trunc);
-      out << pipedb::DocumentText(pipedb::ModelDocument(*db.GetAllPipeObjects(), {}));
+      out << pipedb::DocumentText(*db.GetAllPipeObjects());
     }
     db.NewFile();
     std::ifstream in(document, std::ios::binary);

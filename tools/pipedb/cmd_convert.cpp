@@ -59,7 +59,7 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
   session.Open(copy.Model());
   // The document is the model alone, so that it does not change with the
   // file it came from.
-  WriteDocumentFile(out, ModelDocument(session.Inventory(), {}));
+  WriteWholeFile(out, DocumentText(session.Inventory()));
 }
 
 void DocumentToModel(const ConvertArguments& args, const fs::path& out) {

@@ -34,10 +34,6 @@ void RefuseToReplaceDocument(const fs::path& path, bool force) {
   if (!force && fs::exists(path, error)) throw CommandFailure(path.string() + " exists; --force replaces it");
 }
 
-void WriteDocumentFile(const fs::path& path, const DumpJson& document) {
-  WriteWholeFile(path, DocumentText(document));
-}
-
 void WriteWholeFile(const fs::path& path, const std::string& text) {
   fs::path temporary = path;
   temporary += ".tmp-" + std::to_string(getpid());

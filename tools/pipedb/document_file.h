@@ -14,8 +14,7 @@ DumpJson ReadDocumentFile(const std::filesystem::path& path);
 // CommandFailure when the file exists and `force` is not set, or when its
 // folder does not exist.
 void RefuseToReplaceDocument(const std::filesystem::path& path, bool force);
-void WriteDocumentFile(const std::filesystem::path& path, const DumpJson& document);
-// Any text file written the same way: whole or not at all.
+// A text file written whole or not at all.
 void WriteWholeFile(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace pipedb

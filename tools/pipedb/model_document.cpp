@@ -362,22 +362,18 @@ DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& fil
   return document;
 }
 
-std::string DocumentText(const DumpJson& document) {
-  std::string text = "{";
-  // One serializer writes every object into the text.
+std::string DocumentText(const CObjectInventory& inventory) {
+  std::string text;
+  // One serializer writes every object, each made and written in turn.
   nlohmann::detail::serializer<DumpJson> write(nlohmann::detail::output_adapter<char>(text), ' ');
-  for (const auto& [key, value] : document.items()) {
-    if (key == "objects") continue;
-    write.dump(DumpJson(key), false, false, 0);
-    text += ": ";
-    write.dump(value, false, false, 0);
-    text += ", ";
-  }
-  text += "\"objects\": [";
-  auto objects = document.find("objects");
-  for (size_t i = 0; objects != document.end() && i < objects->size(); ++i) {
-    text += i ? ",\n" : "\n";
-    write.dump((*objects)[i], false, false, 0);
+  text += "{\"format\": ";
+  write.dump(DumpJson(kDocumentFormat), false, false, 0);
+  text += ", \"formatVersion\": " + std::to_string(kDocumentFormatVersion) + ", \"objects\": [";
+  bool first = true;
+  for (CPipeObject* object : AllObjects(inventory)) {
+    text += first ? "\n" : ",\n";
+    first = false;
+    write.dump(ObjectEntry(*object), false, false, 0);
   }
   return text + "\n]}\n";
 }

@@ -20,10 +20,11 @@ inline constexpr int kDocumentFormatVersion = 1;
 // inventory holds, in (type, id) order; without "file" when it is empty.
 DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& file);
 
-// The document as a file holds it: one object per line, each written
-// compactly, so that a change to a model shows as the changed objects'
-// lines, and the text stays small enough to read and write quickly.
-std::string DocumentText(const DumpJson& document);
+// The document of the inventory's objects as a file holds it (without
+// "file"): one object per line, each written compactly, so that a change to
+// a model shows as the changed objects' lines, and the text stays small
+// enough to read and write quickly.
+std::string DocumentText(const CObjectInventory& inventory);
 
 // A document that cannot be read: the JSON pointer of the place ("" for the
 // whole document) and what was expected there.
