@@ -5,13 +5,15 @@
 //   model -> document  the document of IN, as `dump --json` shows it
 //   document -> model  a new model made from the document and saved as OUT
 // IN is opened from a private copy, so it stays as it was. What the save
-// will not keep (labels it cuts or merges, definition fields that the
-// configuration leaves out, user-table rows, points and functions it drops,
-// objects no row names) is warned about on standard error. A document with
-// a fault writes nothing.
+// will not keep as it is (rows, bends and links a damaged file loses, labels
+// it cuts or makes unique, definition fields that the configuration leaves
+// out, user-table rows, points and functions it drops, objects no row
+// names) is warned about on standard error. A document with a fault writes
+// nothing.
 #include <memory>
 
 #include "command.h"
+#include "damaged_links.h"
 #include "definition_extras.h"
 #include "document_file.h"
 #include "label_warnings.h"
@@ -40,7 +42,8 @@ void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   StoredModel stored = ReadStoredModel(in);
   PrivateCopy copy(in);
   LibrarySession session(args.open);
-  session.Open(copy.Model());
+  session.Open(copy.Model(), copy.Original());
+  ReportWarnings(DamagedLinkWarnings(stored));
   ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
   ReportWarnings(UserTableWarnings(session.Inventory()));
@@ -56,7 +59,7 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
   RefuseToReplaceDocument(out, args.force);
   PrivateCopy copy(in);
   LibrarySession session(args.open);
-  session.Open(copy.Model());
+  session.Open(copy.Model(), copy.Original());
   // The document is the model alone, so that it does not change with the
   // file it came from.
   WriteWholeFile(out, DocumentText(session.Inventory()));

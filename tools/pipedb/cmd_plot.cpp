@@ -40,7 +40,7 @@ Command AddPlotCommand(CLI::App& root) {
             fs::path out = AbsolutePath(args->out);
             PrivateCopy copy(path);
             LibrarySession session(args->open);
-            session.Open(copy.Model());
+            session.Open(copy.Model(), copy.Original());
             PlotScene scene = BuildPlotScene(tarvex::ResolveGeometryOfCopy(), session.Inventory());
             PlotOptions options;
             options.view = *PlotViewNamed(args->view);

@@ -3,12 +3,15 @@
 #include <string_view>
 
 #include "model_paths.h"
+#include "text/ascii.h"
 
 namespace pipedb {
 namespace {
 
+// The extension in any case, as the library reads and writes ".dbs" ("UP.DBS").
 bool EndsIn(std::string_view name, std::string_view extension) {
-  return name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension &&
+  return name.size() > extension.size() &&
+         tarvex::EqualIgnoringAsciiCase(name.substr(name.size() - extension.size()), extension) &&
          name[name.size() - extension.size() - 1] != '/';
 }
 
