@@ -252,6 +252,30 @@ TEST_F(PipedbDocument, HandWrittenDocumentListsOnlyWhatItSets) {
   EXPECT_EQ(second["members"]["supportValue1"], 2.5);
 }
 
+// The inventory makes a harmonic excitation only beside harmonic settings;
+// a document may hold one without them (as a model read from a file can).
+TEST_F(PipedbDocument, HarmonicExcitationNeedsNoSettingsInTheDocument) {
+  fs::path document = folder / "harmonic.json";
+  WriteFile(document, R"({"formatVersion": 1, "objects": [
+    {"typeName": "PipeRow", "id": 1, "members": {"extraDataId1": 1}},
+    {"typeName": "PipeExtraData", "subTypeName": "PipeHarmonic", "id": 1, "label": "H1",
+     "members": {"axis": 2, "amplitudes": [0.5]}}
+  ]})");
+  fs::path model = folder / "harmonic.dbs";
+  RunResult run = Convert(document, model);
+  ASSERT_EQ(run.status, 0) << run.err;
+  json dump = JsonOf({"dump", "--json", model.string()});
+  int harmonics = 0;
+  for (const json& entry : dump["objects"]) {
+    if (entry.value("subTypeName", "") != "PipeHarmonic") continue;
+    ++harmonics;
+    EXPECT_EQ(entry["label"], "H1");
+    EXPECT_EQ(entry["members"]["axis"], 2);
+    EXPECT_EQ(entry["members"]["amplitudes"][0], 0.5);
+  }
+  EXPECT_EQ(harmonics, 1);
+}
+
 TEST_F(PipedbDocument, WarnsOfWhatTheSaveDoesNotKeep) {
   fs::path document = folder / "warn.json";
   WriteFile(document, R"({"formatVersion": 1, "objects": [
