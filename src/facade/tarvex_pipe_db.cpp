@@ -70,13 +70,13 @@ void CTarvexPipeDb::SetupLoadCombos(bool rebuild) {
 int CTarvexPipeDb::GetLoadBuff(CLoadBuff* buffer) const {
   if (!buffer || !inventory_) return 0;
   const CPipeLoadCombo* combo = tarvex::LoadCombinationObject(*inventory_, false);
-  return combo ? tarvex::CopyTableToBuffer(*combo, *buffer) : 0;
+  return combo ? combo->GetLoadBuff(buffer) : 0;
 }
 
 bool CTarvexPipeDb::SetLoadBuff(const CLoadBuff* buffer) {
   if (!buffer || !inventory_) return false;
   CPipeLoadCombo* combo = tarvex::LoadCombinationObject(*inventory_, true);
-  return combo && tarvex::TakeTableFromBuffer(*combo, *buffer);
+  return combo && combo->SetLoadBuff(buffer);
 }
 
 void CTarvexPipeDb::UpdateLoadObjects(TarvexPipeTypes type) {
