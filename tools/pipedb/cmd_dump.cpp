@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "command.h"
-#include "dump_objects.h"
 #include "dump_values.h"
 #include "library_session.h"
+#include "model_document.h"
 #include "model_paths.h"
 #include "options.h"
 #include "output.h"
@@ -61,14 +61,13 @@ Command AddDumpCommand(CLI::App& root) {
             PrivateCopy copy(path);
             LibrarySession session(args->open);
             session.Open(copy.Model());
-            DumpJson entries = DumpJson::array();
-            for (CPipeObject* object : AllObjects(session.Inventory())) entries.push_back(ObjectEntry(*object));
+            DumpJson document = ModelDocument(session.Inventory(), path.string());
             if (args->json) {
-              std::cout << DumpJson{{"file", path.string()}, {"objects", entries}}.dump(2) << '\n';
+              std::cout << document.dump(2) << '\n';
               return;
             }
             bool first = true;
-            for (const DumpJson& entry : entries) {
+            for (const DumpJson& entry : document["objects"]) {
               if (!first) std::cout << '\n';
               first = false;
               PrintBlock(entry);

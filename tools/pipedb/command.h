@@ -32,6 +32,7 @@ Command AddDumpCommand(CLI::App& root);
 Command AddRecordsCommand(CLI::App& root);
 Command AddConvertCommand(CLI::App& root);
 Command AddCheckCommand(CLI::App& root);
+Command AddPlotCommand(CLI::App& root);
 Command AddLibCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);
 

@@ -67,8 +67,10 @@ void LibrarySession::Save(const fs::path& model) {
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());
 }
 
-const CObjectInventory& LibrarySession::Inventory() {
-  const CObjectInventory* inventory = db_.GetAllPipeObjects();
+const CObjectInventory& LibrarySession::Inventory() { return Objects(); }
+
+CObjectInventory& LibrarySession::Objects() {
+  CObjectInventory* inventory = db_.GetAllPipeObjects();
   if (!inventory) throw CommandFailure("the library holds no model");
   return *inventory;
 }

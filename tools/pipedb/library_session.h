@@ -27,6 +27,7 @@ class LibrarySession {
   // case); CommandFailure with the system's reason when it cannot be written.
   void Save(const std::filesystem::path& model);
   const CObjectInventory& Inventory();
+  CObjectInventory& Objects();
 
  private:
   static bool AnswerOpenAnyway(const char* caption, const char* message, void* context);

@@ -13,7 +13,7 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app("pipedb: inspect, create and convert piping-model files (.dbs)", "pipedb");
+  CLI::App app("pipedb: inspect, create, convert and draw piping-model files (.dbs)", "pipedb");
   app.set_version_flag("--version", std::string("pipedb ") + PIPEDB_VERSION);
   app.require_subcommand(1);
   app.fallthrough(false);
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   std::vector<pipedb::Command> commands = {
       pipedb::AddNewCommand(app),     pipedb::AddInfoCommand(app), pipedb::AddDumpCommand(app),
       pipedb::AddRecordsCommand(app), pipedb::AddConvertCommand(app), pipedb::AddCheckCommand(app),
-      pipedb::AddLibCommand(app),     pipedb::AddHelpCommand(app),
+      pipedb::AddPlotCommand(app),    pipedb::AddLibCommand(app),     pipedb::AddHelpCommand(app),
   };
 
   try {

@@ -8,17 +8,27 @@
 namespace pipedb {
 namespace {
 
-// ".dbs" in any case, as the library reads and writes it ("UP.DBS").
+// The extension in any case, as the library reads and writes ".dbs" ("UP.DBS").
+bool EndsIn(std::string_view name, std::string_view extension) {
+  return name.size() > extension.size() &&
+         tarvex::EqualIgnoringAsciiCase(name.substr(name.size() - extension.size()), extension) &&
+         name[name.size() - extension.size() - 1] != '/';
+}
+
 std::string CheckDbsName(const std::string& path) {
-  std::string_view name(path);
-  std::string_view extension(tarvex::kModelFileExtension);
-  bool endsInDbs = name.size() > extension.size() &&
-                   tarvex::EqualIgnoringAsciiCase(name.substr(name.size() - extension.size()), extension) &&
-                   name[name.size() - extension.size() - 1] != '/';
-  return endsInDbs ? std::string() : "the model file name must end in \".dbs\": " + path;
+  return EndsIn(path, tarvex::kModelFileExtension) ? std::string()
+                                                   : "the model file name must end in \".dbs\": " + path;
+}
+
+std::string CheckDbsOrDocumentName(const std::string& path) {
+  return EndsIn(path, tarvex::kModelFileExtension) || IsDocumentName(path)
+             ? std::string()
+             : "the file name must end in \".dbs\" (a model) or \".json\" (a model document): " + path;
 }
 
 }  // namespace
+
+bool IsDocumentName(const std::string& path) { return EndsIn(path, kDocumentExtension); }
 
 void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway) {
   app.add_flag("--open-anyway", openAnyway, "Go on with a model file that cannot be read completely");
@@ -50,6 +60,17 @@ CLI::Option* AddNewModelArgument(CLI::App& app, const char* name, std::string& p
       ->required()
       ->type_name("MODEL")
       ->check(CLI::Validator(CheckDbsName, "", "ends in .dbs"));
+}
+
+}  // namespace pipedb
+
+namespace pipedb {
+
+CLI::Option* AddNewModelOrDocumentArgument(CLI::App& app, const char* name, std::string& path, const char* help) {
+  return app.add_option(name, path, help)
+      ->required()
+      ->type_name("OUT")
+      ->check(CLI::Validator(CheckDbsOrDocumentName, "", "ends in .dbs or .json"));
 }
 
 }  // namespace pipedb
