@@ -1,4 +1,7 @@
 // The contexts that carry the piping translation from one row to the next.
+#include "facade/definition_record.h"
+#include "facade/load_record.h"
+#include "facade/material_record.h"
 #include "facade/piping_fields.h"
 #include "facade/piping_translation.h"
 #include "store/byte_order.h"
@@ -39,7 +42,11 @@ PipingSettings PipingSettingsOf(const CObjectInventory& inventory) {
   return settings;
 }
 
-PipingWriteContext::PipingWriteContext(PipingSettings settings) : settings(settings) {
+PipingWriteContext::PipingWriteContext(PipingSettings settings)
+    : settings(settings),
+      definitionLabels(definition_record::kLabelLength),
+      materialLabels(material_record::kLabelLength),
+      loadLabels(load_record::kLabelLength) {
   AddListedNames(definitionRecords, record_type::kDefinition);
   AddListedNames(materialRecords, record_type::kMaterial);
   AddListedNames(loadRecords, record_type::kLoadCase);

@@ -1,12 +1,14 @@
 // pipedb convert IN OUT: opens IN, of either layout, and saves it as OUT in
 // the current layout, with its keyed database and companion files. IN is
 // opened from a private copy, so it stays as it was. What the save will not
-// keep (labels it cuts or merges, definition fields that the configuration
-// leaves out, user-table rows, points and functions it drops) is warned
-// about on standard error.
+// keep as it is (rows, bends and links a damaged file loses, labels it cuts
+// or makes unique, definition fields that the configuration leaves out,
+// user-table rows, points and functions it drops) is warned about on
+// standard error.
 #include <memory>
 
 #include "command.h"
+#include "damaged_links.h"
 #include "definition_extras.h"
 #include "label_warnings.h"
 #include "library_session.h"
@@ -43,7 +45,8 @@ Command AddConvertCommand(CLI::App& root) {
             StoredModel stored = ReadStoredModel(in);
             PrivateCopy copy(in);
             LibrarySession session(args->open);
-            session.Open(copy.Model());
+            session.Open(copy.Model(), copy.Original());
+            ReportWarnings(DamagedLinkWarnings(stored));
             ReportWarnings(LabelWarnings(session.Inventory()));
             ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
             ReportWarnings(UserTableWarnings(session.Inventory()));

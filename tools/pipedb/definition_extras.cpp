@@ -23,18 +23,6 @@ namespace rr = tarvex::row_record;
 namespace dr = tarvex::definition_record;
 namespace cr = tarvex::companion_record;
 
-// A stored record, copied so that the record views (which write too) can
-// read it; nothing when `index` names no record read, or one of another type.
-std::optional<std::array<uint8_t, tarvex::kRecordSize>> StoredRecord(const StoredModel& model, int index,
-                                                                      std::initializer_list<int8_t> types) {
-  if (index < 1 || index > model.RecordsRead()) return std::nullopt;
-  std::array<uint8_t, tarvex::kRecordSize> bytes;
-  std::copy_n(model.Record(index), tarvex::kRecordSize, bytes.begin());
-  for (int8_t type : types)
-    if (RecordView(bytes.data()).Type() == type) return bytes;
-  return std::nullopt;
-}
-
 bool OptionIsOn(const CObjectInventory& inventory) {
   auto* cnf = dynamic_cast<const CPipeCNF*>(inventory.GetObjectById(kCnfId, PipeCNF));
   return cnf && cnf->GetBendSchedule() == 1;

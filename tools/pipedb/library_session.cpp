@@ -1,5 +1,7 @@
 #include "library_session.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <system_error>
 
@@ -33,15 +35,17 @@ LibrarySession::~LibrarySession() {
   if (!startFolder_.empty()) fs::current_path(startFolder_, error);
 }
 
-void LibrarySession::Open(const fs::path& model) {
+void LibrarySession::Open(const fs::path& model, const fs::path& shownAs) {
   if (!db_.OpenFile(model.c_str()))
-    throw CommandFailure("the model file cannot be read completely; --open-anyway opens it anyway");
+    throw CommandFailure((shownAs.empty() ? model : shownAs).string() +
+                         ": the model file cannot be read completely; --open-anyway opens it anyway");
 }
 
 void LibrarySession::New() { db_.NewFile(); }
 
 void LibrarySession::Save(const fs::path& model) {
-  if (!db_.SaveFile(model.c_str(), false)) throw CommandFailure("cannot write " + model.string());
+  if (!db_.SaveFile(model.c_str(), false))
+    throw CommandFailure("cannot write " + model.string() + ": " + std::strerror(errno));
   std::error_code error;
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());
 }

@@ -3,14 +3,17 @@
 #include <string_view>
 
 #include "model_paths.h"
+#include "text/ascii.h"
 
 namespace pipedb {
 namespace {
 
+// ".dbs" in any case, as the library reads and writes it ("UP.DBS").
 std::string CheckDbsName(const std::string& path) {
   std::string_view name(path);
   std::string_view extension(tarvex::kModelFileExtension);
-  bool endsInDbs = name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension &&
+  bool endsInDbs = name.size() > extension.size() &&
+                   tarvex::EqualIgnoringAsciiCase(name.substr(name.size() - extension.size()), extension) &&
                    name[name.size() - extension.size() - 1] != '/';
   return endsInDbs ? std::string() : "the model file name must end in \".dbs\": " + path;
 }

@@ -1,6 +1,7 @@
 #include "stored_model.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -153,6 +154,16 @@ std::string StoredModel::HeaderText(int offset, int width) const {
 
 int StoredModel::RowCount() const { return ReadWord(rowIndexHeader.data() + row_index_header::kRowCount); }
 
+std::optional<std::array<uint8_t, kRecordSize>> StoredRecord(const StoredModel& model, int index,
+                                                              std::initializer_list<int8_t> types) {
+  if (index < 1 || index > model.RecordsRead()) return std::nullopt;
+  std::array<uint8_t, kRecordSize> bytes;
+  std::copy_n(model.Record(index), kRecordSize, bytes.begin());
+  for (int8_t type : types)
+    if (RecordView(bytes.data()).Type() == type) return bytes;
+  return std::nullopt;
+}
+
 const char* LayoutName(Layout layout) { return layout == Layout::Version1 ? "version 1" : "older"; }
 
 StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
@@ -175,8 +186,10 @@ StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
 StoredModel ReadStoredModel(const fs::path& path) {
   std::error_code error;
   std::uintmax_t size = fs::file_size(path, error);
+  if (error) throw CommandFailure("cannot read " + path.string() + ": " + error.message());
+  errno = 0;
   std::ifstream file(path, std::ios::binary);
-  if (error || !file) throw CommandFailure("cannot read " + path.string());
+  if (!file) throw CommandFailure("cannot read " + path.string() + (errno ? std::string(": ") + std::strerror(errno) : ""));
   std::vector<uint8_t> bytes(static_cast<size_t>(std::min(size, kLargestModelFile)));
   file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!file) throw CommandFailure("cannot read " + path.string());
