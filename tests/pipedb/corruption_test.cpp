@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "library_model.h"
+#include "store/record_links.h"
 #include "tarvexpipedb/pipe_center.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_def.h"
@@ -19,6 +21,7 @@
 #include "tarvexpipedb/pipe_material.h"
 #include "tarvexpipedb/pipe_restraints.h"
 #include "tarvexpipedb/pipe_row.h"
+#include "user_tables_model.h"
 
 namespace pipedb::test {
 namespace {
@@ -45,12 +48,19 @@ class Corruption : public LibraryModelTest {
  protected:
   // Rows with a definition, a material and load cases, a bend and its
   // centre, a comment, and element data of several kinds with their
-  // continuation and name records.
+  // continuation and name records; user spectra and time-history functions,
+  // every dynamic load setting, view settings, and a load combination table
+  // a user edited (factors other than one chained in a combination).
   fs::path SaveModel() {
     Create<CPipeDef>(TarvexPipeDb::PipeDef, 1)->SetLabel("D1");
     Create<CPipeMaterial>(TarvexPipeDb::PipeMaterial, 1)->SetLabel("M1");
-    Create<CPipeLoad>(TarvexPipeDb::PipeLoad, 1)->SetLabel("L1");
-    Create<CPipeLoad>(TarvexPipeDb::PipeLoad, 2)->SetLabel("L2");
+    auto* load = Create<CPipeLoad>(TarvexPipeDb::PipeLoad, 1);
+    load->SetLabel("L1");
+    load->SetTemperature(0, 300);
+    load->SetPressure(0, 10);
+    load = Create<CPipeLoad>(TarvexPipeDb::PipeLoad, 2);
+    load->SetLabel("L2");
+    load->SetTemperature(1, 150);
     Create<CPipeSupport>(TarvexPipeDb::PipeExtraData, 1, TarvexPipeDb::PipeSupport)->SetLabel("S1");
     Create<CPipeAnchor>(TarvexPipeDb::PipeExtraData, 2, TarvexPipeDb::PipeAnchor)->SetLabel("A1");
     Create<CPipeFlange>(TarvexPipeDb::PipeExtraData, 3, TarvexPipeDb::PipeFlange);
@@ -74,12 +84,40 @@ class Corruption : public LibraryModelTest {
     last->SetExtraDataId1(4);
     last->SetExtraDataId2(5);
     last->SetExtraDataId3(6);
+    AddUserTablesAndSettings(Objects());
+    // View settings: whole record images, each with its record type.
+    auto* view = new CPipeViewSettings();
+    view->SetId(TarvexPipeDb::kViewSettingsId);
+    uint8_t image[CPipeViewSettings::kImageSize];
+    for (int i = 1; i < CPipeViewSettings::kImageSize; ++i) image[i] = static_cast<uint8_t>(i * 7 + 1);
+    image[0] = tarvex::record_type::kViewSettingsD;
+    view->SetSettingsD(image);
+    image[0] = tarvex::record_type::kViewSettingsE;
+    view->SetSettingsE(image);
+    image[0] = tarvex::record_type::kViewSettingsF;
+    view->SetSettingsF(image);
+    Objects().AddObject(view);
+    // The first save builds the default table; the user then edits it.
+    Save();
+    CLoadBuff buffer{};
+    EXPECT_GT(db.GetLoadBuff(&buffer), 1);
+    std::memcpy(buffer.factorCells[0][1], "0.50", 5);
+    std::memcpy(buffer.factorCells[0][2], "1.25", 5);
+    std::memcpy(buffer.factorCells[1][2], "2.0", 4);
+    EXPECT_TRUE(db.SetLoadBuff(&buffer));
     return Save();
   }
 };
 
 TEST_F(Corruption, ChangedBytesNeverCrashAndAConvertedModelIsSound) {
   const fs::path model = SaveModel();
+  // The undamaged model holds every kind the damaged copies are to cover.
+  const nlohmann::json info = JsonOf({"info", "--json", model.string()});
+  for (const char* type : {"PipeRow", "PipeDef", "PipeMaterial", "PipeLoad", "PipeCenter", "PipeComment",
+                           "PipeSpectrumUser", "PipeHistoryUser", "PipeHarmonicUser", "PipeSeismic", "PipeWind",
+                           "PipeResponse", "PipeHistoryLoad", "PipePitch", "PipeViewSettings"})
+    EXPECT_GT(info["objects"].value(type, 0), 0) << type;
+  EXPECT_EQ(info["loadCombinations"]["defaults"], false);
   const std::string original = ReadFile(model);
   const std::string database = ReadFile(fs::path(model).replace_extension(".tdb"));
   const int corruptions = std::min<int>(Corruptions(), static_cast<int>(original.size()) * 3);

@@ -12,6 +12,7 @@
 
 #include "library_model.h"
 #include "model_file_builder.h"
+#include "user_tables_model.h"
 #include "support/settings_members.h"
 
 namespace pipedb::test {
@@ -75,51 +76,12 @@ class PipedbUserTables : public LibraryModelTest {
     load->SetTemperature(0, 250.0f);
     Held<CPipeRow>(PipeRow, 1)->SetLoadId(load->GetId());
 
-    for (int id = 1; id <= 2; ++id) {
-      auto* spectrum = Create<CPipeSpectrumUser>(PipeSpectrumUser, id);
-      spectrum->SetLabel(id == 1 ? "ELCENTRO" : "SITE");
-      spectrum->SetSpectrumKind(id);
-      for (int row = 0; row < 5 * id; ++row) {
-        spectrum->SetFirstColumn(row, 0.1f * static_cast<float>(row + 1));
-        spectrum->SetSecondColumn(row, static_cast<float>(id * 10 + row));
-      }
-      auto* history = Create<CPipeHistoryUser>(PipeHistoryUser, id);
-      history->SetLabel(id == 1 ? "RAMP" : "STEP");
-      for (int point = 0; point < 4 * id; ++point) {
-        history->SetTime(point, 0.25f * static_cast<float>(point));
-        history->SetValue(point, 0.123456791f * static_cast<float>(id + point));
-      }
-    }
-    auto* harmonic = Create<CPipeHarmonicUser>(PipeHarmonicUser, kHarmonicUserId);
-    harmonic->SetHarmonicInteger(7);
-    harmonic->SetRealTable2({1, 2, 3, 4, 5, 6, 7, 8});
-    Create<CPipeSeismic>(PipeSeismic, kSeismicId)->SetSeismicB({0.5f, 0, 0});
-    auto* wind = Create<CPipeWind>(PipeWind, kWindId);
-    wind->SetWindOption(2);
-    std::array<float, CPipeWind::kProfileSize> heights{}, pressures{};
-    for (size_t i = 0; i < 12; ++i) {
-      heights[i] = static_cast<float>(i * 10);
-      pressures[i] = 20.0f + static_cast<float>(i);
-    }
-    wind->SetProfileFirst(heights);
-    wind->SetProfileSecond(pressures);
-    auto* response = Create<CPipeResponse>(PipeResponse, kResponseId);
-    response->SetResponseA({1, 0.5f, 0.25f});
-    response->SetSpectrumRefs({-1, -2, 0});
-    response->SetResponseValue(10.0f);
-    auto* historyLoad = Create<CPipeHistoryLoad>(PipeHistoryLoad, kHistoryLoadId);
-    historyLoad->SetHistoryInt1(3);
-    historyLoad->SetHistoryFactors({1, 2, 0.5f});
-    historyLoad->SetHistoryName(0, "RAMP");
-    historyLoad->SetHistoryName(1, "STEP");
+    AddUserTablesAndSettings(Objects());
     // A load combination, as a host makes one (the save carries what the
     // combinations' own translation keeps of it).
     auto* combination = Create<CPipeLoadCombo>(PipeLoadCombo, kLoadComboId);
     combination->SetCount(1);
     combination->SetFactorCell(0, 0, "1.0");
-    auto* pitch = Create<CPipePitch>(PipePitch, kPitchId);
-    pitch->SetPitchFirst({1, 2, 0, 0});
-    pitch->SetPitchFlag2(false);
   }
 };
 
