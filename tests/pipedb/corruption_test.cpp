@@ -112,7 +112,7 @@ class Corruption : public LibraryModelTest {
 TEST_F(Corruption, ChangedBytesNeverCrashAndAConvertedModelIsSound) {
   const fs::path model = SaveModel();
   // The undamaged model holds every kind the damaged copies are to cover.
-  const nlohmann::json info = JsonOf({"info", "--json", model.string()});
+  nlohmann::json info = JsonOf({"info", "--json", model.string()});
   for (const char* type : {"PipeRow", "PipeDef", "PipeMaterial", "PipeLoad", "PipeCenter", "PipeComment",
                            "PipeSpectrumUser", "PipeHistoryUser", "PipeHarmonicUser", "PipeSeismic", "PipeWind",
                            "PipeResponse", "PipeHistoryLoad", "PipePitch", "PipeViewSettings"})
