@@ -30,8 +30,8 @@ struct ConvertArguments {
 Command AddConvertCommand(CLI::App& root) {
   auto args = std::make_shared<ConvertArguments>();
   CLI::App* app = root.add_subcommand("convert", "Save a model of either layout in the current layout");
-  AddModelArgument(*app, "in", args->in, "The model file to read (.dbs, or a .bak backup)");
-  AddNewModelArgument(*app, "out", args->out, "The model file to write (.dbs)");
+  AddModelArgument(*app, "in", args->in, "The model file to read (.dbs, or a .bak backup)")->type_name("IN");
+  AddNewModelArgument(*app, "out", args->out, "The model file to write (.dbs)")->type_name("OUT");
   AddOpenOptions(*app, args->open);
   AddForceFlag(*app, args->force);
   return {app, [args] {

@@ -16,6 +16,12 @@ class CommandFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The command line asks for something that cannot be (exit status 2).
+class UsageFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A subcommand and the work it does once its arguments are parsed.
 struct Command {
   CLI::App* app = nullptr;
@@ -27,6 +33,7 @@ Command AddInfoCommand(CLI::App& root);
 Command AddDumpCommand(CLI::App& root);
 Command AddRecordsCommand(CLI::App& root);
 Command AddConvertCommand(CLI::App& root);
+Command AddVersionCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);
 
 }  // namespace pipedb

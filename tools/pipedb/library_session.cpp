@@ -1,5 +1,6 @@
 #include "library_session.h"
 
+#include <cerrno>
 #include <iostream>
 #include <system_error>
 
@@ -10,9 +11,12 @@ namespace pipedb {
 
 namespace fs = std::filesystem;
 
-bool LibrarySession::AnswerOpenAnyway(const char* /*caption*/, const char* message, void* context) {
+// The library's question is meant for a dialog; the tool answers it from
+// the flag and says in its own words what it did.
+bool LibrarySession::AnswerOpenAnyway(const char* /*caption*/, const char* /*message*/, void* context) {
   const auto* session = static_cast<const LibrarySession*>(context);
-  if (session->openAnyway_) std::cerr << "pipedb: " << message << " Opened anyway (--open-anyway).\n";
+  if (session->openAnyway_)
+    std::cerr << "pipedb: the model file cannot be read completely; going on with what could be read\n";
   return session->openAnyway_;
 }
 
@@ -41,7 +45,14 @@ void LibrarySession::Open(const fs::path& model) {
 void LibrarySession::New() { db_.NewFile(); }
 
 void LibrarySession::Save(const fs::path& model) {
-  if (!db_.SaveFile(model.c_str(), false)) throw CommandFailure("cannot write " + model.string());
+  // The library answers only true or false; the reason is the last one the
+  // system gave while it wrote.
+  errno = 0;
+  if (!db_.SaveFile(model.c_str(), false)) {
+    int reason = errno;
+    throw CommandFailure("cannot write " + model.string() +
+                         (reason != 0 ? ": " + std::generic_category().message(reason) : std::string()));
+  }
   std::error_code error;
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());
 }

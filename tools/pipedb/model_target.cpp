@@ -9,8 +9,13 @@ namespace pipedb {
 
 void RefuseToReplace(const fs::path& model, bool force) {
   std::error_code error;
-  if (!fs::is_directory(model.parent_path(), error))
-    throw CommandFailure("no such folder: " + model.parent_path().string());
+  fs::file_status folder = fs::status(model.parent_path(), error);
+  if (error && error != std::errc::no_such_file_or_directory)
+    throw CommandFailure("cannot write " + model.string() + ": " + error.message());
+  if (!fs::exists(folder)) throw CommandFailure("no such folder: " + model.parent_path().string());
+  if (!fs::is_directory(folder)) throw CommandFailure(model.parent_path().string() + " is not a folder");
+  fs::file_status target = fs::status(model, error);
+  if (fs::is_directory(target)) throw CommandFailure(model.string() + " is a directory");
   if (force) return;
   if (fs::exists(model, error)) throw CommandFailure(model.string() + " exists; --force replaces it");
   if (std::optional<fs::path> database = FindCompanion(ModelBase(model), kKeyedDatabase))
