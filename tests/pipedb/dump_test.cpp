@@ -85,7 +85,8 @@ class PipedbDump : public LibraryModelTest {
   json Dump() { return JsonOf({"dump", "--json", Save().string()}); }
 };
 
-// The coordinate texts as the row record stores them, padded to 8.
+// The coordinate texts as the row record stores them, without the spaces
+// that pad them to 8.
 TEST_F(PipedbDump, RowCarriesEveryMember) {
   MakeModel();
   json row = EntryOf(Dump(), PipeRow, 1);
@@ -93,7 +94,7 @@ TEST_F(PipedbDump, RowCarriesEveryMember) {
   EXPECT_EQ(row["label"], "A1");
   EXPECT_EQ(row["members"], json::parse(R"({
     "value1": 0.0, "value2": 0.0, "value3": 0.0,
-    "coord1": "0       ", "coord2": "0       ", "coord3": "0       ",
+    "coord1": "0", "coord2": "0", "coord3": "0",
     "defId": 1, "materialId": 0, "loadId": 1, "centerId": 0,
     "extraDataId1": 1, "extraDataId2": 0, "extraDataId3": 0,
     "analysisWord1": 0, "analysisWord2": 0,
