@@ -3,7 +3,7 @@
 # the fuzz targets need, when any of them is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build clang libclang-rt-dev libsqlite3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev locales)
+          libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev locales pkg-config)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
