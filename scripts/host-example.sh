@@ -19,11 +19,11 @@ cmake --build "$work/cmake-host" -j "$jobs" >/dev/null
 mkdir "$work/models-cmake"
 "$work/cmake-host/host" "$work/models-cmake"
 
-echo "host example with pkg-config tarvexpipedb"
+echo "host example with pkg-config tarvexpipedb (C++17)"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 libdir=$(pkg-config --variable=libdir tarvexpipedb)
 # shellcheck disable=SC2046  # the flags are words
-c++ -std=c++20 -Wall -Wextra -o "$work/pkg-host" "$root/examples/host/host.cpp" \
+c++ -std=c++17 -Wall -Wextra -o "$work/pkg-host" "$root/examples/host/host.cpp" \
   $(pkg-config --cflags --libs tarvexpipedb) -Wl,-rpath,"$libdir"
 mkdir "$work/models-pkg"
 "$work/pkg-host" "$work/models-pkg"
