@@ -26,6 +26,13 @@ class LabelIndex {
     const Slot& slot = slots_[SlotOf(label, Hash(label))];
     return slot.used ? slot.number : 0;
   }
+  // Makes room for `labels` labels at once (a model's rows), so that the
+  // table does not grow step by step while they come.
+  void Reserve(size_t labels) {
+    size_t size = slots_.empty() ? 64 : slots_.size();
+    while (4 * labels > 3 * size) size *= 2;
+    if (size > slots_.size()) Rehash(size);
+  }
   // Keeps `number` for the label, replacing what was kept.
   void Set(std::string_view label, int number) { Place(label).slot.number = number; }
   // Keeps `number` unless the label already has one.
@@ -68,8 +75,9 @@ class LabelIndex {
   }
 
   Placed Place(std::string_view label) {
-    // At most half full, so that probes stay short and a free slot is always there.
-    if (2 * (used_ + 1) > slots_.size()) Grow();
+    // At most three quarters full, so that probes stay short and a free
+    // slot is always there.
+    if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
     uint64_t hash = Hash(label);
     Slot& slot = slots_[SlotOf(label, hash)];
     if (!slot.used) {
@@ -83,10 +91,12 @@ class LabelIndex {
     return {slot, false};
   }
 
-  void Grow() {
+  void Grow() { Rehash(slots_.empty() ? 64 : 2 * slots_.size()); }
+
+  void Rehash(size_t size) {
     std::vector<Slot> old;
     old.swap(slots_);
-    slots_.resize(old.empty() ? 64 : 2 * old.size());
+    slots_.resize(size);
     for (Slot& slot : old)
       if (slot.used) slots_[SlotOf(slot.key, slot.hash)] = std::move(slot);
   }

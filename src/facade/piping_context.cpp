@@ -1,9 +1,12 @@
 // The contexts that carry the piping translation from one row to the next.
+#include <algorithm>
+
 #include "facade/piping_fields.h"
 #include "facade/piping_translation.h"
 #include "store/byte_order.h"
 #include "store/record_links.h"
 #include "store/record_store.h"
+#include "store/row_index.h"
 #include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_cnf.h"
@@ -39,7 +42,12 @@ PipingSettings PipingSettingsOf(const CObjectInventory& inventory) {
   return settings;
 }
 
+PipingReadContext::PipingReadContext(PipingSettings settings) : settings(settings) {
+  lowestRowIds.Reserve(static_cast<size_t>(std::max(0, RowCount())));
+}
+
 PipingWriteContext::PipingWriteContext(PipingSettings settings) : settings(settings) {
+  firstRowIds.Reserve(static_cast<size_t>(std::max(0, RowCount())));
   AddListedNames(definitionRecords, record_type::kDefinition);
   AddListedNames(materialRecords, record_type::kMaterial);
   AddListedNames(loadRecords, record_type::kLoadCase);

@@ -7,14 +7,6 @@
 
 namespace tarvex {
 
-int16_t ModelHeaderWord(int offset) { return ReadWord(State().header.modelHeader.data() + offset); }
-
-void SetModelHeaderWord(int offset, int16_t value) { WriteWord(State().header.modelHeader.data() + offset, value); }
-
-int RecordCount() { return std::clamp<int>(ModelHeaderWord(model_header::kRecordCount), 0, kMaxRecords); }
-
-int BlockCount() { return std::clamp<int>(ModelHeaderWord(model_header::kBlockCount), 0, kMaxBlocks); }
-
 int FreeListHead() { return ModelHeaderWord(model_header::kFreeListHead); }
 
 void SetRecordCount(int count) { SetModelHeaderWord(model_header::kRecordCount, static_cast<int16_t>(count)); }
