@@ -3,6 +3,7 @@
 // family lists the members of its classes in one table per class, by the
 // names the classes give them and in declaration order; the text and the
 // JSON output both read those tables.
+#include <iterator>
 #include <span>
 
 #include <nlohmann/json.hpp>
@@ -34,7 +35,11 @@ DumpJson MembersOf(const CPipeObject& object) {
   const T* typed = dynamic_cast<const T*>(&object);
   if (!typed) return nullptr;
   DumpJson members = DumpJson::object();
-  for (const Member<T>& member : kMembers) members[member.name] = member.value(*typed);
+  // Appended without the search for an earlier member of the same name
+  // that operator[] makes: a table names each member once.
+  auto& entries = members.get_ref<DumpJson::object_t&>();
+  entries.reserve(std::size(kMembers));
+  for (const Member<T>& member : kMembers) entries.emplace_back(member.name, member.value(*typed));
   return members;
 }
 
