@@ -1,6 +1,7 @@
 // Opening and saving generated models of 1,000 and 9,999 rows through the
 // facade, against plain reading and writing of the same file's bytes. Each
-// run of rows shares a definition and a material; every tenth row is a bend.
+// run of rows shares a definition and a material; every tenth row is a bend
+// whose geometry the save computes (tests/support/bend_run_model.h).
 // BM_OpenAndSaveGoals reports, from one run, the open and save of the large
 // model against a plain read, write and fsync of its bytes ("toPlainIo",
 // goal at most 5) and its cost per row against the small model's
@@ -17,19 +18,15 @@
 #include <iterator>
 #include <string>
 
+#include "facade/row_record.h"
+#include "geometry/point_records.h"
 #include "store/model_state.h"
-#include "tarvexpipedb/object_inventory.h"
-#include "tarvexpipedb/pipe_center.h"
-#include "tarvexpipedb/pipe_def.h"
-#include "tarvexpipedb/pipe_material.h"
-#include "tarvexpipedb/pipe_row.h"
+#include "store/row_index.h"
+#include "support/bend_run_model.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-constexpr int kRunLength = 50;  // rows that share one definition and material
-constexpr int kBendEvery = 10;
 
 fs::path Folder() {
   static const fs::path folder = [] {
@@ -40,13 +37,14 @@ fs::path Folder() {
   return folder;
 }
 
-template <class Object>
-Object* Add(CObjectInventory& inventory, int id, const std::string& label) {
-  auto* object = new Object();
-  object->SetId(id);
-  object->SetLabel(label.c_str());
-  inventory.AddObject(object);
-  return object;
+// The bends whose geometry the last save computed.
+int ComputedBends() {
+  int computed = 0;
+  for (int p = 1; p <= tarvex::RowCount(); ++p)
+    if (uint8_t* record = tarvex::RecordAtRow(p))
+      computed += tarvex::RecordView(record).Type() == tarvex::row_record::kBendType &&
+                  tarvex::HasRowFlag(tarvex::RecordView(record), tarvex::row_flags::kBendComputed);
+  return computed;
 }
 
 // The model of `rows` rows, written once per size.
@@ -56,32 +54,11 @@ fs::path ModelFile(int rows) {
   tarvex::ResetState();
   CTarvexPipeDb db;
   db.NewFile();
-  CObjectInventory& inventory = *db.GetAllPipeObjects();
-  for (int run = 1; run <= (rows + kRunLength - 1) / kRunLength; ++run) {
-    CPipeDef* definition = Add<CPipeDef>(inventory, run, std::to_string(run));
-    definition->SetIsNamedSize(0);
-    definition->SetNominalSize(static_cast<float>(run % 24 + 1));
-    definition->SetSchedule("40");
-    for (int k = 0; k < CPipeDef::kDefValueCount; ++k) definition->SetDefValue(k, 0.1f * (run + k));
-    CPipeMaterial* material = Add<CPipeMaterial>(inventory, run, "M" + std::to_string(run % 100));
-    material->SetDensity(0.283f);
-    for (int k = 0; k < CPipeMaterial::kTableSize; ++k) material->SetTableA(k, 70.0f + 100 * k);
-  }
-  for (int id = 1; id <= rows; ++id) {
-    CPipeRow* row = Add<CPipeRow>(inventory, id, "N" + std::to_string(id));
-    row->SetKind(id == 1 ? "From" : "To");
-    row->SetCoord1(std::to_string(id % 7).c_str());
-    row->SetCoord2("0");
-    row->SetCoord3(std::to_string(id % 5).c_str());
-    int run = (id - 1) / kRunLength + 1;
-    row->SetDefId(run);
-    row->SetMaterialId(run);
-    if (id % kBendEvery == 0) {
-      Add<CPipeCenter>(inventory, id, "Long");
-      row->SetCenterId(id);
-    }
-  }
+  tarvex::bench_model::AddBendRunModel(*db.GetAllPipeObjects(), rows);
   if (!db.SaveFile(path.c_str(), false)) std::abort();
+  // Every bend but the last row's, which has no next point.
+  if (ComputedBends() != rows / tarvex::bench_model::kBendEvery - (rows % tarvex::bench_model::kBendEvery == 0))
+    std::abort();
   db.Exit();
   return path;
 }

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "tarvexpipedb/export.h"
+#include "tarvexpipedb/pipe_lib_types.h"
 #include "tarvexpipedb/pipe_types.h"
 
 class CObjectInventory;
+struct CLoadBuff;
 
 namespace TarvexPipeDb {
 
@@ -72,14 +74,52 @@ class TARVEX_API CTarvexPipeDb {
   // records, first merging them from the model file on disk when asked.
   void LoadPVSettings(bool mergeFromFile);
   // Rebuilds the load combinations where allowed and refreshes their object.
+  // While the table counts as a default table (it was never edited, or
+  // `rebuild` asks for the defaults again) it is built anew from the load
+  // cases that the model uses; a table that a caller edited is kept.
   void SetupLoadCombos(bool rebuild);
+  // Copies the table of load combinations into the buffer and answers the
+  // number of combinations in use. A null buffer, or a model without the
+  // combination object, gives 0 and leaves the buffer as it was.
+  int GetLoadBuff(CLoadBuff* buffer) const;
+  // Takes the caller's table into the combination object (made when the
+  // model has none) and into the combination record, and answers whether
+  // any factor changed its value. Such a change, or a different number of
+  // combinations, makes the table the caller's: from then on it is kept
+  // until SetupLoadCombos(true). Each factor is read as at most 4
+  // characters of its cell. A null buffer changes nothing and gives false.
+  bool SetLoadBuff(const CLoadBuff* buffer);
   // Writes the objects of one settings type into the record store; type 0
   // writes the whole model.
   void UpdateLoadObjects(TarvexPipeDb::TarvexPipeTypes type);
   void RebuildFreeList();
   void LameAttemptToPackModel();
 
+  // Pipe-library queries. Each opens the library (the file the setting
+  // "DUCTORA_LIB" names, else the one given to SetLibFilename) and closes it
+  // again; a library that cannot be read answers as an empty one, leaving
+  // buffers as passed. Texts are copied from fixed-width fields, never more
+  // than a field holds.
+  //
+  // Without a name, the number of entries of the type; with a name, the
+  // size of that entry's table (schedules, classes, rows), 0 for the types
+  // without one.
+  int32_t LibGetTypeCount(TarvexPipeDb::TarvexPipeLibTypes type, const char* name);
+  // With a name and a sub-key in `buffer` ("schedule", "dn", "class", "w",
+  // "h", "desc", ...), that field of the entry at `index`; otherwise the
+  // name of the index-th entry of the type. `length` receives the text's
+  // length; for the class-table columns it is also the buffer's size going in.
+  void LibGetStringValue(TarvexPipeDb::TarvexPipeLibTypes type, const char* name, int32_t index, char* buffer,
+                         int32_t* length);
+  // One field of the entry `name`, chosen by `subName` and `column`;
+  // `length` is the buffer's size going in and the text's length coming out.
+  void LibGetStringSubValue(TarvexPipeDb::TarvexPipeLibTypes type, const char* name, const char* subName,
+                            int32_t column, char* buffer, int32_t* length);
+
  private:
+  // The field `code` of the record of `kind` named `name`; the count of the
+  // record's table where it has one.
+  int32_t LibGetSubValue(int16_t kind, int16_t code, const char* name, char* buffer, int32_t* length, int32_t index);
   // The translations between records and objects, in the order the model
   // file's kinds depend on each other.
   void InitializeObjects();

@@ -14,6 +14,9 @@ inline constexpr int kRadiusWordLength = 8;
 // written, so that a radius word of 8 characters runs over bytes 13 and 14.
 inline constexpr int kRowCopyStart = 13;     // the three coordinate texts, bytes 13-39
 inline constexpr int kRowCopyEnd = 52;       // and the three floats, bytes 40-51
+// Written by the bend geometry at save over the middle of the copied texts.
+inline constexpr int kRadius = 16;           // float
+inline constexpr int kCentre = 20;           // three floats, bytes 20-31
 }  // namespace center_record
 
 // The radius words that NormaliseRadiusWord gives for a first letter L or S.

@@ -25,10 +25,13 @@ namespace tarvex {
 // count in order, each right after its RowLoaded progress code.
 void ReadRowPosition(OpenContext& context, int position);
 // (the view settings follow, from the records of types d, e and f)
+// Dynamic settings (dynamic_settings_steps.cpp): the harmonic settings, the
+// one settings object read before the user tables.
+void ReadHarmonicStep(OpenContext& context);
 // User tables (user_table_steps.cpp): the user spectra and time-history
 // functions. The facade closes the model database right after.
 void ReadUserTables(OpenContext& context);
-// Dynamic settings (dynamic_settings_steps.cpp): the dynamic load settings.
+// Dynamic settings: the other five settings objects (wind always).
 void ReadDynamicSettings(OpenContext& context);
 // (RowsCompleted is sent here)
 // Load combinations (load_combination_steps.cpp): when the ModelHeader names

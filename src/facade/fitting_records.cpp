@@ -53,8 +53,10 @@ void WriteFixedPointField(RecordView record, int offset, float value) {
 
 // --- Reducer, type 23, and cut, type 17 ---
 
+// A blank weight is kept as no value: the save computes the weight of such
+// a reducer, so an opened model must keep asking for it.
 void ReadReducer(RecordView record, CPipeReducer& reducer) {
-  reducer.SetValue(ReadNumberField(record, reducer_record::kValue));
+  reducer.SetValue(ReadBlankAllowedField(record, reducer_record::kValue));
 }
 
 bool WriteReducer(CPipeReducer& reducer, RecordView record) {

@@ -18,8 +18,9 @@ inline constexpr const char* kNonStandardStoredText = "Other";
 
 namespace reducer_record {
 inline constexpr int8_t kType = 23;
-inline constexpr int kValue = 32;     // number field
-inline constexpr int kNameLink = 64;  // word
+inline constexpr int kRecompute = 18;  // word: 1 asks for the weight to be computed at every save
+inline constexpr int kValue = 32;      // number field: the weight; blank asks for it to be computed
+inline constexpr int kNameLink = 64;   // word
 }  // namespace reducer_record
 
 namespace cut_record {

@@ -1,6 +1,5 @@
 #include "facade/header_translation.h"
 
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "tarvexpipedb/text_helpers.h"
 #include "text/c_number_format.h"
 #include "text/number_field.h"
+#include "text/number_parsers.h"
 #include "units/unit_tables.h"
 
 namespace tarvex {
@@ -74,16 +74,8 @@ float ReadNumberText(const HeaderView& header, int offset) {
   return IsEmptyString(text.c_str()) ? 0.0f : StringToFloat(text.c_str());
 }
 
-// As atoi reads it: leading white space, an optional sign, digits; 0 when
-// there are none or the number does not fit.
 int32_t ReadIntegerText(const HeaderView& header, int offset, int size) {
-  std::string text = header.Text(offset, size);
-  size_t start = text.find_first_not_of(" \t\n\v\f\r");
-  if (start == std::string::npos) return 0;
-  if (text[start] == '+') ++start;
-  int32_t value = 0;
-  auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-  return error == std::errc() ? value : 0;
+  return LeadingInteger(header.Text(offset, size));
 }
 
 // A number text goes in with its NUL; the rest of the field keeps its bytes.

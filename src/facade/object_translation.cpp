@@ -10,12 +10,14 @@
 #include "facade/family_steps.h"
 #include "facade/header_translation.h"
 #include "facade/translation_context.h"
+#include "geometry/point_records.h"
 #include "modeldb/model_database.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
+#include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 
@@ -36,16 +38,6 @@ std::vector<std::pair<TarvexPipeTypes, int32_t>> GeneralSetKeys(const CObjectInv
   return keys;
 }
 
-void SetCurrentRow(int position) {
-  tarvex::WriteWord(tarvex::State().header.rowIndexHeader.data() + tarvex::row_index_header::kCurrentRow,
-                    static_cast<int16_t>(position));
-}
-
-void RaiseChangeCount() {
-  uint8_t* count = tarvex::State().header.modelHeader.data() + tarvex::model_header::kChangeCount;
-  tarvex::WriteWord(count, static_cast<int16_t>(tarvex::ReadWord(count) + 1));
-}
-
 }  // namespace
 
 void CTarvexPipeDb::InitializeObjects() {
@@ -59,6 +51,7 @@ void CTarvexPipeDb::InitializeObjects() {
     tarvex::ReadRowPosition(context, position);
   }
   tarvex::LoadViewSettings(context.inventory);
+  tarvex::ReadHarmonicStep(context);
   tarvex::ReadUserTables(context);
   tarvex::CloseModelDatabase();
   tarvex::ReadDynamicSettings(context);
@@ -76,7 +69,7 @@ void CTarvexPipeDb::ExportObjects() {
     CPipeObject* object = context.inventory.GetObjectById(id, type);
     if (object == nullptr) continue;
     if (int position = tarvex::WriteRowPosition(context, *object)) {
-      SetCurrentRow(position);
+      tarvex::SetCurrentRow(position);
       context.highestPositionWritten = std::max(context.highestPositionWritten, position);
     }
   }
@@ -88,5 +81,5 @@ void CTarvexPipeDb::ExportObjects() {
   tarvex::WriteLoadCombinations(context);
   if (tarvex::RowCount() > 0) tarvex::CheckRowsForSave(context);
   tarvex::WriteViewSettings(context.inventory);
-  RaiseChangeCount();
+  tarvex::RaiseModelChangeCount();
 }

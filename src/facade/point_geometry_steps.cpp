@@ -1,11 +1,19 @@
-// Point coordinates and bend geometry, resolved from the rows at save. Not
-// translated yet: the points' and bends' records keep what they hold.
+// Point coordinates and bend geometry, resolved from the rows at save
+// (src/geometry/). Each step makes its own record of walks: between the two,
+// the positions above the highest one written are freed.
 #include "facade/family_steps.h"
+#include "geometry/point_geometry.h"
 
 namespace tarvex {
 
-void ResolvePointsAndBends(SaveContext&) {}
+void ResolvePointsAndBends(SaveContext&) {
+  GeometryWalks walks(WalkOrderOfStore());
+  ResolvePointsAndBendsOfRows(walks);
+}
 
-void CheckRowsForSave(SaveContext&) {}
+void CheckRowsForSave(SaveContext&) {
+  GeometryWalks walks(WalkOrderOfStore());
+  CheckRowsForSave(walks);
+}
 
 }  // namespace tarvex

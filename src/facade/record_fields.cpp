@@ -1,6 +1,7 @@
 #include "facade/record_fields.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "facade/continuation_record.h"
@@ -8,7 +9,9 @@
 #include "tarvexpipedb/text_helpers.h"
 #include "text/blank_text.h"
 #include "text/no_value.h"
+#include "text/c_number_format.h"
 #include "text/number_field.h"
+#include "text/number_parsers.h"
 
 namespace tarvex {
 namespace {
@@ -29,6 +32,13 @@ float ReadBlankAllowedField(RecordView record, int offset) {
   return IsEmptyString(field.text) ? NoValue() : StringToFloat(field.text);
 }
 
+float ReadFieldWhenFilled(RecordView record, int offset, float fallback) {
+  const FieldText field(record, offset);
+  const unsigned char first = static_cast<unsigned char>(field.text[0]);
+  if (first == 0 || std::isspace(first)) return fallback;
+  return StringToFloat(field.text);
+}
+
 void WriteNumberField(RecordView record, int offset, float value) {
   FormatNumberField(value, FieldAt(record, offset), kNumberFieldWidth, false);
 }
@@ -37,6 +47,23 @@ void WriteBlankAllowedField(RecordView record, int offset, float value) {
   FillBlank(record, offset, kNumberFieldWidth - 1);
   if (!IsNoValue(value)) WriteNumberField(record, offset, value);
 }
+
+void WriteIntegerField(RecordView record, int offset, int32_t value) {
+  char digits[16];
+  FormatInteger(digits, sizeof digits, value);
+  constexpr size_t kWidth = kNumberFieldWidth - 1;
+  const size_t length = std::min(std::strlen(digits), kWidth);
+  char* field = FieldAt(record, offset);
+  std::memset(field, ' ', kWidth - length);
+  std::memcpy(field + (kWidth - length), digits, length);
+  field[kWidth] = '\0';
+}
+
+int32_t ReadIntegerField(RecordView record, int offset) { return LeadingInteger(FieldText(record, offset).text); }
+
+bool IsBlankField(RecordView record, int offset) { return IsEmptyString(FieldText(record, offset).text); }
+
+void ClearField(RecordView record, int offset) { std::memset(FieldAt(record, offset), 0, kNumberFieldWidth); }
 
 void FillBlank(RecordView record, int offset, int width) {
   FillBlankField(FieldAt(record, offset), static_cast<size_t>(width));
@@ -48,6 +75,18 @@ void WriteShortText(RecordView record, int offset, int limit, const char* text) 
 
 std::string ReadShortText(RecordView record, int offset, int memberSize) {
   return record.Text(offset, std::min(memberSize - 1, kRecordSize - offset));
+}
+
+uint8_t* RecordOfType(int index, int8_t type) {
+  uint8_t* bytes = GetRecord(index);
+  return bytes && RecordView(bytes).Type() == type ? bytes : nullptr;
+}
+
+uint8_t* RecordAtWord(uint8_t* word, int8_t type) {
+  if (uint8_t* bytes = RecordOfType(ReadWord(word), type)) return bytes;
+  int index = TakeRecord(type);
+  WriteWord(word, static_cast<int16_t>(index));
+  return GetRecord(index);
 }
 
 int TakeRecord(int8_t type) {

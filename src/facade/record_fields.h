@@ -32,6 +32,19 @@ void WriteNumberField(RecordView record, int offset, float value);
 // is not the no-value marker; a short value leaves the preset spaces after
 // its own NUL, as stored files have them.
 void WriteBlankAllowedField(RecordView record, int offset, float value);
+// A number field read only when its text neither is empty nor starts with
+// white space; otherwise `fallback`.
+float ReadFieldWhenFilled(RecordView record, int offset, float fallback);
+// An integer as the text of "%8d" in the field's 8 characters and a NUL; a
+// number of more than 8 characters keeps its first 8.
+void WriteIntegerField(RecordView record, int offset, int32_t value);
+// The field's text as atoi reads it; blank or not a number reads as 0.
+int32_t ReadIntegerField(RecordView record, int offset);
+// A field of 9 zero bytes or of spaces.
+bool IsBlankField(RecordView record, int offset);
+// Nine zero bytes.
+void ClearField(RecordView record, int offset);
+
 // A blank field: width - 1 spaces and a NUL.
 void FillBlank(RecordView record, int offset, int width);
 
@@ -40,6 +53,15 @@ void WriteShortText(RecordView record, int offset, int limit, const char* text);
 // The text up to the next NUL, at most `memberSize` - 1 characters and never
 // past the record's end.
 std::string ReadShortText(RecordView record, int offset, int memberSize);
+
+// The record at `index` when it is of `type`; null otherwise.
+uint8_t* RecordOfType(int index, int8_t type);
+
+// The record of `type` that the 16-bit word at `word` (in a record or the
+// ModelHeader) names; when it names none of that type, a new zeroed record
+// of `type` whose index goes into the word. Null, and the word 0, when the
+// store can give none.
+uint8_t* RecordAtWord(uint8_t* word, int8_t type);
 
 // A record from the store with all 80 bytes zero but its type byte; 0 when
 // the store can give none.

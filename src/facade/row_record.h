@@ -49,6 +49,7 @@ namespace row_flags {
 inline constexpr int16_t kNewDef = 1;       // the definition is (re)stated at this row
 inline constexpr int16_t kNewMaterial = 2;  // the material is (re)stated at this row
 inline constexpr int16_t kNewLoad = 4;      // the load case is (re)stated at this row
+inline constexpr int16_t kBendComputed = 32;    // the bend's tangent points and centre were computed at save
 inline constexpr int16_t kClearedOnWrite = 64;  // bit 6
 }  // namespace row_flags
 
@@ -73,6 +74,7 @@ inline constexpr int16_t kPositionMask = 0x38;
 inline constexpr int kNearCode = 1;
 inline constexpr int kMidCode = 2;
 inline constexpr int kFarCode = 3;
+inline constexpr int kPoint = 24;         // the point as three floats, bytes 24-35
 }  // namespace bend_record
 
 }  // namespace tarvex

@@ -162,7 +162,9 @@ void WriteBend(CPipeCenter* center, int index, RecordView record) {
 // names it at bytes 72-73 and it names that row at bytes 70-71. A bend keeps
 // those words for its own records, so it neither starts nor joins a chain.
 void LinkRepeatedLabel(const CPipeRow& row, int position, RecordView record, PipingWriteContext& context) {
-  if (!row.IsRepeatedLabel() || record.Type() != rr::kPointType) return;
+  // Rows without a label share nothing: an empty row in a chain would keep
+  // the row after it pointing at a record the save frees.
+  if (!row.IsRepeatedLabel() || record.Type() != rr::kPointType || row.GetLabel()[0] == '\0') return;
   int first = context.firstRowIds.Find(row.GetLabel());
   if (first == 0 || first == position) return;
   uint8_t* firstRecord = GetRecord(RowIndexEntry(first));
@@ -184,7 +186,7 @@ std::unique_ptr<CPipeRow> ReadRow(RecordView record, PipingReadContext& context)
   std::string label = WithoutTrailingSpaces(record.Text(rr::kLabel, rr::kLabelLength));
   row->SetLabel(label.c_str());
   int lowest = context.lowestRowIds.Find(label);
-  row->SetRepeatedLabel(lowest != 0 && lowest < row->GetId());
+  row->SetRepeatedLabel(!label.empty() && lowest != 0 && lowest < row->GetId());
   row->SetKind(KindOfLetter(static_cast<char>(record.Byte(rr::kKind))));
   int16_t flags = record.Word(rr::kFlags);
   row->SetNewDef((flags & row_flags::kNewDef) != 0);

@@ -7,6 +7,7 @@
 #include "facade/facade_paths.h"
 #include "facade/family_steps.h"
 #include "facade/header_translation.h"
+#include "facade/load_combinations.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "tarvexpipedb/object_inventory.h"
@@ -25,7 +26,13 @@ void CTarvexPipeDb::SetCallback(TarvexProgressCallback callback) { callback_ = c
 
 bool CTarvexPipeDb::SetCNFFilename(const char* name) { return tarvex::StorePath(cnfFileName_, name); }
 
-bool CTarvexPipeDb::SetLibFilename(const char* name) { return tarvex::StorePath(libFileName_, name); }
+// The save's library reads have no facade at hand: the name is kept for the
+// process as well.
+bool CTarvexPipeDb::SetLibFilename(const char* name) {
+  if (!tarvex::StorePath(libFileName_, name)) return false;
+  tarvex::State().library.fileName = libFileName_;
+  return true;
+}
 
 CObjectInventory* CTarvexPipeDb::GetAllPipeObjects() const { return inventory_.get(); }
 
@@ -33,6 +40,8 @@ bool CTarvexPipeDb::NewFile() {
   ReplaceInventory();
   tarvex::ModelState& state = tarvex::State();
   state.header = state.defaults;
+  state.thermalCaseFlags = {};
+  state.pressureCaseFlags = {};
   tarvex::FreeAllRecords();
   // A new model has no file yet: nothing of the model in hand goes with it.
   modelPath_[0] = '\0';
@@ -53,6 +62,18 @@ void CTarvexPipeDb::LoadPVSettings(bool mergeFromFile) {
 
 void CTarvexPipeDb::SetupLoadCombos(bool rebuild) {
   if (inventory_) tarvex::SetUpLoadCombinations(*inventory_, rebuild);
+}
+
+int CTarvexPipeDb::GetLoadBuff(CLoadBuff* buffer) const {
+  if (!buffer || !inventory_) return 0;
+  const CPipeLoadCombo* combo = tarvex::LoadCombinationObject(*inventory_, false);
+  return combo ? tarvex::CopyTableToBuffer(*combo, *buffer) : 0;
+}
+
+bool CTarvexPipeDb::SetLoadBuff(const CLoadBuff* buffer) {
+  if (!buffer || !inventory_) return false;
+  CPipeLoadCombo* combo = tarvex::LoadCombinationObject(*inventory_, true);
+  return combo && tarvex::TakeTableFromBuffer(*combo, *buffer);
 }
 
 void CTarvexPipeDb::UpdateLoadObjects(TarvexPipeTypes type) {

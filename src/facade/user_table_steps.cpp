@@ -1,11 +1,19 @@
-// User spectra and time-history functions. Not translated yet: their
-// records keep what they hold.
+// User spectra and time-history functions: read while a model is opened
+// (the model database still open, for the functions' full-precision
+// points), written by UpdateLoadObjects.
 #include "facade/family_steps.h"
+#include "facade/settings_translation.h"
 
 namespace tarvex {
 
-void ReadUserTables(OpenContext&) {}
+void ReadUserTables(OpenContext& context) {
+  ReadUserSpectra(context.inventory);
+  ReadUserHistories(context.inventory);
+}
 
-void WriteUserTables(CObjectInventory&, TarvexPipeDb::TarvexPipeTypes) {}
+void WriteUserTables(CObjectInventory& inventory, TarvexPipeDb::TarvexPipeTypes type) {
+  if (type == TarvexPipeDb::PipeSpectrumUser) WriteUserSpectra(inventory);
+  if (type == TarvexPipeDb::PipeHistoryUser) WriteUserHistories(inventory);
+}
 
 }  // namespace tarvex

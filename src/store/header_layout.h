@@ -82,6 +82,19 @@ inline constexpr int kListHeadAfterCount = 2;  // the head word follows its coun
 
 inline constexpr int kLoadSettings = 678;        // words 678 .. 688 (load cases, combinations)
 inline constexpr int kLoadComboRecord = 690;     // word: the type-61 combination record
+// The load-case counts that the load combinations are built from. The first
+// three and the three present flags are found by analysing the rows' load
+// cases and element data; the others are left by the dynamic settings.
+inline constexpr int kThermalCaseCount = 678;       // most temperatures in use in one point's load case
+inline constexpr int kPressureCaseCount = 680;      // most pressures in use in one point's load case
+inline constexpr int kDisplacementCaseCount = 682;  // 0 .. 3
+inline constexpr int kSeismicCaseCount = 684;       // 0 .. 3
+inline constexpr int kWindCaseCount = 686;          // 0 .. 3
+inline constexpr int kResponseCaseCount = 688;      // 0 .. 3
+inline constexpr int kTimeHistoryPresent = 898;     // 0 / 1
+inline constexpr int kHarmonicPresent = 908;        // 0 / 1
+inline constexpr int kPitchCaseCount = 944;         // 0 .. 4
+inline constexpr int kForcesPresent = 950;          // 0 / 1
 inline constexpr int kLoadData = 692;            // words 692 .. 708
 inline constexpr int kDynamicData = 818;         // words 818 .. 848
 inline constexpr int kAnalysisByte850 = 850;
@@ -89,18 +102,47 @@ inline constexpr int kAnalysisByte851 = 851;
 inline constexpr int kAnalysisText852 = 852;     // 5 bytes
 inline constexpr int kAnalysisText852Size = 5;
 inline constexpr int kDynamicSettings = 882;     // words 882 .. 908
-inline constexpr int kRecord914 = 914;           // word: record with one dependant in its bytes 2-3
 inline constexpr int kGlobalText = 916;          // text 9 in 10 bytes
 inline constexpr int kGlobalTextSize = 10;
 inline constexpr int kCoordAbsolute = 926;       // word, 0 or 1
 inline constexpr int kZUp = 928;                 // word, 0 or 1
-inline constexpr int kChain930 = 930;            // word: chain head
 inline constexpr int kAnalysisByte936 = 936;
 inline constexpr int kElementUpgradeDone = 937;  // byte: 1 once element records were upgraded
-inline constexpr int kRecord940 = 940;
-inline constexpr int kRecord942 = 942;
 inline constexpr int kSettings944 = 944;         // words 944 .. 950
 }  // namespace model_header
+
+// The ModelHeader words of the user tables and the dynamic load settings:
+// the records they name and the settings held in the words themselves. The
+// load-case counts and flags that they leave for the load combinations are
+// named with the other counts in model_header.
+namespace settings_header {
+inline constexpr int kCaseCount = 3;                  // seismic, wind and response cases each
+inline constexpr int kSeismicCases[kCaseCount] = {692, 694, 696};
+inline constexpr int kWindCases[kCaseCount] = {698, 700, 702};
+inline constexpr int kWindProfileFirst = 704;         // chain heads of the profile's two columns
+inline constexpr int kWindProfileSecond = 706;
+inline constexpr int kWindOption = 708;               // the option itself
+inline constexpr int kResponseCases[kCaseCount] = {818, 820, 822};
+inline constexpr int kResponseChainFirst = 824;       // + 4m: first-column chain of case m
+inline constexpr int kResponseChainSecond = 826;      // + 4m: second-column chain of case m
+inline constexpr int kResponseChainStride = 4;
+inline constexpr int kResponseSpectrumKind = 836;     // + 2m
+inline constexpr int kResponseSpectrumRef = 842;      // + 2m
+inline constexpr int kResponseValue = 852;            // number text of width 6 (bytes 852-857)
+inline constexpr int kResponseValueWidth = 6;
+inline constexpr int kHistoryLoadValues = 892;
+inline constexpr int kHistoryLoadFactors = 894;
+inline constexpr int kHistoryFunctions = 896;         // first record of the first function
+inline constexpr int kHarmonicValues = 900;
+inline constexpr int kHarmonicRealTable1 = 904;
+inline constexpr int kHarmonicRealTable2 = 906;
+inline constexpr int kHarmonicIntegerTables = 914;    // integerTable1; its next record integerTable2
+inline constexpr int kUserSpectra = 930;              // first user spectrum record
+inline constexpr int kPitchValues = 940;
+inline constexpr int kPitchCases = 942;
+inline constexpr int kPitchFlag1 = 946;
+inline constexpr int kPitchFlag2 = 948;
+}  // namespace settings_header
 
 namespace row_index_header {
 inline constexpr int kRowCount = 0;    // word: used RowIndexTable entries

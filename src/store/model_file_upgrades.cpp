@@ -41,7 +41,9 @@ void UpgradeCombinationRecord() {
   namespace current = load_combo_record;
   namespace older = older_load_combo_record;
   uint8_t* bytes = GetRecord(ModelHeaderWord(mh::kLoadComboRecord));
-  if (!bytes) return;
+  // A word naming a record of another type names no combinations: that
+  // record belongs to something else and is left as it is.
+  if (!bytes || RecordView(bytes).Type() != current::kRecordType) return;
   RecordView record(bytes);
   int16_t flags = record.Word(current::kFlags);
   if (flags & current::kCurrentLayoutFlag) return;

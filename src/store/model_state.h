@@ -1,14 +1,15 @@
 #pragma once
 // Everything the process holds of the one open model, in one place: the
 // header blocks, the record blocks, the editable defaults of new models, the
-// current unit tables and the names of the current model. The library keeps
-// one model per process; tests reset this between cases.
+// current unit tables, the names of the current model and the pipe library.
+// The library keeps one model per process; tests reset this between cases.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "config/cnf_option_values.h"
+#include "library/library_state.h"
 #include "store/header_layout.h"
 #include "store/record.h"
 
@@ -44,8 +45,17 @@ struct ModelState {
 
   int16_t modelDatabase = -1;  // handle of the open model database, -1 when none
 
+  // Entry n is 1 while thermal (pressure) case n + 1 is used by some load
+  // case of the rows; found again each time the load cases are analysed for
+  // the load combinations, never stored in the model file.
+  std::array<int16_t, 12> thermalCaseFlags{};
+  std::array<int16_t, 12> pressureCaseFlags{};
+
   // The options and company name of the configuration file last read.
   ConfigState config;
+
+  // The pipe library's file name and, within a query, the open library.
+  PipeLibraryState library;
 };
 
 // The one model of the process, made on first use (inline: the store and

@@ -7,6 +7,10 @@
 
 namespace tarvex {
 
+void RaiseModelChangeCount() {
+  SetModelHeaderWord(model_header::kChangeCount, static_cast<int16_t>(ModelHeaderWord(model_header::kChangeCount) + 1));
+}
+
 int FreeListHead() { return ModelHeaderWord(model_header::kFreeListHead); }
 
 void SetRecordCount(int count) { SetModelHeaderWord(model_header::kRecordCount, static_cast<int16_t>(count)); }

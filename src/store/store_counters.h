@@ -16,6 +16,8 @@ inline int16_t ModelHeaderWord(int offset) { return ReadWord(State().header.mode
 inline void SetModelHeaderWord(int offset, int16_t value) {
   WriteWord(State().header.modelHeader.data() + offset, value);
 }
+// Advances the model's change counter (word 592) by one.
+void RaiseModelChangeCount();
 
 // 0 .. 32000; always 16 x the block count in a sound store
 inline int RecordCount() { return std::clamp<int>(ModelHeaderWord(model_header::kRecordCount), 0, kMaxRecords); }

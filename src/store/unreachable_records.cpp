@@ -16,25 +16,13 @@ namespace {
 
 // ModelHeader words from which the load and analysis data hang.
 namespace header_roots {
-// Words that each name one record.
-inline constexpr std::array<int, 6> kWindAndSeismicCases = {698, 700, 702, 692, 694, 696};
-inline constexpr std::array<int, 2> kPitchRecords = {model_header::kRecord940, model_header::kRecord942};
-inline constexpr std::array<int, 2> kHistoryLoadRecords = {892, 894};
-inline constexpr std::array<int, 3> kHarmonicRecords = {900, 904, 906};
+namespace sh = settings_header;
+inline constexpr std::array<int, 2> kPitchRecords = {sh::kPitchValues, sh::kPitchCases};
+inline constexpr std::array<int, 2> kHistoryLoadRecords = {sh::kHistoryLoadValues, sh::kHistoryLoadFactors};
+inline constexpr std::array<int, 3> kHarmonicRecords = {sh::kHarmonicValues, sh::kHarmonicRealTable1,
+                                                        sh::kHarmonicRealTable2};
 inline constexpr std::array<int, 5> kDynamicSettingsRecords = {882, 884, 886, 888, 890};
-// The two wind-profile chains, walked side by side for at most three records.
-inline constexpr int kWindProfileFirst = 704;
-inline constexpr int kWindProfileSecond = 706;
-inline constexpr int kWindProfileLength = 3;
-// The three response cases: a record each, and two value chains each.
-inline constexpr int kResponseCases = 3;
-inline constexpr int kResponseCaseRecord = model_header::kDynamicData;  // + 2k
-inline constexpr int kResponseChainFirst = 824;                         // + 4k
-inline constexpr int kResponseChainSecond = 826;                        // + 4k
-inline constexpr int kUserSpectra = model_header::kChain930;
-inline constexpr int kHistoryFunctions = 896;
-inline constexpr int kHarmonicTable = model_header::kRecord914;  // with one more record in its bytes 2-3
-inline constexpr int kLoadCombination = model_header::kLoadComboRecord;
+inline constexpr int kHarmonicTables = 2;  // the record of word 914 and the one in its bytes 2-3
 }  // namespace header_roots
 
 class Sweep {
@@ -85,15 +73,12 @@ class Sweep {
   }
   void MarkChain(int first, int linkOffset) { MarkChain(first, linkOffset, count_); }
 
-  // Marks two chains through bytes 2-3 in step, for as long as the leading
-  // one goes on and at most `length` steps.
-  void MarkChainsSideBySide(int lead, int follower, int length) {
-    for (int n = 0; n < length && GetRecord(lead); ++n) {
-      Mark(lead);
-      Mark(follower);
-      lead = LinkOf(lead, kChainNext);
-      follower = LinkOf(follower, kChainNext);
-    }
+  // Marks the two chains of a pair of columns through bytes 2-3, each one
+  // whole. The writers walk both in step and write through whichever goes
+  // on longer, so neither may lose its tail here.
+  void MarkColumnChains(int first, int second) {
+    MarkChain(first, kChainNext);
+    MarkChain(second, kChainNext);
   }
 
   // The first record of each view-settings type, every material, definition
@@ -148,32 +133,31 @@ class Sweep {
 
   void MarkHeaderRoots() {
     namespace hr = header_roots;
-    MarkHeaderWords(hr::kWindAndSeismicCases);
-    MarkChainsSideBySide(HeaderWord(hr::kWindProfileFirst), HeaderWord(hr::kWindProfileSecond),
-                         hr::kWindProfileLength);
-    for (int k = 0; k < hr::kResponseCases; ++k) {
-      Mark(HeaderWord(hr::kResponseCaseRecord + 2 * k));
-      MarkChain(HeaderWord(hr::kResponseChainFirst + 4 * k), kChainNext);
-      MarkChain(HeaderWord(hr::kResponseChainSecond + 4 * k), kChainNext);
+    namespace sh = settings_header;
+    MarkHeaderWords(sh::kWindCases);
+    MarkHeaderWords(sh::kSeismicCases);
+    MarkColumnChains(HeaderWord(sh::kWindProfileFirst), HeaderWord(sh::kWindProfileSecond));
+    for (int k = 0; k < sh::kCaseCount; ++k) {
+      Mark(HeaderWord(sh::kResponseCases[k]));
+      MarkColumnChains(HeaderWord(sh::kResponseChainFirst + sh::kResponseChainStride * k),
+                       HeaderWord(sh::kResponseChainSecond + sh::kResponseChainStride * k));
     }
     MarkHeaderWords(hr::kPitchRecords);
     MarkUserSpectra();
     MarkHeaderWords(hr::kHistoryLoadRecords);
     MarkHistoryFunctions();
     MarkHeaderWords(hr::kHarmonicRecords);
-    MarkChain(HeaderWord(hr::kHarmonicTable), kChainNext, 2);
+    MarkChain(HeaderWord(sh::kHarmonicIntegerTables), kChainNext, hr::kHarmonicTables);
     MarkHeaderWords(hr::kDynamicSettingsRecords);
     MarkLoadCombination();
   }
 
-  // The spectra chain through byte 12; each spectrum's two columns run in
-  // step through bytes 2-3.
+  // The spectra chain through byte 12, and each spectrum's two column chains.
   void MarkUserSpectra() {
-    int spectrum = HeaderWord(header_roots::kUserSpectra);
+    int spectrum = HeaderWord(settings_header::kUserSpectra);
     for (int n = 0; n < count_ && GetRecord(spectrum); ++n) {
       Mark(spectrum);
-      MarkChainsSideBySide(LinkOf(spectrum, spectrum_links::kFirstColumn),
-                           LinkOf(spectrum, spectrum_links::kSecondColumn), count_);
+      MarkColumnChains(LinkOf(spectrum, spectrum_links::kFirstColumn), LinkOf(spectrum, spectrum_links::kSecondColumn));
       spectrum = LinkOf(spectrum, spectrum_links::kNextSpectrum);
     }
   }
@@ -181,7 +165,7 @@ class Sweep {
   // The functions chain through the first record's bytes 4-5; the records of
   // one function through bytes 2-3.
   void MarkHistoryFunctions() {
-    int function = HeaderWord(header_roots::kHistoryFunctions);
+    int function = HeaderWord(settings_header::kHistoryFunctions);
     for (int n = 0; n < count_ && GetRecord(function); ++n) {
       MarkChain(function, history_links::kNextRecord);
       function = LinkOf(function, history_links::kNextFunction);
@@ -190,7 +174,7 @@ class Sweep {
 
   void MarkLoadCombination() {
     namespace lc = load_combination_links;
-    int combination = HeaderWord(header_roots::kLoadCombination);
+    int combination = HeaderWord(model_header::kLoadComboRecord);
     Mark(combination);
     if (TypeOf(combination) != record_type::kLoadCombination) return;
     int combinations = RecordView(GetRecord(combination)).Byte(lc::kCount);

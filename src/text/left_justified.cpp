@@ -28,7 +28,42 @@ int FormatUnpadded(char* out, size_t size, double value, int width, int decimals
   return FormatExponent(out, size, value, width > 6 ? width - 6 : 0);
 }
 
+int PadTo(char* buffer, int length, int width) {
+  std::memset(buffer + length, ' ', static_cast<size_t>(width - length));
+  buffer[width] = '\0';
+  return width;
+}
+
+// The exponent style with its exponent cut to two digits where it has a
+// leading zero: 1.23e+008 becomes 1.23e+08.
+int FormatShortExponent(char* out, size_t size, double value, int decimals) {
+  int length = FormatExponent(out, size, value, decimals);
+  if (length < 4) return length;
+  char* digits = out + length - 3;
+  if (digits[-1] != '+' && digits[-1] != '-') return length;
+  if (digits[0] != '0') return length;
+  std::memmove(digits, digits + 1, 3);  // the two digits and the NUL
+  return length - 1;
+}
+
 }  // namespace
+
+int FormatLeftJustifiedWithin(char* buffer, size_t size, float value, int width, int decimals) {
+  char text[64];
+  int length = 0;
+  for (int d = decimals; d >= 0 && (length <= 0 || length > width); --d)
+    length = FormatLeftJustified(text, sizeof text, value, width, d);
+  for (int d = width; d >= 0 && (length <= 0 || length > width); --d)
+    length = FormatShortExponent(text, sizeof text, value, d);
+  // A width below that of the shortest exponent form (1e+08) cannot hold
+  // the value: nothing is written rather than a cut number.
+  if (length <= 0 || length > width || static_cast<size_t>(width) >= size) {
+    if (size > 0) buffer[0] = '\0';
+    return 0;
+  }
+  std::memcpy(buffer, text, static_cast<size_t>(length));
+  return PadTo(buffer, length, width);
+}
 
 int FormatLeftJustified(char* buffer, size_t size, float value, int width, int decimals) {
   int length = FormatUnpadded(buffer, size, value, width, decimals);
@@ -39,9 +74,7 @@ int FormatLeftJustified(char* buffer, size_t size, float value, int width, int d
     buffer[0] = '\0';
     return 0;
   }
-  std::memset(buffer + length, ' ', static_cast<size_t>(width - length));
-  buffer[width] = '\0';
-  return width;
+  return PadTo(buffer, length, width);
 }
 
 }  // namespace tarvex

@@ -13,4 +13,12 @@ namespace tarvex {
 // the buffer then holds an empty text and the result is 0.
 int FormatLeftJustified(char* buffer, size_t size, float value, int width, int decimals);
 
+// As FormatLeftJustified, but the text is never longer than `width` and never
+// empty: where that form runs past the width, fewer decimals are tried, and
+// then the exponent style with a two-digit exponent and as many decimals as
+// fit (123456789 in 8 characters is 1.23e+08). Returns the width, the text
+// padded with spaces to it; only a width too small for any form of the value
+// (below 5, or `size` not above the width) gives an empty text and 0.
+int FormatLeftJustifiedWithin(char* buffer, size_t size, float value, int width, int decimals);
+
 }  // namespace tarvex

@@ -1,6 +1,7 @@
 #include "text/number_parsers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -94,6 +95,15 @@ double ParseDecimalDigits(const char* text, int32_t& error, int& used) {
   }
   used = static_cast<int>(at - text);
   return mantissa / std::pow(10.0, fractionDigits);
+}
+
+int32_t LeadingInteger(std::string_view text) {
+  size_t start = text.find_first_not_of(" \t\n\v\f\r");
+  if (start == std::string_view::npos) return 0;
+  if (text[start] == '+') ++start;
+  int32_t value = 0;
+  auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+  return error == std::errc() ? value : 0;
 }
 
 }  // namespace tarvex

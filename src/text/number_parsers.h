@@ -3,6 +3,7 @@
 // its value and sets `error` (0 on success); on any error the value is 0.
 // A blank text reads as 0 without error. Spaces are 0x20 only.
 #include <cstdint>
+#include <string_view>
 
 namespace tarvex {
 
@@ -20,5 +21,10 @@ double ParseReal(const char* text, int32_t& error);
 // Never fails (error is always 0); `used` is the number of characters read,
 // the point included.
 double ParseDecimalDigits(const char* text, int32_t& error, int& used);
+
+// As atoi reads a number text: leading white space, an optional sign,
+// digits, up to the first other character; 0 when there are no digits or the
+// number does not fit in 32 bits.
+int32_t LeadingInteger(std::string_view text);
 
 }  // namespace tarvex

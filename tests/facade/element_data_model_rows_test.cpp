@@ -188,6 +188,9 @@ TEST_F(ElementDataModelRows, SavingThreeTimesLeavesTheRecordsInUseUnchanged) {
                                       PipeBellows,  PipeCut,    PipeValve,   PipeSIF,     PipeBallandSlipJoint,
                                       PipeMass,     PipeWeight, PipeForce,   PipeSpectrum, PipeHarmonic, PipeHistory};
   ASSERT_NE(Objects().CreateNewObject(PipeHarmonicUser, kHarmonicUserId, kNoType), nullptr);
+  // Every model read from a file has its wind settings: the reopened model
+  // writes their records, so the first saves hold them too.
+  ASSERT_NE(Objects().CreateNewObject(PipeWind, kWindId, kNoType), nullptr);
   for (int32_t row = 1; row <= 6; ++row) AddRow(row, ("R" + std::to_string(row)).c_str(), row == 1 ? "From" : "To");
   int32_t count = 0;
   for (TarvexPipeTypes subtype : subtypes) {

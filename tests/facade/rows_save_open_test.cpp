@@ -5,6 +5,7 @@
 
 #include "facade/piping_model.h"
 #include "facade/row_record.h"
+#include "objects/no_type.h"
 #include "tarvexpipedb/pipe_restraints.h"
 
 namespace tarvex::test {
@@ -121,6 +122,9 @@ TEST_F(RowsSaveOpen, SavingAgainLeavesTheRecordsInUseAsTheyWere) {
     if (id == 3) row->SetCenterId(1);
   }
   Add<CPipeComment>(7)->SetCommentText("end");
+  // Every model read from a file has its wind settings: the reopened model
+  // writes their records, so the first saves hold them too.
+  ASSERT_NE(Objects().CreateNewObject(PipeWind, kWindId, kNoType), nullptr);
   std::vector<int> inUse;
   for (int save = 0; save < 3; ++save) {
     ASSERT_TRUE(db.SaveFile(Path().c_str(), false));

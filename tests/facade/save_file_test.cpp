@@ -1,5 +1,6 @@
 // Saving: the file written, the header fields every save sets, and the
 // model database that goes with a model saved under a new name.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
@@ -163,7 +164,7 @@ class UntranslatedRecordsTest : public FacadeTest {
     spectrum.SetWord(14, 13);
     spectrum.SetWord(16, 14);
     for (int chain : {13, 14}) PutPatterned(chain, '*').SetWord(2, 0);
-    SetHeaderWord(mh::kChain930, 12);
+    SetHeaderWord(settings_header::kUserSpectra, 12);
     // Dynamic settings in a record named by word 882.
     PutPatterned(15, '*');
     SetHeaderWord(mh::kDynamicSettings, 15);
@@ -182,15 +183,22 @@ class UntranslatedRecordsTest : public FacadeTest {
     RebuildFreeList();
   }
 
-  // Rows, comments, materials and element data (records 1 to 11) are
-  // written anew from their objects; the others stay as they were.
-  static constexpr int kKept[] = {12, 13, 14, 15, 16, 17, 18, 19, 20};
+  // Rows, comments, materials and element data (records 1 to 11) and the
+  // user spectrum (12 to 14) are written anew from their objects; the
+  // others stay as they were, but for the combination record (16), whose
+  // entries past its one combination are cleared.
+  static constexpr int kKept[] = {15, 17, 18, 19, 20};
+  static constexpr int kCombination = 16;
+  static constexpr int kCombinationEntryEnd = 14;  // the one entry ends at byte 14
 };
 
 TEST_F(UntranslatedRecordsTest, SurviveASaveByteForByte) {
   BuildModel();
   std::map<int, std::vector<uint8_t>> before;
   for (int index : kKept) before[index] = RecordBytes(index);
+  const std::vector<uint8_t> unreached = RecordBytes(30);
+  std::vector<uint8_t> combination = RecordBytes(kCombination);
+  std::fill(combination.begin() + kCombinationEntryEnd, combination.end(), 0);
   const fs::path path = folder_ / "kept.dbs";
   WriteModel(path);
 
@@ -201,9 +209,11 @@ TEST_F(UntranslatedRecordsTest, SurviveASaveByteForByte) {
   ASSERT_TRUE(ReadModelFile((folder_ / "kept").string()));
 
   for (int index : kKept) EXPECT_EQ(RecordBytes(index), before[index]) << "record " << index;
-  EXPECT_TRUE(IsFree(30));
+  EXPECT_EQ(RecordBytes(kCombination), combination);
+  // Record 30 was freed (the wind settings may have taken it since).
+  EXPECT_NE(RecordBytes(30), unreached);
   EXPECT_TRUE(IsFree(31));
-  EXPECT_EQ(HeaderWord(mh::kChain930), 12);
+  EXPECT_EQ(HeaderWord(settings_header::kUserSpectra), 12);
   EXPECT_EQ(HeaderWord(mh::kDynamicSettings), 15);
   EXPECT_EQ(HeaderWord(mh::kLoadComboRecord), 16);
   EXPECT_EQ(ReadWord(State().header.rowIndexHeader.data()), 3);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -64,6 +65,15 @@ TEST_F(HostProgram, MakesSavesAndReopensAModelThroughTheExportedApi) {
   ASSERT_NE(row, nullptr);
   EXPECT_STREQ(row->GetCoord1(), "12.5    ");
   EXPECT_EQ(row->GetDefId(), 1);
+  // The save gave the model its default load combination, the base case.
+  CLoadBuff combinations{};
+  EXPECT_EQ(db.GetLoadBuff(&combinations), 1);
+  EXPECT_STREQ(combinations.factorCells[0][0], "1.00");
+  std::snprintf(combinations.factorCells[0][0], CLoadBuff::kCellSize, "1.5");
+  EXPECT_TRUE(db.SetLoadBuff(&combinations));
+  db.SetupLoadCombos(true);
+  EXPECT_EQ(db.GetLoadBuff(&combinations), 1);
+  EXPECT_STREQ(combinations.factorCells[0][0], "1.00");
   db.Exit();
 }
 

@@ -71,6 +71,15 @@ TEST_F(ModelFileUpgrades, CurrentCombinationRecordIsLeftAlone) {
   EXPECT_EQ(*State().blocks[1], before);
 }
 
+TEST_F(ModelFileUpgrades, ARecordOfAnotherTypeNamedAsTheCombinationRecordIsLeftAlone) {
+  PutOlderCombinationRecord(model_.Record(5), 3, 0);
+  model_.Record(5)[0] = 42;
+  model_.SetHeaderWord(mh::kLoadComboRecord, 5);
+  RecordBlock before = model_.blocks[0];
+  ReadBack();
+  EXPECT_EQ(*State().blocks[1], before);
+}
+
 TEST_F(ModelFileUpgrades, CombinationRecordOutsideTheStoreIsIgnored) {
   model_.SetHeaderWord(mh::kLoadComboRecord, 900);
   ReadBack();

@@ -69,6 +69,18 @@ std::vector<SweepCase> ChainRoots() {
       {"user spectrum first column", [] { HeaderWord(930, 2), Word(2, 14, 3), Chain({3, kTarget}); }},
       {"user spectrum second column beside the first",
        [] { HeaderWord(930, 2), Word(2, 14, 3), Chain({3, 4}), Word(2, 16, 5), Chain({5, kTarget}); }},
+      // The writers walk both chains of a pair in step and write through
+      // the longer one: each chain is kept whole, whatever the other's length.
+      {"wind profile fourth record", [] { HeaderWord(704, 2), Chain({2, 3, 4, kTarget}); }},
+      {"706 without a chain at 704", [] { HeaderWord(706, kTarget); }},
+      {"706 past the end of 704", [] { HeaderWord(704, 2), HeaderWord(706, 3), Chain({3, kTarget}); }},
+      {"704 past the end of 706", [] { HeaderWord(706, 2), HeaderWord(704, 3), Chain({3, 4, 5, kTarget}); }},
+      {"spectrum column past the end of the first", [] {
+         HeaderWord(930, 2), Word(2, 14, 3), Word(2, 16, 5), Chain({5, kTarget});
+       }},
+      {"spectrum first column past the end of the second", [] {
+         HeaderWord(930, 2), Word(2, 16, 3), Word(2, 14, 5), Chain({5, 6, kTarget});
+       }},
       {"second spectrum's column",
        [] { HeaderWord(930, 2), Word(2, 12, 3), Word(3, 14, 4), Word(3, 16, 5), Chain({4, kTarget}); }},
       {"time-history function, later record", [] { HeaderWord(896, 2), Chain({2, 3, kTarget}); }},
@@ -123,12 +135,6 @@ std::vector<SweepCase> RowAndRecordRoots() {
 std::vector<SweepCase> NotRoots() {
   return {
       {"nothing", [] {}},
-      {"wind profile fourth record", [] { HeaderWord(704, 2), Chain({2, 3, 4, kTarget}); }},
-      {"706 without a chain at 704", [] { HeaderWord(706, kTarget); }},
-      {"706 past the end of 704", [] { HeaderWord(704, 2), HeaderWord(706, 3), Chain({3, kTarget}); }},
-      {"spectrum column past the end of the first", [] {
-         HeaderWord(930, 2), Word(2, 14, 3), Word(2, 16, 5), Chain({5, kTarget});
-       }},
       {"harmonic 914 third record", [] { HeaderWord(914, 2), Chain({2, 3, kTarget}); }},
       {"load combination factor chain, fifth record",
        [] {

@@ -20,10 +20,11 @@ inline const std::string kRigidText = "Rigid\0"s;
 inline std::vector<RoundTripCase<CPipeReducer>> ReducerCases() {
   return {
       {"a value", [](CPipeReducer& r) { r.SetValue(2.5f); }, {{32, "2.5\0"s}}},
-      {"no value is written blank and reads as 0",
+      // A blank weight asks the save to compute it, so it must stay blank
+      // through an open.
+      {"no value is written blank and reads back as no value",
        [](CPipeReducer& r) { r.SetValue(NoValue()); },
-       {{32, kBlank8}},
-       [](CPipeReducer& r) { r.SetValue(0.0f); }},
+       {{32, kBlank8}}},
   };
 }
 

@@ -7,6 +7,7 @@
 
 namespace {
 using tarvex::FormatLeftJustified;
+using tarvex::FormatLeftJustifiedWithin;
 
 struct LeftJustifiedCase {
   float value;
@@ -63,6 +64,38 @@ TEST(LeftJustified, RefusesATextLongerThanItsBuffer) {
   EXPECT_STREQ(buffer, "");
   EXPECT_EQ(FormatLeftJustified(buffer, sizeof buffer, 1.5f, 8, 3), 8);
   EXPECT_STREQ(buffer, "1.500   ");
+}
+
+// The form that the fields of a save take: never wider than the field,
+// never empty.
+class LeftJustifiedWithin : public testing::TestWithParam<LeftJustifiedCase> {};
+
+TEST_P(LeftJustifiedWithin, FitsTheWidth) {
+  const LeftJustifiedCase& c = GetParam();
+  char buffer[9];
+  int written = FormatLeftJustifiedWithin(buffer, sizeof buffer, c.value, c.width, c.decimals);
+  EXPECT_STREQ(buffer, c.text);
+  EXPECT_EQ(written, c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftJustifiedWithin,
+    testing::Values(
+        // What fits stays as FormatLeftJustified writes it.
+        LeftJustifiedCase{3.14159f, 8, 3, "3.142   "}, LeftJustifiedCase{-12345.678f, 8, 3, "-12345.7"},
+        LeftJustifiedCase{12345678.0f, 8, 2, "12345678"},
+        // Exponent forms with as many decimals as the width holds.
+        LeftJustifiedCase{123456789.0f, 8, 2, "1.23e+08"}, LeftJustifiedCase{-123456789.0f, 8, 2, "-1.2e+08"},
+        LeftJustifiedCase{3.0e38f, 8, 3, "3.00e+38"}, LeftJustifiedCase{-1.0e20f, 6, 2, "-1e+20"},
+        // A rounding carry gives up a decimal rather than the width.
+        LeftJustifiedCase{9999.9999f, 8, 3, "10000.00"}));
+
+TEST(LeftJustifiedWithin, RefusesAWidthThatNoFormOfTheValueFits) {
+  char buffer[9];
+  EXPECT_EQ(FormatLeftJustifiedWithin(buffer, sizeof buffer, -1.0e20f, 5, 2), 0);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(FormatLeftJustifiedWithin(buffer, sizeof buffer, 1.5f, 9, 2), 0);
+  EXPECT_STREQ(buffer, "");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // the current layout, with its keyed database and companion files. IN is
 // opened from a private copy, so it stays as it was. What the save will not
 // keep (labels it cuts or merges, definition fields that the configuration
-// leaves out) is warned about on standard error.
+// leaves out, user-table rows, points and functions it drops) is warned
+// about on standard error.
 #include <memory>
 
 #include "command.h"
@@ -14,6 +15,7 @@
 #include "options.h"
 #include "private_copy.h"
 #include "stored_model.h"
+#include "table_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -44,6 +46,7 @@ Command AddConvertCommand(CLI::App& root) {
             session.Open(copy.Model());
             ReportWarnings(LabelWarnings(session.Inventory()));
             ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
+            ReportWarnings(UserTableWarnings(session.Inventory()));
             // The save carries the keyed database to a name that has none,
             // and the older format's files; the custom units go along here.
             if (args->force) RemoveKeyedDatabase(out);

@@ -1,7 +1,8 @@
 // pipedb info MODEL: what a model is, as its file stores it (version and
 // project texts, settings, time stamps, change counts, record store use),
-// the objects that opening it gives, counted by type, and the labels that a
-// save would cut or merge.
+// the objects that opening it gives, counted by type, its load combinations
+// (how many, and whether they are the defaults), and what a save would not
+// keep (labels it cuts or merges, user-table rows, points and functions).
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "command.h"
 #include "label_warnings.h"
 #include "library_session.h"
+#include "load_combinations.h"
 #include "model_paths.h"
 #include "modeldb/database_file.h"
 #include "object_counts.h"
@@ -16,6 +18,7 @@
 #include "output.h"
 #include "private_copy.h"
 #include "stored_model.h"
+#include "table_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -166,6 +169,7 @@ void PrintText(const nlohmann::json& info) {
   PrintLine("rows", info["rows"].dump());
   PrintLine("keyed database", KeyedDatabase(info["keyedDatabase"]));
   if (info.contains("model")) PrintLine("model", DescribeModelCounts(info["model"]));
+  if (info.contains("loadCombinations")) PrintLine("combinations", DescribeLoadCombinations(info["loadCombinations"]));
   for (const char* group : {"objects", "elementData"}) {
     if (!info.contains(group)) continue;
     std::string counts;
@@ -194,7 +198,10 @@ Command AddInfoCommand(CLI::App& root) {
             LibrarySession session(args->open);
             session.Open(copy.Model());
             info.update(CountObjects(session.Inventory()));
+            info["loadCombinations"] = SummariseLoadCombinations(session.Inventory());
             info["warnings"] = LabelWarnings(session.Inventory());
+            for (nlohmann::json& warning : UserTableWarnings(session.Inventory()))
+              info["warnings"].push_back(std::move(warning));
             if (args->json)
               PrintJson(info);
             else

@@ -3,6 +3,7 @@
 // load settings.
 #include "dump_members.h"
 #include "dump_values.h"
+#include "load_combinations.h"
 #include "tarvexpipedb/pipe_dynamic_settings.h"
 #include "tarvexpipedb/pipe_load.h"
 #include "tarvexpipedb/pipe_load_combo.h"
@@ -36,6 +37,8 @@ DumpJson FactorCells(const Combo& c) {
 
 constexpr Member<Combo> kComboMembers[] = {
     {"count", [](const Combo& c) { return DumpJson(c.GetCount()); }},
+    // The masks of the combination record and the cases they combine.
+    {"combinations", CombinationRows},
     {"factorCells", FactorCells},
     {"groupPositions",
      [](const Combo& c) { return ValuesBy(CLoadBuff::kGroups, [&](int i) { return c.GetGroupPosition(i); }, Shown); }},

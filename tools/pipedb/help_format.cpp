@@ -22,4 +22,11 @@ std::string HelpFormatter::make_option_usage(const CLI::Option* option) const {
   return option->get_required() ? name : "[" + name + "]";
 }
 
+void GroupAsCommands(CLI::App& app) {
+  for (CLI::App* sub : app.get_subcommands({})) {
+    sub->group("Commands");
+    GroupAsCommands(*sub);
+  }
+}
+
 }  // namespace pipedb

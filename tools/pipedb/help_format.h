@@ -14,4 +14,7 @@ class HelpFormatter : public CLI::Formatter {
   std::string make_option_usage(const CLI::Option* option) const override;
 };
 
+// Lists every command and subcommand of `app` under "Commands".
+void GroupAsCommands(CLI::App& app);
+
 }  // namespace pipedb

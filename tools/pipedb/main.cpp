@@ -22,10 +22,11 @@ int main(int argc, char** argv) {
   commands.push_back(pipedb::AddDumpCommand(app));
   commands.push_back(pipedb::AddRecordsCommand(app));
   commands.push_back(pipedb::AddConvertCommand(app));
+  commands.push_back(pipedb::AddLibCommand(app));
   commands.push_back(pipedb::AddVersionCommand(app));
   commands.push_back(pipedb::AddHelpCommand(app));
 
-  for (const pipedb::Command& command : commands) command.app->group("Commands");
+  pipedb::GroupAsCommands(app);
 
   if (int status = pipedb::CheckCommandName(app, argc, argv); status != 0) return status;
   try {

@@ -1,0 +1,76 @@
+// Takes bytes as a small record store with its row index and a combination
+// record, analyses the load cases of the rows, sets the combination table up
+// as an open does, takes an edited table back as SetLoadBuff does and asks
+// for the defaults again. Nothing may read or write outside the store, no
+// walk may loop, and no factor chain may be written through a record that
+// is not its own.
+//
+// Input: byte 0 the row count (below 64), byte 1 the record that ModelHeader
+// word 690 names, byte 2 the seismic, wind, response and pitch counts (two
+// bits each), byte 3 the piping code, then a 16-bit record index per
+// position, then the records, 80 bytes each, at most 64.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "facade/load_case_analysis.h"
+#include "facade/load_combinations.h"
+#include "facade/family_steps.h"
+#include "store/byte_order.h"
+#include "store/header_layout.h"
+#include "store/model_state.h"
+#include "store/record_store.h"
+#include "store/row_index.h"
+#include "store/store_counters.h"
+#include "tarvexpipedb/object_inventory.h"
+
+namespace {
+
+namespace mh = tarvex::model_header;
+
+constexpr int kMaxPositions = 63;
+constexpr int kMaxFuzzRecords = 64;
+
+// Blocks enough for the records given, plus free blocks for the chains the
+// table may need.
+void LoadStore(const uint8_t* data, size_t size) {
+  int records = std::min<int>(static_cast<int>(size / tarvex::kRecordSize), kMaxFuzzRecords);
+  int blocks = records / tarvex::kRecordsPerBlock + 4;
+  for (int b = 1; b <= blocks; ++b) tarvex::State().blocks[static_cast<size_t>(b)] = std::make_unique<tarvex::RecordBlock>();
+  tarvex::SetBlockCount(blocks);
+  tarvex::SetRecordCount(blocks * tarvex::kRecordsPerBlock);
+  for (int i = 0; i < records; ++i) std::memcpy(tarvex::GetRecord(i + 1), data + i * tarvex::kRecordSize, tarvex::kRecordSize);
+  for (int i = records + 1; i <= tarvex::RecordCount(); ++i) tarvex::GetRecord(i)[0] = static_cast<uint8_t>(tarvex::kFreeRecordType);
+  tarvex::RebuildFreeList();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 4) return 0;
+  tarvex::ResetState();
+  const int rows = data[0] % (kMaxPositions + 1);
+  tarvex::SetModelHeaderWord(mh::kLoadComboRecord, data[1]);
+  tarvex::SetModelHeaderWord(mh::kSeismicCaseCount, data[2] & 3);
+  tarvex::SetModelHeaderWord(mh::kWindCaseCount, (data[2] >> 2) & 3);
+  tarvex::SetModelHeaderWord(mh::kResponseCaseCount, (data[2] >> 4) & 3);
+  tarvex::SetModelHeaderWord(mh::kPitchCaseCount, (data[2] >> 6) & 3);
+  tarvex::SetModelHeaderWord(mh::kPipingCode, data[3]);
+  size_t at = 4;
+  for (int p = 1; p <= rows && at + 2 <= size; ++p, at += 2) tarvex::SetRowIndexEntry(p, tarvex::ReadWord(data + at));
+  tarvex::StoreRowCount(rows);
+  LoadStore(data + at, size - std::min(size, at));
+
+  CObjectInventory inventory;
+  tarvex::SetUpLoadCombinations(inventory, false);
+  CPipeLoadCombo* combo = tarvex::LoadCombinationObject(inventory, false);
+  if (!combo) return 0;
+  CLoadBuff buffer{};
+  tarvex::CopyTableToBuffer(*combo, buffer);
+  std::memcpy(buffer.factorCells[0][1], "0.505", CLoadBuff::kCellSize);  // no NUL in the cell
+  std::memcpy(buffer.factorCells[11][31], "2", 2);
+  tarvex::TakeTableFromBuffer(*combo, buffer);
+  tarvex::SetUpLoadCombinations(inventory, true);
+  return 0;
+}

@@ -1,0 +1,89 @@
+// The weight of a reducer: the mean of the two pipe sections' metal areas
+// over the length to the next connected point, times the density.
+#include <string>
+
+#include "facade/definition_record.h"
+#include "facade/fitting_records.h"
+#include "facade/material_record.h"
+#include "facade/record_fields.h"
+#include "geometry/point_geometry.h"
+#include "geometry/point_records.h"
+#include "library/library_access.h"
+#include "store/record_store.h"
+#include "tarvexpipedb/pipe_units.h"
+#include "text/left_justified.h"
+#include "text/length_parsers.h"
+#include "facade/piping_fields.h"
+#include "units/unit_tables.h"
+
+namespace tarvex {
+namespace rr = row_record;
+namespace mr = material_record;
+
+namespace {
+
+constexpr double kPi = 3.1415926536;
+// The material type of a material that is not in the pipe library. Its
+// field keeps 3 characters, so that is what is compared.
+constexpr const char* kNonStandardType = "NST";
+constexpr int kWeightWidth = 8;
+constexpr int kWeightDecimals = 2;
+
+double InputFactor(TarvexPipeDb::TarvexPipeUnitTypes type) { return CurrentUnitFactor(type, true); }
+
+double LengthField(RecordView record, int offset) {
+  int32_t error = 0;
+  double value = ParseLength(FieldText(record, offset).text, error);
+  return error ? 0 : value;
+}
+
+// Outside diameter squared less inside diameter squared, in inches.
+double MetalOfSection(RecordView definition) {
+  double inch = InputFactor(TarvexPipeDb::UnitLengthInch);
+  double outside = LengthField(definition, definition_record::kDefValues[0]) / inch;
+  double wall = LengthField(definition, definition_record::kDefValues[1]) / inch;
+  double inside = outside - 2 * wall;
+  return outside * outside - inside * inside;
+}
+
+// In pounds per cubic inch.
+double Density(RecordView material) {
+  std::string type = WithoutTrailingSpaces(material.Text(mr::kMaterialType, mr::kMaterialTypeWidth));
+  int32_t error = 0;
+  if (type.empty() || type.compare(0, 3, kNonStandardType) == 0) {
+    double density = ParseInchFraction(FieldText(material, mr::kDensity).text, error);
+    return error ? 0 : density / InputFactor(TarvexPipeDb::UnitDensity);
+  }
+  return LibraryMaterialDensity(type);
+}
+
+}  // namespace
+
+void ComputeReducerWeight(RecordView reducer, int position) {
+  uint8_t* bytes = RecordAtRow(position);
+  if (!bytes) return;
+  RecordView row(bytes);
+  uint8_t* definition = LinkedRecordOfType(row, rr::kDefinition, definition_record::kType);
+  uint8_t* material = LinkedRecordOfType(row, rr::kMaterial, mr::kType);
+  int next = NextConnectedPointRow(position);
+  if (!definition || !material || !next) return;
+  RecordView nextRow(RecordAtRow(next));
+  uint8_t* nextDefinition = LinkedRecordOfType(nextRow, rr::kDefinition, definition_record::kType);
+  if (!nextDefinition) return;
+
+  Vec3 end = PointOf(nextRow);
+  if (nextRow.Type() == rr::kBendType) {
+    uint8_t* nearTangent = LinkedRecordOfType(nextRow, rr::kBendNear, bend_record::kType);
+    if (!nearTangent) return;
+    end = BendPointOf(RecordView(nearTangent));
+  }
+  double length = Length(end - PointOf(row)) / InputFactor(TarvexPipeDb::UnitLength);
+  double metal = MetalOfSection(RecordView(definition)) + MetalOfSection(RecordView(nextDefinition));
+  double weight = Density(RecordView(material)) * length * kPi / 8 * metal * InputFactor(TarvexPipeDb::UnitWeight);
+
+  char text[kNumberFieldWidth + 8];
+  FormatLeftJustifiedWithin(text, sizeof text, static_cast<float>(weight), kWeightWidth, kWeightDecimals);
+  reducer.SetText(reducer_record::kValue, kNumberFieldWidth, text);
+}
+
+}  // namespace tarvex

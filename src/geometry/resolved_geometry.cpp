@@ -1,0 +1,95 @@
+#include "geometry/resolved_geometry.h"
+
+#include <memory>
+#include <utility>
+
+#include "facade/center_record.h"
+#include "geometry/point_geometry.h"
+#include "geometry/point_records.h"
+#include "store/model_state.h"
+#include "store/record_store.h"
+#include "store/row_index.h"
+
+namespace tarvex {
+namespace rr = row_record;
+
+namespace {
+
+// Puts a copy of the store and the header blocks in place of the model in
+// hand for as long as it lives; the model in hand comes back untouched.
+class CopyInPlace {
+ public:
+  CopyInPlace() {
+    ModelState& state = State();
+    header_ = state.header;
+    for (size_t b = 0; b < state.blocks.size(); ++b) {
+      std::unique_ptr<RecordBlock> copy;
+      if (state.blocks[b]) copy = std::make_unique<RecordBlock>(*state.blocks[b]);
+      blocks_[b] = std::exchange(state.blocks[b], std::move(copy));
+    }
+  }
+  ~CopyInPlace() {
+    ModelState& state = State();
+    state.header = header_;
+    for (size_t b = 0; b < state.blocks.size(); ++b) state.blocks[b] = std::move(blocks_[b]);
+  }
+  CopyInPlace(const CopyInPlace&) = delete;
+  CopyInPlace& operator=(const CopyInPlace&) = delete;
+
+ private:
+  HeaderBlocks header_;
+  std::array<std::unique_ptr<RecordBlock>, kMaxBlocks + 1> blocks_;
+};
+
+ResolvedBend BendAt(RecordView row) {
+  ResolvedBend bend;
+  bend.computed = HasRowFlag(row, row_flags::kBendComputed);
+  if (uint8_t* centre = LinkedRecordOfType(row, rr::kBendCentre, center_record::kType)) {
+    bend.radius = RecordView(centre).Float(center_record::kRadius);
+    bend.centre = CentrePointOf(RecordView(centre));
+  }
+  if (uint8_t* nearTangent = LinkedRecordOfType(row, rr::kBendNear, bend_record::kType))
+    bend.nearTangent = BendPointOf(RecordView(nearTangent));
+  if (uint8_t* farTangent = LinkedRecordOfType(row, rr::kBendFar, bend_record::kType))
+    bend.farTangent = BendPointOf(RecordView(farTangent));
+  if (uint8_t* mid = LinkedRecordOfType(row, rr::kBendMid, bend_record::kType)) {
+    bend.hasMid = true;
+    bend.mid = BendPointOf(RecordView(mid));
+  }
+  return bend;
+}
+
+ResolvedPosition PositionAt(int position) {
+  ResolvedPosition resolved;
+  resolved.position = position;
+  if (!IsPointRowAt(position)) return resolved;
+  RecordView row(RecordAtRow(position));
+  resolved.isPointRow = true;
+  resolved.label = row.Text(rr::kLabel, rr::kLabelLength);
+  resolved.point = PointOf(row);
+  resolved.isBend = row.Type() == rr::kBendType;
+  if (resolved.isBend) resolved.bend = BendAt(row);
+  return resolved;
+}
+
+}  // namespace
+
+// Between its two geometry steps the save frees the positions above the
+// highest row or comment it wrote; the copy keeps them, as they can only
+// hold records that are neither (a damaged file).
+ResolvedGeometry ResolveGeometryOfCopy() {
+  const int rows = RowCount();
+  CopyInPlace copy;
+  GeometryWalks afterRowsWritten(WalkOrderOfStore());
+  ResolvePointsAndBendsOfRows(afterRowsWritten);
+  if (RowCount() > 0) {
+    GeometryWalks lastCheck(WalkOrderOfStore());
+    CheckRowsForSave(lastCheck);
+  }
+  ResolvedGeometry geometry;
+  geometry.positions.reserve(static_cast<size_t>(rows));
+  for (int position = 1; position <= rows; ++position) geometry.positions.push_back(PositionAt(position));
+  return geometry;
+}
+
+}  // namespace tarvex

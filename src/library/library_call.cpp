@@ -1,0 +1,55 @@
+#include "library/library_call.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "config/settings_lookup.h"
+#include "platform/files.h"
+#include "store/model_state.h"
+
+namespace tarvex {
+namespace {
+
+constexpr const char* kLibrarySetting = "DUCTORA_LIB";
+constexpr const char* kMenuFile = "plibmenu.mnu";
+
+std::unique_ptr<LibrarySource> OpenNamedFile(const char* name) {
+  if (name == nullptr || *name == '\0') return nullptr;
+  return PipeLibrary::OpenFileSource(name);
+}
+
+void DeleteMenuFile() {
+  std::string folder = GetCurrentFolder();
+  std::string path = folder.empty() ? kMenuFile : (std::filesystem::path(folder) / kMenuFile).string();
+  if (std::remove(path.c_str()) != 0)
+    std::fprintf(stderr, "Could not delete '%s': %s\n", kMenuFile, std::strerror(errno));
+}
+
+}  // namespace
+
+void OpenPipeLibrary(const char* fileName) {
+  PipeLibraryState& library = State().library;
+  if (library.open) return;
+  std::unique_ptr<LibrarySource> source = OpenNamedFile(GetConfigValue(kLibrarySetting));
+  if (!source) source = OpenNamedFile(fileName);
+  library.open = PipeLibrary::Read(std::move(source));
+}
+
+void ClosePipeLibrary() {
+  PipeLibraryState& library = State().library;
+  if (!library.open) return;
+  DeleteMenuFile();
+  library.open.reset();
+}
+
+LibraryCall::LibraryCall(const char* fileName) {
+  static const auto empty = std::make_shared<const PipeLibrary>();
+  OpenPipeLibrary(fileName);
+  library_ = State().library.open ? State().library.open : empty;
+}
+
+LibraryCall::~LibraryCall() { ClosePipeLibrary(); }
+
+}  // namespace tarvex

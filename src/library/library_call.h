@@ -1,0 +1,34 @@
+#pragma once
+// Every library query opens the library at its start and closes it at its
+// end; nothing of it is kept between calls.
+#include "library/pipe_library.h"
+
+namespace tarvex {
+
+// Opens the library unless it is open already: the file the setting
+// "DUCTORA_LIB" names, else (no such setting, or that file cannot be
+// opened) `fileName`. A library that cannot be opened or read stays
+// closed, and the queries answer as from an empty library.
+void OpenPipeLibrary(const char* fileName);
+// When open: deletes "plibmenu.mnu" from the current folder, writing to
+// standard error when that fails, and closes the library.
+void ClosePipeLibrary();
+
+// One query's hold on the library: opened by the constructor, closed by the
+// destructor. A query called inside another closes the library at its own
+// end, as the outer one's close then finds it closed; the library object
+// stays valid for the outer query until it ends.
+class LibraryCall {
+ public:
+  explicit LibraryCall(const char* fileName);
+  ~LibraryCall();
+  LibraryCall(const LibraryCall&) = delete;
+  LibraryCall& operator=(const LibraryCall&) = delete;
+
+  const PipeLibrary& Library() const { return *library_; }
+
+ private:
+  std::shared_ptr<const PipeLibrary> library_;
+};
+
+}  // namespace tarvex
