@@ -57,6 +57,8 @@ TEST_F(PipedbMessages, UsageErrorsAndFailuresSayWhatIsWrong) {
       {{"dupm"}, 2, "did you mean 'dump'?", ""},
       {{"xyz"}, 2, "pipedb: unknown command 'xyz'\nSee 'pipedb help'.", "did you mean"},
       {{"help", "conver"}, 2, "pipedb: unknown command 'conver'; did you mean 'convert'?", ""},
+      {{"lib", "list", "x"}, 2, "pipedb: type: not a number: x", ""},
+      {{"lib", "show", "A53", "--type", "11"}, 2, "--type: 11 is outside 1 .. 10", ""},
       // Arguments and options.
       {{"info"}, 2, "pipedb: model is required\nSee 'pipedb help info'.", ""},
       {{"info", "--bogus", "@/pipe.dbs"}, 2, "pipedb: ", "Run with --help"},
@@ -119,6 +121,7 @@ TEST_F(PipedbMessages, HelpShowsOptionsAsTheyAreWritten) {
       {"records", {"  --type N  "}},
       {"convert", {"Usage: pipedb convert [OPTIONS] IN OUT\n", "  --force  "}},
       {"help", {"[COMMAND]"}},
+      {"lib", {"Commands:\n", "  list ", "  show "}},
   };
   for (const HelpCase& c : cases) {
     RunResult run = c.command[0] ? RunPipedb({"help", c.command}) : RunPipedb({"help"});
