@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sstream>
+
 #include "model_file_builder.h"
 #include "run_pipedb.h"
 #include "support/temp_folder.h"
@@ -57,6 +59,7 @@ TEST_F(PipedbMessages, UsageErrorsAndFailuresSayWhatIsWrong) {
       {{"dupm"}, 2, "did you mean 'dump'?", ""},
       {{"xyz"}, 2, "pipedb: unknown command 'xyz'\nSee 'pipedb help'.", "did you mean"},
       {{"help", "conver"}, 2, "pipedb: unknown command 'conver'; did you mean 'convert'?", ""},
+      {{"help", "lib", "lst"}, 2, "pipedb: unknown command 'lst'; did you mean 'list'?", ""},
       {{"lib", "list", "x"}, 2, "pipedb: type: not a number: x", ""},
       {{"lib", "show", "A53", "--type", "11"}, 2, "--type: 11 is outside 1 .. 10", ""},
       // Arguments and options.
@@ -122,15 +125,22 @@ TEST_F(PipedbMessages, HelpShowsOptionsAsTheyAreWritten) {
       {"convert", {"Usage: pipedb convert [OPTIONS] IN OUT\n", "  --force  "}},
       {"help", {"[COMMAND]"}},
       {"lib", {"Commands:\n", "  list ", "  show "}},
+      {"lib list", {"Usage: pipedb lib list [OPTIONS] [TYPE]\n", "  TYPE  ", "  --lib FILE  "}},
+      {"lib show", {"Usage: pipedb lib show [OPTIONS] NAME\n", "  --type TYPE  "}},
   };
   for (const HelpCase& c : cases) {
-    RunResult run = c.command[0] ? RunPipedb({"help", c.command}) : RunPipedb({"help"});
+    std::vector<std::string> words = {"help"};
+    std::istringstream command(c.command);
+    for (std::string word; command >> word;) words.push_back(word);
+    RunResult run = RunPipedb(words);
     ASSERT_EQ(run.status, 0) << c.command;
     for (const std::string& part : c.shown) EXPECT_THAT(run.out, HasSubstr(part)) << c.command;
     for (const char* artefact : {"FILE:", ":INT", "REQUIRED", "TEXT", "[-128", "Subcommands", "SUBCOMMAND"})
       EXPECT_THAT(run.out, Not(HasSubstr(artefact))) << c.command;
-    if (c.command[0]) {
-      EXPECT_EQ(RunPipedb({c.command, "--help"}).out, run.out) << c.command;
+    if (words.size() > 1) {
+      words.erase(words.begin());
+      words.push_back("--help");
+      EXPECT_EQ(RunPipedb(words).out, run.out) << c.command;
     }
   }
 }
