@@ -1,5 +1,6 @@
 // Opening and saving generated models of 1,000 and 9,999 rows through the
-// facade, against plain reading and writing of the same file's bytes. Each
+// facade, against plain reading and writing of the same file's bytes, and
+// against turning the model into its JSON document and back. Each
 // run of rows shares a definition and a material; every tenth row is a bend
 // whose geometry the save computes (tests/support/bend_run_model.h).
 // BM_OpenAndSaveGoals reports, from one run, the open and save of the large
@@ -16,10 +17,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "facade/row_record.h"
 #include "geometry/point_records.h"
+#include "model_document.h"
 #include "store/model_state.h"
 #include "store/row_index.h"
 #include "support/bend_run_model.h"
@@ -96,6 +99,39 @@ void BM_OpenAndSave(benchmark::State& state) {
   state.counters["rows"] = rows;
 }
 BENCHMARK(BM_OpenAndSave)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The model turned into its JSON document (written to a file) and the
+// document back into a new model that is saved: what `pipedb convert
+// MODEL OUT.json` and `pipedb convert OUT.json MODEL2.dbs` do in-process.
+void BM_ToJsonAndBack(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const fs::path model = ModelFile(rows);
+  const fs::path document = Folder() / ("document" + std::to_string(rows) + ".json");
+  const fs::path copy = Folder() / ("fromjson" + std::to_string(rows) + ".dbs");
+  size_t documentBytes = 0;
+  for (auto _ : state) {
+    tarvex::ResetState();
+    CTarvexPipeDb db;
+    if (!db.OpenFile(model.c_str())) state.SkipWithError("open failed");
+    {
+      std::ofstream out(document, std::ios::binary | std::ios::trunc);
+      out << pipedb::DocumentText(*db.GetAllPipeObjects());
+    }
+    db.NewFile();
+    std::ifstream in(document, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string text = std::move(read).str();
+    documentBytes = text.size();
+    pipedb::BuildModel(pipedb::ParseDocument(text), *db.GetAllPipeObjects());
+    if (!db.SaveFile(copy.c_str(), false)) state.SkipWithError("save failed");
+    db.Exit();
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+  state.counters["rows"] = rows;
+  state.counters["documentBytes"] = static_cast<double>(documentBytes);
+}
+BENCHMARK(BM_ToJsonAndBack)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndWriteBytes(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The main job on a fresh machine: installs what is missing, builds the
 # library, its sibling libraries and pipedb (nothing else, one progress
-# line), saves a new model and shows it with `pipedb info`.
-#   scripts/run.sh [FOLDER]   the model goes to FOLDER/model.dbs and stays there;
-#                             without FOLDER it goes to a temporary folder that is
+# line), makes the example pump discharge line from its model document,
+# saves it, shows it with `pipedb info` and draws it with `pipedb plot`.
+#   scripts/run.sh [FOLDER]   the model and its picture go to FOLDER and stay there;
+#                             without FOLDER they go to a temporary folder that is
 #                             removed at the end
 #   JOBS=4 scripts/run.sh     at most 4 parallel build jobs
 set -euo pipefail
@@ -17,6 +18,14 @@ else
   folder=$(mktemp -d)
   trap 'rm -rf "$folder"' EXIT
 fi
-model="$(cd "$folder" && pwd)/model.dbs"
-build/bin/pipedb new "$model"
+folder="$(cd "$folder" && pwd)"
+model="$folder/pump-discharge.dbs"
+picture="$folder/pump-discharge.svg"
+build/bin/pipedb convert --force examples/pump-discharge.json "$model"
 build/bin/pipedb info "$model"
+build/bin/pipedb plot "$model" -o "$picture" --labels
+if [ $# -gt 0 ]; then
+  echo
+  echo "model:   $model"
+  echo "picture: $picture"
+fi

@@ -1,11 +1,13 @@
 // The tool's reader of model files as stored: any bytes must give a model
-// whose blocks and records lie within what was read, and the walk of its
-// rows to their definitions' companion records must stay within them too.
+// whose blocks and records lie within what was read, and the walks of its
+// rows to their definitions' companion records and to every record they
+// link (the damaged-link warnings) must stay within them too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "damaged_links.h"
 #include "definition_extras.h"
 #include "stored_model.h"
 #include "tarvexpipedb/object_inventory.h"
@@ -20,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Without a configuration object the option is off, so the walk runs.
   CObjectInventory noConfiguration;
   sum += static_cast<unsigned>(pipedb::DroppedDefinitionExtras(model, noConfiguration).size());
+  sum += static_cast<unsigned>(pipedb::DamagedLinkWarnings(model).size());
   return static_cast<int>(sum & 0);
 }

@@ -7,6 +7,13 @@
 // A pipe definition (type 8): the section data that rows share by label.
 // Float members without a value hold the no-value marker; that is their
 // default, so a new definition is not the same as itself (IsSameAs).
+//
+// The nominal size is saved as a size name (sizeText) while isNamedSize is
+// set, else as the number nominalSize. A new definition starts as a named
+// size with an empty name: when the name is empty and nominalSize has a
+// value (SetNominalSize alone), the save writes the number as an unnamed
+// size, and the model reopens with isNamedSize 0 and that number. A size
+// named "Other" is saved as its number too, and the save clears isNamedSize.
 class TARVEX_API CPipeDef : public CPipeObject {
  public:
   static constexpr int kDefValueCount = 6;

@@ -51,6 +51,17 @@ class TARVEX_API CPipeLoadCombo : public CPipeObject {
   bool IsSameAs(const CPipeObject& other) const override;
   using CPipeObject::IsSameAs;
 
+  // The table through the callers' buffer. GetLoadBuff copies every factor
+  // cell, the case flags, case counts, group positions and layout values
+  // into the buffer and answers the number of combinations in use.
+  // SetLoadBuff takes the buffer into this object and into the model's
+  // combination record (when it has one) and answers whether any factor
+  // changed its value; such a change, or a different number of
+  // combinations, makes the table the caller's. A null buffer changes
+  // nothing and gives 0 or false.
+  int GetLoadBuff(CLoadBuff* buffer) const;
+  bool SetLoadBuff(const CLoadBuff* buffer);
+
   // Number of combinations in use.
   int32_t GetCount() const { return count_; }
   void SetCount(int32_t count) { count_ = count; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "tarvexpipedb/export.h"
 #include "tarvexpipedb/pipe_lib_types.h"
@@ -29,11 +30,9 @@ using TarvexProgressCallback = int32_t (*)(int32_t code, int32_t position, int32
 // a process works on one model at a time.
 //
 // Copies share one inventory; the last facade that holds it deletes it with
-// its objects. Paths of more than 259 characters are refused, never cut.
+// its objects. Paths are taken as the system takes them, of any length.
 class TARVEX_API CTarvexPipeDb {
  public:
-  static constexpr int kPathSize = 260;  // 259 characters and a NUL
-
   CTarvexPipeDb();
   CTarvexPipeDb(const CTarvexPipeDb& other);
   CTarvexPipeDb& operator=(const CTarvexPipeDb& other);
@@ -43,14 +42,14 @@ class TARVEX_API CTarvexPipeDb {
   // this facade still holds it); GetAllPipeObjects answers null afterwards.
   void Exit();
   void SetCallback(TarvexProgressCallback callback);
-  // False, with the name kept as it was, for a name longer than 259 characters.
+  // The configuration and pipe-library files to use (null is none); true.
   bool SetCNFFilename(const char* name);
   bool SetLibFilename(const char* name);
 
   // Null before the first NewFile or OpenFile, and after Exit.
   CObjectInventory* GetAllPipeObjects() const;
   // The path of the current model file as it was given to OpenFile or SaveFile.
-  const char* GetModelPath() const { return modelPath_; }
+  const char* GetModelPath() const { return modelPath_.c_str(); }
 
   // A new, empty model from the defaults of new models and the configuration.
   bool NewFile();
@@ -60,11 +59,14 @@ class TARVEX_API CTarvexPipeDb {
   // hand is then left as it was.
   bool OpenFile(const char* path);
   // Writes the model to the path's base name with ".dbs", or ".bak" when
-  // `backup` is set, and makes the path the model path. False, with the
-  // model path and names as they were, when the file could not be written.
+  // `backup` is set, and makes the path the model path. A path whose
+  // extension is ".dbs" in any case is written under that name ("UP.DBS"
+  // writes "UP.DBS"). False, with the model path and names as they were and
+  // errno holding the system's reason, when the file could not be written.
   bool SaveFile(const char* path, bool backup);
   // Re-reads a file that an analysis has updated and copies its analysis
-  // values into the objects in hand.
+  // values into the objects in hand. False when the file could not be read
+  // (and the user declined to take what could be read).
   bool UpdateAnalysisData(const char* path);
 
   // Reads the configuration file into the CPipeCNF object and the defaults
@@ -129,7 +131,7 @@ class TARVEX_API CTarvexPipeDb {
 
   std::shared_ptr<CObjectInventory> inventory_;
   TarvexProgressCallback callback_ = nullptr;
-  char modelPath_[kPathSize] = {};
-  char cnfFileName_[kPathSize] = {};
-  char libFileName_[kPathSize] = {};
+  std::string modelPath_;
+  std::string cnfFileName_;
+  std::string libFileName_;
 };

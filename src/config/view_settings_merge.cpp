@@ -137,7 +137,6 @@ std::optional<std::filesystem::path> ModelFileOf(const std::string& modelPath) {
   std::string path = modelPath;
   path.resize(static_cast<size_t>(TrimTrailingSpaces(path.data()) - path.data()));
   if (!EqualIgnoringCase(SplitPath(path).extension.c_str(), kModelFileExtension)) path += kModelFileExtension;
-  if (IsPathTooLong(path)) return std::nullopt;
   return FindFileIgnoringCase(path);
 }
 

@@ -22,7 +22,7 @@ namespace dr = definition_record;
 namespace cr = companion_record;
 
 constexpr SharedRecordPlace kDefinitionPlace{row_record::kDefinition, row_flags::kNewDef, dr::kType, dr::kLabel,
-                                             dr::kLabelWidth};
+                                             dr::kLabelWidth, NumberedFamily::kDefinitionLabel};
 
 // A size named "Other" stands for a size given as a number.
 constexpr const char* kOtherSize = "Other";
@@ -57,10 +57,13 @@ void WriteValueIfGiven(RecordView record, int offset, float value) {
 }
 
 // The nominal size as a size name (flag bit set) or as a number; a size
-// named "Other" is written as its number and stops being a named size.
+// named "Other" is written as its number and stops being a named size. A
+// named size without a name but with a number (a new definition given only
+// SetNominalSize) is written as the number, so the value is not lost.
 void WriteNominalSize(CPipeDef& definition, RecordView record) {
   bool other = std::strcmp(definition.GetSizeText(), kOtherSize) == 0;
-  bool named = definition.IsNamedSize() != 0 && !other;
+  bool onlyNumber = definition.GetSizeText()[0] == '\0' && !IsNoValue(definition.GetNominalSize());
+  bool named = definition.IsNamedSize() != 0 && !other && !onlyNumber;
   SetFlagBit(record, dr::kFlags, dr::kNamedSizeFlag, named);
   if (named) {
     record.SetText(dr::kSize, dr::kSizeWidth, std::string(definition.GetSizeText()).substr(0, dr::kSizeNameLength));
@@ -90,14 +93,14 @@ void FillDefinitionRecord(CPipeDef& definition, RecordView record, bool withExtr
 }
 
 // A new definition record with its companion, blank, at the front of the
-// definition list; 0 when the store can give no record.
-int NewDefinitionRecord(const CPipeDef& definition) {
+// definition list, holding the stored label (3 characters at most, so it
+// never runs into the size); 0 when the store can give no record.
+int NewDefinitionRecord(const CPipeDef& definition, const std::string& stored) {
   int index = TakeRecord(dr::kType);
   if (!index) return 0;
   RecordView record(GetRecord(index));
   BlankDefinitionFields(record);
-  // A label longer than the field is cut there and never runs into the size.
-  record.SetText(dr::kLabel, dr::kLabelWidth, std::string(definition.GetLabel()).substr(0, dr::kLabelLength));
+  record.SetText(dr::kLabel, dr::kLabelWidth, stored.substr(0, dr::kLabelLength));
   SetFlagBit(record, dr::kFlags, dr::kNamedSizeFlag, definition.IsNamedSize() != 0);
   if (int companion = TakeRecord(cr::kType)) {
     BlankCompanionFields(RecordView(GetRecord(companion)));
@@ -135,16 +138,19 @@ std::unique_ptr<CPipeDef> ReadDefinition(RecordView record, bool withExtras) {
 
 std::unique_ptr<CPipeDef> ReadRowDefinition(RecordView rowRecord, CPipeRow& row, PipingReadContext& context) {
   std::unique_ptr<CPipeDef> made;
-  row.SetDefId(ReadSharedObject(rowRecord, kDefinitionPlace, context.definitions, made, [&](RecordView record) {
-    return ReadDefinition(record, context.settings.definitionExtras);
-  }));
+  row.SetDefId(ReadSharedObject(rowRecord, kDefinitionPlace, context.definitions, made,
+                                [&](RecordView record, const std::string&) {
+                                  return ReadDefinition(record, context.settings.definitionExtras);
+                                }));
   return made;
 }
 
 void WriteDefinition(CPipeDef* definition, RecordView rowRecord, PipingWriteContext& context) {
+  const std::string stored =
+      definition ? context.definitionLabels.For(*definition) : std::string();
   WriteSharedRecord(
-      rowRecord, kDefinitionPlace, definition ? definition->GetLabel() : nullptr, context.definitionRecords,
-      [&] { return NewDefinitionRecord(*definition); },
+      rowRecord, kDefinitionPlace, definition ? stored.c_str() : nullptr, context.definitionRecords,
+      [&] { return NewDefinitionRecord(*definition, stored); },
       [&](RecordView record) { FillDefinitionRecord(*definition, record, context.settings.definitionExtras); });
 }
 

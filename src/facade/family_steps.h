@@ -51,6 +51,10 @@ void ReleaseOldRowRecords(SaveContext& context);
 // 0 for an object that is not written here. The facade makes the position
 // the current row and raises context.highestPositionWritten to it.
 int WriteRowPosition(SaveContext& context, CPipeObject& object);
+// Rows: the whole labels of the definitions, materials and load cases that
+// the rows name go to the model database, under the labels their records
+// hold (stored_label_steps.cpp).
+void KeepWholeLabels(SaveContext& context);
 // Point geometry (point_geometry_steps.cpp): the coordinates of every point
 // and the geometry of every bend, resolved from the rows just written.
 void ResolvePointsAndBends(SaveContext& context);

@@ -7,6 +7,7 @@
 
 #include "facade/continuation_record.h"
 #include "facade/dynamic_settings_record.h"
+#include "facade/load_cases.h"
 #include "facade/load_record.h"
 #include "facade/record_fields.h"
 #include "facade/restraint_records.h"
@@ -92,7 +93,7 @@ std::optional<PointCases> MarkPointLoadCase(RecordView row) {
   uint8_t* bytes = LinkedRecord(row, row_record::kLoadCase);
   if (!bytes || RecordView(bytes).Type() != load_record::kType) return std::nullopt;
   RecordView load(bytes);
-  if (const auto entry = FindWorksheetEntry(load.Text(load_record::kLabel, load_record::kLabelWidth)))
+  if (const auto entry = FindWorksheetEntry(WorksheetNameOf(load)))
     return MarkFromWorksheet(*entry);
   return MarkFromRecordTexts(load);
 }

@@ -13,8 +13,8 @@ enum class CaseKind { kThermal, kPressure };
 // Finds the thermal, pressure and displacement counts, the case flags and
 // the time-history, harmonic and forces present flags from the records.
 // A point's load case counts from its worksheet entry when the open model
-// database has one for the load record's label, else from the record's
-// texts.
+// database has one for it (found as the load-case reader finds it, by its
+// whole label), else from the record's texts.
 void AnalyseLoadCases();
 
 // The number of the q-th case in use (q from 1) of that kind, counting

@@ -21,15 +21,22 @@ namespace {
 namespace lr = load_record;
 
 constexpr SharedRecordPlace kLoadPlace = {row_record::kLoadCase, row_flags::kNewLoad, lr::kType, lr::kLabel,
-                                          lr::kLabelWidth};
+                                          lr::kLabelWidth, NumberedFamily::kLoadLabel};
 
 float Narrowed(double value) { return std::isnan(value) ? NoValue() : static_cast<float>(value); }
 
-std::unique_ptr<CPipeLoad> ReadLoadCase(RecordView record) {
+// The name of a load case's worksheet entry: its whole label, unless its
+// stored label had to be made unique (another load case of the model bears
+// the label, or one that matches it once cut); then the stored label, which
+// no other load case of the model has.
+std::string WorksheetName(const std::string& stored, const std::string& label) {
+  return label.substr(0, lr::kLabelLength) == stored ? label : stored;
+}
+
+std::unique_ptr<CPipeLoad> ReadLoadCase(RecordView record, const std::string& label) {
   auto load = std::make_unique<CPipeLoad>();
-  const std::string label = record.Text(lr::kLabel, lr::kLabelWidth);
-  load->SetLabel(label.c_str());
-  if (const std::optional<WorksheetValues> entry = FindWorksheetEntry(label)) {
+  const std::string stored = record.Text(lr::kLabel, lr::kLabelWidth);
+  if (const std::optional<WorksheetValues> entry = FindWorksheetEntry(WorksheetName(stored, label))) {
     for (size_t i = 0; i < entry->temperatures.size(); ++i)
       load->SetTemperature(static_cast<int>(i), Narrowed(entry->temperatures[i]));
     for (size_t i = 0; i < entry->pressures.size(); ++i)
@@ -43,12 +50,12 @@ std::unique_ptr<CPipeLoad> ReadLoadCase(RecordView record) {
   return load;
 }
 
-// A new load record holding the label's first three characters, at the
-// front of the load list; 0 when the store has no record to give.
-int MakeLoadRecord(const std::string& label) {
+// A new load record holding the stored label, at the front of the load
+// list; 0 when the store has no record to give.
+int MakeLoadRecord(const std::string& stored) {
   const int index = TakeRecord(lr::kType);
   if (index == 0) return 0;
-  RecordView(GetRecord(index)).SetText(lr::kLabel, lr::kLabelWidth, label.substr(0, lr::kLabelLength));
+  RecordView(GetRecord(index)).SetText(lr::kLabel, lr::kLabelWidth, stored.substr(0, lr::kLabelLength));
   LinkRecordToTypeList(index);
   return index;
 }
@@ -82,24 +89,29 @@ WorksheetValues WorksheetValuesOf(const CPipeLoad& load) {
 
 }  // namespace
 
+std::string WorksheetNameOf(RecordView loadRecord) {
+  const std::string stored = loadRecord.Text(lr::kLabel, lr::kLabelWidth);
+  return WorksheetName(stored, FindWholeLabel(kLoadPlace.wholeLabels, stored).value_or(stored));
+}
+
 std::unique_ptr<CPipeLoad> ReadRowLoadCase(RecordView rowRecord, CPipeRow& row, SharedIds& loadCases) {
   std::unique_ptr<CPipeLoad> made;
   row.SetLoadId(ReadSharedObject(rowRecord, kLoadPlace, loadCases, made, ReadLoadCase));
   return made;
 }
 
-void WriteRowLoadCase(const CPipeLoad* load, RecordView rowRecord, LabelIndex& loadRecords) {
+void WriteRowLoadCase(const CPipeLoad* load, RecordView rowRecord, LabelIndex& loadRecords, StoredLabels& labels) {
   const std::string label = load ? load->GetLabel() : "";
+  const std::string stored = load ? labels.For(*load) : std::string();
   WriteSharedRecord(
-      rowRecord, kLoadPlace, load ? label.c_str() : nullptr, loadRecords, [&label] { return MakeLoadRecord(label); },
+      rowRecord, kLoadPlace, load ? stored.c_str() : nullptr, loadRecords, [&stored] { return MakeLoadRecord(stored); },
       [](RecordView) {});
   // Unlike definitions and materials, a load record is rewritten at every
-  // row, not only where it changes: load cases whose labels differ only in
-  // case share one record, which keeps the values of the last of their rows.
+  // row, not only where it changes.
   uint8_t* record = SharedRecordOf(rowRecord, kLoadPlace);
   if (!load || !record) return;
   FillLoadRecord(*load, RecordView(record));
-  WriteWorksheetEntry(label, WorksheetValuesOf(*load));
+  WriteWorksheetEntry(WorksheetName(stored, label), WorksheetValuesOf(*load));
 }
 
 }  // namespace tarvex

@@ -5,9 +5,11 @@
 // is open (without one, only the records count). The row reader and writer
 // (rows.cpp) keep the state they take in their contexts.
 #include <memory>
+#include <string>
 
 #include "facade/label_index.h"
 #include "facade/shared_records.h"
+#include "facade/stored_labels.h"
 #include "store/record.h"
 
 class CPipeLoad;
@@ -17,20 +19,31 @@ namespace tarvex {
 
 // Reading a point record: sets the row's load-case id from the load record
 // that its bytes 54-55 name (0 when they name none). The first record of a
-// label (ASCII case ignored) makes a load case with the next id of
-// `loadCases`, answered for the caller to add to the inventory after the
-// row; its values come from the worksheet entry of the record's label when
-// there is one, else from the record. Null when the row shares a load case
-// read before, or has none.
+// stored label (ASCII case ignored) makes a load case with the next id of
+// `loadCases`, labelled with the whole label the model database keeps for
+// it (else the stored one), answered for the caller to add to the inventory
+// after the row; its values come from its worksheet entry when there is one,
+// else from the record. Null when the row shares a load case read before, or
+// has none.
+//
+// A load case's worksheet entry is named by its whole label, unless its
+// stored label was made unique (another load case bears the same label, or
+// one that is the same once cut to 3 characters): then by the stored label,
+// so that every load case keeps values of its own.
 std::unique_ptr<CPipeLoad> ReadRowLoadCase(RecordView rowRecord, CPipeRow& row, SharedIds& loadCases);
+
+// The name of the worksheet entry of the load case whose load record this
+// is, as the reader above finds it (the whole label the model database
+// keeps for the stored one, or the stored label).
+std::string WorksheetNameOf(RecordView loadRecord);
 
 // Writing a point record whose bytes 54-55 still hold the previous point
 // row's load record: points it at the load record of `load` (null: none),
-// the one of `loadRecords` that holds the label, ASCII case ignored, or a
-// new one at the front of the load list, and sets flag bit 2 when that is
-// not the previous row's. The record's number fields and the worksheet entry
-// under the full label are written from the load case at every row. Without
-// a load case, or when no record can be had, the word is 0 and the bit clear.
-void WriteRowLoadCase(const CPipeLoad* load, RecordView rowRecord, LabelIndex& loadRecords);
+// the one of `loadRecords` that holds its stored label from `labels`, ASCII
+// case ignored, or a new one at the front of the load list, and sets flag
+// bit 2 when that is not the previous row's. The record's number fields and
+// the worksheet entry are written from the load case at every row. Without a load case, or when no record can be had, the word
+// is 0 and the bit clear.
+void WriteRowLoadCase(const CPipeLoad* load, RecordView rowRecord, LabelIndex& loadRecords, StoredLabels& labels);
 
 }  // namespace tarvex

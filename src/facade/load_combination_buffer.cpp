@@ -80,3 +80,13 @@ bool TakeTableFromBuffer(CPipeLoadCombo& combo, const CLoadBuff& buffer) {
 }
 
 }  // namespace tarvex
+
+// The combination object's own exchange with the callers' buffer: defined
+// here, beside the record side of the table that SetLoadBuff writes.
+int CPipeLoadCombo::GetLoadBuff(CLoadBuff* buffer) const {
+  return buffer ? tarvex::CopyTableToBuffer(*this, *buffer) : 0;
+}
+
+bool CPipeLoadCombo::SetLoadBuff(const CLoadBuff* buffer) {
+  return buffer && tarvex::TakeTableFromBuffer(*this, *buffer);
+}

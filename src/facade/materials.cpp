@@ -22,7 +22,7 @@ namespace mr = material_record;
 namespace cont = continuation_record;
 
 constexpr SharedRecordPlace kMaterialPlace{row_record::kMaterial, row_flags::kNewMaterial, mr::kType, mr::kLabel,
-                                           mr::kLabelWidth};
+                                           mr::kLabelWidth, NumberedFamily::kMaterialLabel};
 
 // Piping codes whose material code is a number.
 bool CodeIsNumber(int32_t pipingCode) { return pipingCode == 4 || pipingCode == 8 || pipingCode == 9; }
@@ -105,14 +105,14 @@ void FillMaterialRecord(CPipeMaterial& material, RecordView record) {
   WriteCode(material, record);
 }
 
-// A new material record at the front of the material list; 0 when the store
-// can give no record.
-int NewMaterialRecord(const CPipeMaterial& material) {
+// A new material record holding the stored label, at the front of the
+// material list; 0 when the store can give no record.
+int NewMaterialRecord(const std::string& stored) {
   int index = TakeRecord(mr::kType);
   if (!index) return 0;
   RecordView record(GetRecord(index));
   FillBlank(record, mr::kCode, mr::kCodeWidth);
-  record.SetText(mr::kLabel, mr::kLabelWidth, std::string(material.GetLabel()).substr(0, mr::kLabelLength));
+  record.SetText(mr::kLabel, mr::kLabelWidth, stored.substr(0, mr::kLabelLength));
   LinkRecordToTypeList(index);
   return index;
 }
@@ -142,16 +142,19 @@ std::unique_ptr<CPipeMaterial> ReadMaterial(RecordView record, int32_t pipingCod
 
 std::unique_ptr<CPipeMaterial> ReadRowMaterial(RecordView rowRecord, CPipeRow& row, PipingReadContext& context) {
   std::unique_ptr<CPipeMaterial> made;
-  row.SetMaterialId(ReadSharedObject(rowRecord, kMaterialPlace, context.materials, made, [&](RecordView record) {
-    return ReadMaterial(record, context.settings.pipingCode);
-  }));
+  row.SetMaterialId(ReadSharedObject(rowRecord, kMaterialPlace, context.materials, made,
+                                     [&](RecordView record, const std::string&) {
+                                       return ReadMaterial(record, context.settings.pipingCode);
+                                     }));
   return made;
 }
 
 void WriteMaterial(CPipeMaterial* material, RecordView rowRecord, PipingWriteContext& context) {
+  const std::string stored =
+      material ? context.materialLabels.For(*material) : std::string();
   WriteSharedRecord(
-      rowRecord, kMaterialPlace, material ? material->GetLabel() : nullptr, context.materialRecords,
-      [&] { return NewMaterialRecord(*material); },
+      rowRecord, kMaterialPlace, material ? stored.c_str() : nullptr, context.materialRecords,
+      [&] { return NewMaterialRecord(stored); },
       [&](RecordView record) { FillMaterialRecord(*material, record); });
 }
 

@@ -73,6 +73,7 @@ void CTarvexPipeDb::ExportObjects() {
       context.highestPositionWritten = std::max(context.highestPositionWritten, position);
     }
   }
+  tarvex::KeepWholeLabels(context);
   tarvex::ResolvePointsAndBends(context);
   tarvex::FreeRowPositionsAbove(context);
   tarvex::CloseModelDatabase();

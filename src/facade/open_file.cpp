@@ -45,7 +45,6 @@ class OpenChanges {
 
 bool CTarvexPipeDb::OpenFile(const char* path) {
   const std::string given = path ? path : "";
-  if (tarvex::IsPathTooLong(given)) return false;
   const tarvex::PathParts parts = tarvex::SplitPath(given);
   tarvex::ModelState& state = tarvex::State();
 
@@ -64,7 +63,7 @@ bool CTarvexPipeDb::OpenFile(const char* path) {
     changes.Undo();
     return false;
   }
-  tarvex::StorePath(modelPath_, given.c_str());
+  modelPath_ = given;
   tarvex::RebuildFreeList();
   tarvex::LameAttemptToPackModel();
   InitializeObjects();
@@ -73,16 +72,15 @@ bool CTarvexPipeDb::OpenFile(const char* path) {
 
 bool CTarvexPipeDb::UpdateAnalysisData(const char* path) {
   const std::string given = path ? path : "";
-  if (!tarvex::IsPathTooLong(given)) {
-    const tarvex::PathParts parts = tarvex::SplitPath(given);
-    if (tarvex::ReadModelFile(parts.drive + parts.folder + parts.baseName)) {
-      const int rows = tarvex::RowCount();
-      for (int position = 1; position <= rows; ++position) {
-        SendProgress(RowUpdated, position);
-        if (inventory_) tarvex::UpdateAnalysisValuesAt(*inventory_, position);
-      }
+  const tarvex::PathParts parts = tarvex::SplitPath(given);
+  const bool read = tarvex::ReadModelFile(parts.drive + parts.folder + parts.baseName);
+  if (read) {
+    const int rows = tarvex::RowCount();
+    for (int position = 1; position <= rows; ++position) {
+      SendProgress(RowUpdated, position);
+      if (inventory_) tarvex::UpdateAnalysisValuesAt(*inventory_, position);
     }
   }
   SendProgress(LoadCompleted, 0);
-  return true;
+  return read;
 }

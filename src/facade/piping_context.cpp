@@ -1,6 +1,9 @@
 // The contexts that carry the piping translation from one row to the next.
 #include <algorithm>
 
+#include "facade/definition_record.h"
+#include "facade/load_record.h"
+#include "facade/material_record.h"
 #include "facade/piping_fields.h"
 #include "facade/piping_translation.h"
 #include "store/byte_order.h"
@@ -46,7 +49,11 @@ PipingReadContext::PipingReadContext(PipingSettings settings) : settings(setting
   lowestRowIds.Reserve(static_cast<size_t>(std::max(0, RowCount())));
 }
 
-PipingWriteContext::PipingWriteContext(PipingSettings settings) : settings(settings) {
+PipingWriteContext::PipingWriteContext(PipingSettings settings)
+    : settings(settings),
+      definitionLabels(definition_record::kLabelLength),
+      materialLabels(material_record::kLabelLength),
+      loadLabels(load_record::kLabelLength) {
   firstRowIds.Reserve(static_cast<size_t>(std::max(0, RowCount())));
   AddListedNames(definitionRecords, record_type::kDefinition);
   AddListedNames(materialRecords, record_type::kMaterial);

@@ -7,8 +7,16 @@
 
 #include "facade/record_fields.h"
 #include "store/record.h"
+#include "tarvexpipedb/object_inventory.h"
 
 namespace tarvex {
+
+// The object of the type with the id, when the inventory holds one of the
+// class; null for id 0.
+template <class Object>
+Object* HeldObject(const CObjectInventory& inventory, int32_t id, TarvexPipeDb::TarvexPipeTypes type) {
+  return id == 0 ? nullptr : dynamic_cast<Object*>(inventory.GetObjectById(id, type));
+}
 
 // The text without its trailing spaces.
 std::string WithoutTrailingSpaces(std::string text);

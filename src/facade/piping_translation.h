@@ -10,12 +10,14 @@
 
 #include "facade/label_index.h"
 #include "facade/shared_records.h"
+#include "facade/stored_labels.h"
 #include "store/record.h"
 
 class CObjectInventory;
 class CPipeCenter;
 class CPipeComment;
 class CPipeDef;
+class CPipeLoad;
 class CPipeMaterial;
 class CPipeRow;
 
@@ -45,16 +47,19 @@ struct PipingReadContext {
   LabelIndex lowestRowIds;  // row label -> lowest id of the rows read with it
 };
 
-// What writing keeps from one row to the next: the definition and material
-// records by the name they hold, and for each row label the first row written
-// with it and the last row of its repeated-label chain. Rows are written in
-// id order.
+// What writing keeps from one row to the next: the stored labels of the
+// definitions, materials and load cases (stored_labels.h), their records by
+// the name they hold, and for each row label the first row written with it
+// and the last row of its repeated-label chain. Rows are written in id order.
 struct PipingWriteContext {
   // Starts from the records already in the definition and material type
   // lists (none once the save has released them).
   explicit PipingWriteContext(PipingSettings settings);
 
   PipingSettings settings;
+  StoredLabels definitionLabels;
+  StoredLabels materialLabels;
+  StoredLabels loadLabels;
   LabelIndex definitionRecords;  // name as the record holds it -> record index
   LabelIndex materialRecords;
   LabelIndex loadRecords;
@@ -71,6 +76,14 @@ void ReadRowOrComment(int position, CObjectInventory& inventory, PipingReadConte
 // The row record's own fields; rewrites feet-inch coordinate texts into plain
 // numbers when the input units are metric.
 std::unique_ptr<CPipeRow> ReadRow(RecordView record, PipingReadContext& context);
+// The definition, material and load case that a row names, as a save writes
+// them (each null when the row names none the inventory holds).
+struct RowSharedObjects {
+  CPipeDef* definition;
+  CPipeMaterial* material;
+  CPipeLoad* loadCase;
+};
+RowSharedObjects SharedObjectsOf(const CPipeRow& row, const CObjectInventory& inventory);
 // Bytes 68-69 and 66-67 into the row's two analysis words.
 void CopyAnalysisWords(RecordView record, CPipeRow& row);
 // Copies the analysis words of the row record at a position into the row
@@ -79,6 +92,20 @@ void UpdateRowAnalysisWords(int position, CObjectInventory& inventory);
 // Writes the row into the record at its position with the records of what it
 // names. Answers the position, or 0 when the row could not be written.
 int WriteRow(CPipeRow& row, CObjectInventory& inventory, PipingWriteContext& context);
+
+// --- Stored labels (stored_label_steps.cpp) ---
+
+// The stored labels that a save gives the definitions, materials and load
+// cases of the inventory's rows, given as the save gives them.
+struct StoredLabelPlan {
+  StoredLabels definitions;
+  StoredLabels materials;
+  StoredLabels loadCases;
+};
+StoredLabelPlan PlanStoredLabels(const CObjectInventory& inventory);
+// Keeps the whole labels of what the rows just written name in the model
+// database, under their stored labels (whole_labels.h).
+void KeepWholeLabels(const PipingWriteContext& context);
 
 // --- Definitions (definitions.cpp) ---
 

@@ -29,6 +29,10 @@ int WriteRowPosition(SaveContext& context, CPipeObject& object) {
   return 0;
 }
 
+void KeepWholeLabels(SaveContext& context) {
+  if (context.rows) KeepWholeLabels(*context.rows);
+}
+
 void FreeRowPositionsAbove(SaveContext& context) {
   int highest = context.highestPositionWritten;
   for (int position = highest + 1; position <= RowCount(); ++position) {

@@ -80,11 +80,6 @@ bool AddToInventory(CObjectInventory& inventory, std::unique_ptr<Object> object)
   return true;
 }
 
-template <class Object>
-Object* HeldObject(CObjectInventory& inventory, int32_t id, TarvexPipeDb::TarvexPipeTypes type) {
-  return id == 0 ? nullptr : dynamic_cast<Object*>(inventory.GetObjectById(id, type));
-}
-
 // Steps 1 and 2 of a row record: a clean point record at the row's position
 // that starts from the references of the previous point row.
 void StartRowRecord(RecordView record, int position) {
@@ -244,6 +239,12 @@ void UpdateRowAnalysisWords(int position, CObjectInventory& inventory) {
   if (auto* row = HeldObject<CPipeRow>(inventory, position, PipeRow)) CopyAnalysisWords(record, *row);
 }
 
+RowSharedObjects SharedObjectsOf(const CPipeRow& row, const CObjectInventory& inventory) {
+  return {HeldObject<CPipeDef>(inventory, row.GetDefId(), PipeDef),
+          HeldObject<CPipeMaterial>(inventory, row.GetMaterialId(), PipeMaterial),
+          HeldObject<CPipeLoad>(inventory, row.GetLoadId(), PipeLoad)};
+}
+
 int WriteRow(CPipeRow& row, CObjectInventory& inventory, PipingWriteContext& context) {
   int position = row.GetId();
   // Rows come in id order, so the first row met with a label is the lowest.
@@ -253,9 +254,10 @@ int WriteRow(CPipeRow& row, CObjectInventory& inventory, PipingWriteContext& con
   RecordView record(GetRecord(index));
   StartRowRecord(record, position);
   WriteRowFields(row, record);
-  WriteDefinition(HeldObject<CPipeDef>(inventory, row.GetDefId(), PipeDef), record, context);
-  WriteRowLoadCase(HeldObject<CPipeLoad>(inventory, row.GetLoadId(), PipeLoad), record, context.loadRecords);
-  WriteMaterial(HeldObject<CPipeMaterial>(inventory, row.GetMaterialId(), PipeMaterial), record, context);
+  const RowSharedObjects shared = SharedObjectsOf(row, inventory);
+  WriteDefinition(shared.definition, record, context);
+  WriteRowLoadCase(shared.loadCase, record, context.loadRecords, context.loadLabels);
+  WriteMaterial(shared.material, record, context);
   WriteRowElementData(row, index, inventory);
   WriteBend(HeldObject<CPipeCenter>(inventory, row.GetCenterId(), PipeCenter), index, record);
   LinkRepeatedLabel(row, position, record, context);

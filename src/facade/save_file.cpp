@@ -1,4 +1,5 @@
 // Writing the model in hand to its file.
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -7,7 +8,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "store/byte_order.h"
-#include "store/header_defaults.h"
 #include "store/model_file.h"
 #include "store/model_file_layout.h"
 #include "store/model_state.h"
@@ -23,12 +23,15 @@ namespace mh = tarvex::model_header;
 
 constexpr int16_t kSavedFlag = 1;
 
-// Every save starts the AuxiliaryBlock afresh but for word 0 and float 414.
+// Every save starts the AuxiliaryBlock afresh but for word 0 and float 414,
+// from the defaults as the configuration options left them (the Z-up view
+// vectors of "Z_up", say).
 void ResetAuxiliaryBlock() {
-  uint8_t* block = tarvex::State().header.auxiliaryBlock.data();
+  tarvex::ModelState& state = tarvex::State();
+  uint8_t* block = state.header.auxiliaryBlock.data();
   const int16_t word0 = tarvex::ReadWord(block + tarvex::auxiliary_block::kWord0);
   const float float414 = tarvex::ReadFloat(block + tarvex::auxiliary_block::kFloat414);
-  tarvex::FillAuxiliaryDefaults(block);
+  state.header.auxiliaryBlock = state.defaults.auxiliaryBlock;
   tarvex::WriteWord(block + tarvex::auxiliary_block::kWord0, word0);
   tarvex::WriteFloat(block + tarvex::auxiliary_block::kFloat414, float414);
 }
@@ -59,11 +62,11 @@ void CopyModelDatabase(const std::string& fromBasePath, const fs::path& to) {
 // first did.
 class SaveChanges {
  public:
-  explicit SaveChanges(const char* modelPath)
+  explicit SaveChanges(const std::string& modelPath)
       : modelPath_(modelPath), modelName_(tarvex::State().modelName), modelBasePath_(tarvex::State().modelBasePath) {}
   const std::string& ModelBasePath() const { return modelBasePath_; }
-  void Undo(char (&modelPath)[CTarvexPipeDb::kPathSize]) const {
-    tarvex::StorePath(modelPath, modelPath_.c_str());
+  void Undo(std::string& modelPath) const {
+    modelPath = modelPath_;
     tarvex::State().modelName = modelName_;
     tarvex::State().modelBasePath = modelBasePath_;
   }
@@ -78,7 +81,6 @@ class SaveChanges {
 
 bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   const std::string given = path ? path : "";
-  if (tarvex::IsPathTooLong(given)) return false;
   tarvex::RebuildFreeList();
   tarvex::CollectUnreachableRecords();
   tarvex::RebuildFreeList();
@@ -93,20 +95,22 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   // A failed save removes the model database it made.
   const fs::path database = DatabaseFileOf(state.modelBasePath);
   const bool databaseExisted = tarvex::FileExists(database);
-  if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_)) {
+  if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_.c_str())) {
     // The companion files go from the model in hand to the new name.
     if (!changes.ModelBasePath().empty())
       tarvex::CopyOlderModelFiles(changes.ModelBasePath() + tarvex::kModelFileExtension,
                                   state.modelBasePath + tarvex::kModelFileExtension);
     CopyModelDatabase(changes.ModelBasePath(), database);
   }
-  tarvex::StorePath(modelPath_, given.c_str());
+  modelPath_ = given;
   state.modelName = parts.baseName;
   ResetAuxiliaryBlock();
   ExportObjects();
   if (tarvex::WriteModelFile(given, true, backup)) return true;
 
+  const int reason = errno;
   changes.Undo(modelPath_);
   if (!databaseExisted) tarvex::DeleteFile(database);
+  errno = reason;
   return false;
 }

@@ -1,13 +1,17 @@
 #pragma once
-// Records that rows share by label (definitions and materials): how a row
-// finds its object when a model is read, and its record when it is saved.
+// Records that rows share by label (definitions, materials, load cases): how
+// a row finds its object when a model is read, and its record when it is
+// saved. The record holds the object's stored label (stored_labels.h); the
+// model database keeps the whole label under it (whole_labels.h).
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "facade/label_index.h"
 #include "facade/piping_fields.h"
 #include "facade/row_record.h"
+#include "modeldb/whole_labels.h"
 #include "store/record.h"
 #include "store/record_store.h"
 
@@ -20,6 +24,7 @@ struct SharedRecordPlace {
   int8_t type;       // the record's type
   int labelOffset;   // the record's label field
   int labelWidth;
+  NumberedFamily wholeLabels;  // where the model database keeps the whole labels
 };
 
 // The objects of one kind made while a model is read, by label, and the id
@@ -36,18 +41,23 @@ inline uint8_t* SharedRecordOf(RecordView row, const SharedRecordPlace& place) {
 }
 
 // The id of the object that the row's record names, 0 when it names none.
-// The first record with a label gives a new object, read(record), with the
-// next id, handed back in `made`; later ones with the same label share it.
+// The first record with a stored label gives a new object, read(record,
+// label), with the next id, handed back in `made`; later ones with the same
+// stored label share it. The object's label is the whole label that the
+// model database keeps for the stored one, else the stored label itself.
 template <class Object, class Read>
 int32_t ReadSharedObject(RecordView row, const SharedRecordPlace& place, SharedIds& ids,
                          std::unique_ptr<Object>& made, Read read) {
   uint8_t* bytes = SharedRecordOf(row, place);
   if (!bytes) return 0;
   RecordView record(bytes);
-  if (int32_t id = ids.byLabel.Find(record.Text(place.labelOffset, place.labelWidth))) return id;
-  made = read(record);
+  const std::string stored = record.Text(place.labelOffset, place.labelWidth);
+  if (int32_t id = ids.byLabel.Find(stored)) return id;
+  const std::string label = FindWholeLabel(place.wholeLabels, stored).value_or(stored);
+  made = read(record, label);
+  made->SetLabel(label.c_str());
   made->SetId(ids.next++);
-  ids.byLabel.Set(made->GetLabel(), made->GetId());
+  ids.byLabel.Set(stored, made->GetId());
   return made->GetId();
 }
 

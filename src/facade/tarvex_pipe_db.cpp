@@ -24,12 +24,15 @@ void CTarvexPipeDb::Exit() { inventory_.reset(); }
 
 void CTarvexPipeDb::SetCallback(TarvexProgressCallback callback) { callback_ = callback; }
 
-bool CTarvexPipeDb::SetCNFFilename(const char* name) { return tarvex::StorePath(cnfFileName_, name); }
+bool CTarvexPipeDb::SetCNFFilename(const char* name) {
+  cnfFileName_ = name ? name : "";
+  return true;
+}
 
 // The save's library reads have no facade at hand: the name is kept for the
 // process as well.
 bool CTarvexPipeDb::SetLibFilename(const char* name) {
-  if (!tarvex::StorePath(libFileName_, name)) return false;
+  libFileName_ = name ? name : "";
   tarvex::State().library.fileName = libFileName_;
   return true;
 }
@@ -44,7 +47,7 @@ bool CTarvexPipeDb::NewFile() {
   state.pressureCaseFlags = {};
   tarvex::FreeAllRecords();
   // A new model has no file yet: nothing of the model in hand goes with it.
-  modelPath_[0] = '\0';
+  modelPath_.clear();
   state.modelName.clear();
   state.modelBasePath.clear();
   LoadCNF();
@@ -52,7 +55,7 @@ bool CTarvexPipeDb::NewFile() {
   return true;
 }
 
-void CTarvexPipeDb::LoadCNF() { tarvex::LoadCnf(inventory_.get(), cnfFileName_); }
+void CTarvexPipeDb::LoadCNF() { tarvex::LoadCnf(inventory_.get(), cnfFileName_.c_str()); }
 
 void CTarvexPipeDb::LoadPVSettings(bool mergeFromFile) {
   if (!inventory_) return;
@@ -67,13 +70,13 @@ void CTarvexPipeDb::SetupLoadCombos(bool rebuild) {
 int CTarvexPipeDb::GetLoadBuff(CLoadBuff* buffer) const {
   if (!buffer || !inventory_) return 0;
   const CPipeLoadCombo* combo = tarvex::LoadCombinationObject(*inventory_, false);
-  return combo ? tarvex::CopyTableToBuffer(*combo, *buffer) : 0;
+  return combo ? combo->GetLoadBuff(buffer) : 0;
 }
 
 bool CTarvexPipeDb::SetLoadBuff(const CLoadBuff* buffer) {
   if (!buffer || !inventory_) return false;
   CPipeLoadCombo* combo = tarvex::LoadCombinationObject(*inventory_, true);
-  return combo && tarvex::TakeTableFromBuffer(*combo, *buffer);
+  return combo && combo->SetLoadBuff(buffer);
 }
 
 void CTarvexPipeDb::UpdateLoadObjects(TarvexPipeTypes type) {

@@ -8,6 +8,17 @@ namespace {
 constexpr const char* kWorksheetPrefix = "Tubrix.Worksheet.Ptl(";
 constexpr const char* kHistoryPrefix = "Tubrix.Loading.History.Function(";
 
+const char* PrefixOf(NumberedFamily family) {
+  switch (family) {
+    case NumberedFamily::kWorksheet: return kWorksheetPrefix;
+    case NumberedFamily::kHistoryFunction: return kHistoryPrefix;
+    case NumberedFamily::kDefinitionLabel: return "Tubrix.Labels.Definition(";
+    case NumberedFamily::kMaterialLabel: return "Tubrix.Labels.Material(";
+    case NumberedFamily::kLoadLabel: return "Tubrix.Labels.Load(";
+  }
+  return kWorksheetPrefix;
+}
+
 // The number in decimal digits, as "%d" writes it.
 std::string Decimal(int number) {
   char digits[16];
@@ -25,9 +36,10 @@ std::string HistoryPointKey(int number, int point, const char* suffix) {
 
 }  // namespace
 
-std::string EntryNameKey(NumberedFamily family, int number) {
-  const char* prefix = family == NumberedFamily::kWorksheet ? kWorksheetPrefix : kHistoryPrefix;
-  return prefix + Decimal(number) + ").Name";
+std::string EntryNameKey(NumberedFamily family, int number) { return PrefixOf(family) + Decimal(number) + ").Name"; }
+
+std::string WholeLabelKey(NumberedFamily family, int number) {
+  return PrefixOf(family) + Decimal(number) + ").Label";
 }
 
 std::string WorksheetTemperatureKey(int number, int load) { return WorksheetLoadKey(number, load, ").Temperature"); }

@@ -1,15 +1,30 @@
 #pragma once
 // The keys of the numbered families of the model database: the worksheet of
-// load-case temperatures and pressures, and the user time-history functions.
-// Entries count from 1, their loads and points from 0.
+// load-case temperatures and pressures, the user time-history functions, and
+// the whole labels of definitions, materials and load cases whose records
+// keep only 3 characters. Entries count from 1, their loads and points from 0.
 #include <string>
 
 namespace tarvex {
 
-enum class NumberedFamily { kWorksheet, kHistoryFunction };
+enum class NumberedFamily {
+  kWorksheet,
+  kHistoryFunction,
+  kDefinitionLabel,
+  kMaterialLabel,
+  kLoadLabel,
+};
+inline constexpr int kNumberedFamilyCount = 5;
 
-// "Tubrix.Worksheet.Ptl(<n>).Name", "Tubrix.Loading.History.Function(<n>).Name"
+// "Tubrix.Worksheet.Ptl(<n>).Name", "Tubrix.Loading.History.Function(<n>).Name",
+// "Tubrix.Labels.Definition(<n>).Name", "Tubrix.Labels.Material(<n>).Name",
+// "Tubrix.Labels.Load(<n>).Name"; for the label families the name is the
+// label as the record holds it.
 std::string EntryNameKey(NumberedFamily family, int number);
+
+// "Tubrix.Labels.Definition(<n>).Label" (and Material, Load): the whole label
+// of the object whose record holds the entry's name.
+std::string WholeLabelKey(NumberedFamily family, int number);
 
 // "Tubrix.Worksheet.Ptl(<n>).Load(<i>).Temperature" and ".Pressure"
 std::string WorksheetTemperatureKey(int number, int load);

@@ -41,7 +41,7 @@ struct NameIndex {
   }
 };
 
-std::array<NameIndex, 2> indexes;
+std::array<NameIndex, kNumberedFamilyCount> indexes;
 
 // The index of the family for the open database as it is now, built anew
 // when the database has changed since.
@@ -103,6 +103,19 @@ void WriteEntryInteger(const std::string& key, int32_t value) {
   const uint64_t before = ModelDatabaseVersion(Handle());
   ORBISTO_ModelInteger(Handle(), kModelWrite, key.c_str(), &value);
   KeepIndexesAcross(before);
+}
+
+void WriteEntryText(const std::string& key, std::string_view text) {
+  const uint64_t before = ModelDatabaseVersion(Handle());
+  std::string copy(text);
+  ORBISTO_ModelString(Handle(), kModelWrite, key.c_str(), copy.data(), static_cast<int32_t>(copy.size()));
+  KeepIndexesAcross(before);
+}
+
+std::optional<std::string> ReadEntryText(const std::string& key) {
+  char text[kEntryNameBufferSize];
+  if (ORBISTO_ModelString(Handle(), kModelRead, key.c_str(), text, sizeof text) < 0) return std::nullopt;
+  return std::string(text);
 }
 
 std::optional<double> ReadEntryDouble(const std::string& key) {

@@ -42,7 +42,10 @@ int WriteNumberedEntryName(NumberedFamily family, std::string_view name);
 // without a reading of that type.
 void WriteEntryDouble(const std::string& key, double value);
 void WriteEntryInteger(const std::string& key, int32_t value);
+void WriteEntryText(const std::string& key, std::string_view text);
 std::optional<double> ReadEntryDouble(const std::string& key);
 std::optional<int32_t> ReadEntryInteger(const std::string& key);
+// A text is read into a buffer of kEntryNameBufferSize: at most 15 characters.
+std::optional<std::string> ReadEntryText(const std::string& key);
 
 }  // namespace tarvex

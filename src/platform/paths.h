@@ -8,7 +8,10 @@
 
 namespace tarvex {
 
-// Paths longer than this are refused, never cut.
+// The original platform's limit of a whole path. The model paths take any
+// length; only paths handed out in a caller's fixed buffer (FindCnfFile,
+// CopyFileToUserDataTarvexDir) are held to it: longer ones are refused,
+// never cut.
 inline constexpr std::size_t kMaxPathLength = 259;
 
 struct PathParts {

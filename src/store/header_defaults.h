@@ -9,7 +9,8 @@ void FillHeaderDefaults(HeaderBlocks& blocks);
 }  // namespace tarvex
 
 namespace tarvex {
-// The AuxiliaryBlock of a new model; every save resets the block to it,
-// keeping word 0 and float 414.
+// The AuxiliaryBlock of a new model before the configuration options edit
+// it; every save resets the block to the edited copy in the defaults of
+// new models (ModelState::defaults), keeping word 0 and float 414.
 void FillAuxiliaryDefaults(uint8_t* block);
 }  // namespace tarvex

@@ -10,7 +10,8 @@ inline constexpr char kUnreadableFileMessage[] =
 
 // Reads `name` + ".dbs" (trailing spaces cut; found case-insensitively in
 // its folder when the exact name is missing) into the header blocks and the
-// record store, stamps the file's ModelHeader on disk, selects the model's
+// record store, stamps the file's ModelHeader on disk (only when the file
+// may be written: reading needs nothing but read access), selects the model's
 // unit tables and upgrades older content. A file that cannot be read
 // completely asks `AskOpenAnyway`: Yes takes what was read; No (and a
 // false result) leaves the model in hand exactly as it was.
@@ -20,7 +21,8 @@ bool ReadModelFile(const std::string& name);
 // or ".bak" when `backup` is set, in the folder of `path`. The file is
 // replaced only once every byte is on disk; on failure it is left as it
 // was, so are the header stamps and the current model name, and the answer
-// is false.
+// is false with errno holding the system's reason (EINVAL for a path
+// without a base name or a store that cannot be written).
 bool WriteModelFile(const std::string& path, bool updateName, bool backup);
 
 // The Yes/No question (caption "Tubrix") asked when a model file could not

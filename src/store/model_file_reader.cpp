@@ -127,20 +127,34 @@ void KeepCountersWithinWhatWasRead() {
   WriteWord(rows, static_cast<int16_t>(std::clamp<int>(ReadWord(rows), 0, kMaxRows)));
 }
 
+// The model file being read, and whether the stamps may go back into it.
+struct OpenedModelFile {
+  File file;
+  bool writable = false;
+};
+
+// Reading never needs write access: a file the user may only read (another
+// user's model, a read-only medium) is read without its stamps going back.
+OpenedModelFile OpenModelFile(const fs::path& path) {
+  if (std::FILE* file = std::fopen(path.c_str(), "r+b")) return {File(file), true};
+  return {File(std::fopen(path.c_str(), "rb")), false};
+}
+
 // The stamped ModelHeader goes back into the file at once, exactly over the
-// bytes it was read from.
-void WriteBackModelHeader(std::FILE* file, long offset, int length) {
+// bytes it was read from, when the file may be written.
+void WriteBackModelHeader(std::FILE* file, bool writable, long offset, int length) {
+  if (!writable) return;
   if (SeekTo(file, offset)) std::fwrite(ModelHeader(), 1, static_cast<size_t>(length), file);
   std::fflush(file);
 }
 
-bool ReadVersion1Layout(std::FILE* file, const std::string& baseName) {
+bool ReadVersion1Layout(std::FILE* file, bool writable, const std::string& baseName) {
   namespace v1 = version1_layout;
   HeaderBlocks& h = State().header;
   int length = 0;
   if (!ReadBlockWithLength(file, h.modelHeader.data(), kModelHeaderSize, length)) return false;
   StampOpenedModel(h.modelHeader.data(), baseName);
-  WriteBackModelHeader(file, v1::kModelHeader, length);
+  WriteBackModelHeader(file, writable, v1::kModelHeader, length);
   if (!SeekTo(file, v1::kModelHeader + length)) return false;
 
   if (!ReadBlockWithLength(file, h.rowIndexHeader.data(), kRowIndexHeaderSize, length) || !HasValidRowCount())
@@ -152,12 +166,12 @@ bool ReadVersion1Layout(std::FILE* file, const std::string& baseName) {
   return ReadRecordBlocks(file);
 }
 
-bool ReadOlderLayout(std::FILE* file, const std::string& baseName) {
+bool ReadOlderLayout(std::FILE* file, bool writable, const std::string& baseName) {
   namespace older = older_layout;
   HeaderBlocks& h = State().header;
   if (!SeekTo(file, older::kModelHeader) || !ReadBytes(file, h.modelHeader.data(), kModelHeaderSize)) return false;
   StampOpenedModel(h.modelHeader.data(), baseName);
-  WriteBackModelHeader(file, older::kModelHeader, kModelHeaderSize);
+  WriteBackModelHeader(file, writable, older::kModelHeader, kModelHeaderSize);
 
   h.rowIndexTable.fill(0);
   if (!SeekTo(file, older::kRowIndex) || !ReadBytes(file, h.rowIndexHeader.data(), kRowIndexHeaderSize) ||
@@ -174,11 +188,11 @@ enum class ReadResult { kNoLayout, kIncomplete, kComplete };
 // Reads the layout the first word names, then brings what was read (all of
 // it or a part) into a usable state. A file without a first word has no
 // layout; the store stays empty.
-ReadResult ReadLayout(std::FILE* file, const std::string& baseName) {
+ReadResult ReadLayout(std::FILE* file, bool writable, const std::string& baseName) {
   uint8_t word[2];
   if (!ReadBytes(file, word, 2)) return ReadResult::kNoLayout;
-  bool complete = ReadWord(word) == version1_layout::kVersion ? ReadVersion1Layout(file, baseName)
-                                                               : ReadOlderLayout(file, baseName);
+  bool complete = ReadWord(word) == version1_layout::kVersion ? ReadVersion1Layout(file, writable, baseName)
+                                                               : ReadOlderLayout(file, writable, baseName);
   KeepCountersWithinWhatWasRead();
   UpgradeCombinationRecord();
   UpgradeElementRecords();
@@ -215,17 +229,18 @@ bool ReadModelFile(const std::string& name) {
   State().modelName = name;
 
   fs::path path = FindModelFile(name);
-  File file(IsPathTooLong(path.string()) ? nullptr : std::fopen(path.c_str(), "r+b"));
+  OpenedModelFile opened = OpenModelFile(path);
+  std::FILE* file = opened.file.get();
   ReadResult result = ReadResult::kNoLayout;
   if (file) {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
     State().modelBasePath = (error ? path : absolute).replace_extension().string();
-    std::setvbuf(file.get(), nullptr, _IOFBF, kModelFileBufferSize);
+    std::setvbuf(file, nullptr, _IOFBF, kModelFileBufferSize);
     inHand.SetStoreAside();
     FreeAllRecords();
-    result = ReadLayout(file.get(), path.stem().string());
-    file.reset();
+    result = ReadLayout(file, opened.writable, path.stem().string());
+    opened.file.reset();
   }
   if (result != ReadResult::kComplete && !AskOpenAnyway(kUnreadableFileMessage)) {
     inHand.PutBack();

@@ -8,6 +8,7 @@
 #include "store/header_layout.h"
 #include "store/model_state.h"
 #include "store/time_stamps.h"
+#include "text/utf8_cut.h"
 
 namespace tarvex {
 namespace {
@@ -18,7 +19,8 @@ inline constexpr int kModelNameChars = 8;
 void SetModelNameField(uint8_t* modelHeader, const std::string& baseName) {
   uint8_t* field = modelHeader + mh::kModelName;
   std::memset(field, 0, kModelNameChars);
-  std::memcpy(field, baseName.data(), std::min(baseName.size(), static_cast<size_t>(kModelNameChars)));
+  // A file name is UTF-8: the field never ends inside one of its characters.
+  std::memcpy(field, baseName.data(), Utf8CutLength(baseName, kModelNameChars));
 }
 
 void StampOpenedModel(uint8_t* modelHeader, const std::string& baseName) {

@@ -14,6 +14,7 @@
 #include "store/model_file_layout.h"
 #include "store/model_file_stamps.h"
 #include "store/model_state.h"
+#include "text/ascii.h"
 
 namespace tarvex {
 namespace {
@@ -131,7 +132,9 @@ bool ReplaceFile(const fs::path& target) {
   if (written) TakeOverAttributes(fd, target);
   bool closed = std::fclose(temporary.file) == 0;
   if (!written || !closed || std::rename(temporary.path.c_str(), target.c_str()) != 0) {
+    const int reason = errno;
     unlink(temporary.path.c_str());
+    errno = reason;
     return false;
   }
   SyncFolder(target.parent_path());
@@ -160,18 +163,25 @@ class SaveChanges {
 }  // namespace
 
 bool WriteModelFile(const std::string& path, bool updateName, bool backup) {
-  if (IsPathTooLong(path) || !CanBeWritten()) return false;
   PathParts parts = SplitPath(path);
   const std::string baseName = parts.baseName;
-  if (baseName.empty()) return false;
-  parts.extension = backup ? kBackupFileExtension : kModelFileExtension;
+  if (baseName.empty() || !CanBeWritten()) {
+    errno = EINVAL;
+    return false;
+  }
+  // A model file's extension keeps the case it was given ("UP.DBS"), so the
+  // file written is the one the caller names; anything else becomes ".dbs".
+  if (backup) parts.extension = kBackupFileExtension;
+  else if (!EqualIgnoringAsciiCase(parts.extension, kModelFileExtension)) parts.extension = kModelFileExtension;
   fs::path target = JoinPath(parts);
 
   SaveChanges changes;
   StampSavedModel(State().header.modelHeader.data(), baseName, updateName);
   if (updateName) State().modelName = baseName;
   if (!ReplaceFile(ReplacedFile(target))) {
+    const int reason = errno;
     changes.Undo();
+    errno = reason;
     return false;
   }
   return true;

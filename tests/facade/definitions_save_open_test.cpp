@@ -12,21 +12,26 @@ namespace {
 using namespace TarvexPipeDb;
 using DefinitionsSaveOpen = PipingModelTest;
 
-// Labels that differ only in case name one record, so the rows share one
-// definition once the model is read again: the first row's.
-TEST_F(DefinitionsSaveOpen, LabelsDifferingInCaseBecomeOneDefinition) {
+// Labels that differ only in case would name one record: the second
+// definition gets a stored label of its own, so the rows keep their own
+// definitions when the model is read again.
+TEST_F(DefinitionsSaveOpen, LabelsDifferingInCaseStayTwoDefinitions) {
   AddDefinition(1, "ab", 2.0f)->SetSchedule("40");
   AddDefinition(2, "AB", 8.0f);
   AddRow(1, "A", "From")->SetDefId(1);
   AddRow(2, "B")->SetDefId(2);
   AddRow(3, "C")->SetDefId(1);
   SaveAndReopen();
-  EXPECT_EQ(Objects().GetCountByType(PipeDef), 1);
-  for (int id = 1; id <= 3; ++id) EXPECT_EQ(Row(id)->GetDefId(), 1);
+  EXPECT_EQ(Objects().GetCountByType(PipeDef), 2);
+  const int ids[] = {1, 2, 1};
+  for (int id = 1; id <= 3; ++id) {
+    EXPECT_EQ(Row(id)->GetDefId(), ids[id - 1]) << id;
+    EXPECT_TRUE(Row(id)->IsNewDef()) << id;
+  }
   EXPECT_STREQ(Definition(1)->GetLabel(), "ab");
-  // Row 2 finds the record row 1 wrote and does not restate it.
+  EXPECT_STREQ(Definition(2)->GetLabel(), "AB");
   EXPECT_EQ(Definition(1)->GetNominalSize(), 2.0f);
-  EXPECT_FALSE(Row(2)->IsNewDef());
+  EXPECT_EQ(Definition(2)->GetNominalSize(), 8.0f);
 }
 
 TEST_F(DefinitionsSaveOpen, SizesNamedAndNumeric) {
@@ -44,6 +49,8 @@ TEST_F(DefinitionsSaveOpen, SizesNamedAndNumeric) {
       {1, "Other", 2.5f, 0, "2.5", 2.5f},
       {0, "", 0.75f, 0, "0.75", 0.75f},
       {0, "", NoValue(), 0, "        ", NoValue()},  // the blank field is the size text
+      {1, "", 6.0f, 0, "6", 6.0f},                   // a new definition given only a number
+      {1, "", NoValue(), 1, "", NoValue()},         // a new definition given nothing
   };
   int id = 1;
   for (const auto& c : cases) {
@@ -100,15 +107,22 @@ TEST_F(DefinitionsSaveOpen, WithoutBendScheduleTheExtraFieldsAreNotKept) {
 }
 
 // A label longer than its field comes back cut; the size beside it is whole.
-TEST_F(DefinitionsSaveOpen, ALongLabelComesBackCut) {
+// The rows that share a long-labelled definition share its record; the label
+// comes back whole from the keyed database, cut without it.
+TEST_F(DefinitionsSaveOpen, ALongLabelComesBackWholeWithTheKeyedDatabase) {
   AddDefinition(1, "LONGER", 12.0f);
   AddRow(1, "A", "From")->SetDefId(1);
   AddRow(2, "B")->SetDefId(1);
   SaveAndReopen();
   EXPECT_EQ(Objects().GetCountByType(PipeDef), 1);
-  EXPECT_STREQ(Definition(1)->GetLabel(), "LON");
+  EXPECT_STREQ(Definition(1)->GetLabel(), "LONGER");
   EXPECT_EQ(Definition(1)->GetNominalSize(), 12.0f);
   EXPECT_EQ(Row(2)->GetDefId(), 1);
+  EXPECT_FALSE(Row(2)->IsNewDef());
+
+  ASSERT_TRUE(fs::remove(folder_ / "model.tdb"));
+  Reopen();
+  EXPECT_STREQ(Definition(1)->GetLabel(), "LON");
 }
 
 TEST_F(DefinitionsSaveOpen, ADefinitionNoRowUsesIsGone) {

@@ -102,6 +102,8 @@ TEST_F(DefinitionsWrite, NominalSizes) {
       {1, "Other", NoValue(), false, kBlankNumber, 0},
       {0, "10S", 6.0f, false, OverBlank("6"), 0},
       {0, "", NoValue(), false, kBlankNumber, 0},
+      {1, "", 6.0f, false, OverBlank("6"), 1},
+      {1, "", NoValue(), true, NulPadded(""), 1},
   };
   for (const auto& c : cases) {
     MakeStore(32);
@@ -121,7 +123,10 @@ TEST_F(DefinitionsWrite, NominalSizes) {
   }
 }
 
-TEST_F(DefinitionsWrite, RowsShareOneRecordByLabelWhateverItsCase) {
+// Rows share the record of their definition; a definition whose label
+// matches another's, ASCII case ignored, gets a record (and stored label) of
+// its own.
+TEST_F(DefinitionsWrite, RowsShareTheRecordOfTheirDefinitionOnly) {
   for (auto [id, label, size] : {std::tuple{1, "ab", 2.0f}, {2, "AB", 8.0f}, {3, "c", 3.0f}}) {
     CPipeDef* definition = Add<CPipeDef>(id, label);
     definition->SetIsNamedSize(0);
@@ -132,16 +137,20 @@ TEST_F(DefinitionsWrite, RowsShareOneRecordByLabelWhateverItsCase) {
   WriteModel();
   int shared = RowAt(1).Word(rr::kDefinition);
   EXPECT_EQ(RowAt(2).Word(rr::kDefinition), shared);
-  EXPECT_EQ(RowAt(4).Word(rr::kDefinition), shared);
   EXPECT_EQ(RowAt(5).Word(rr::kDefinition), shared);
   EXPECT_NE(RowAt(3).Word(rr::kDefinition), shared);
-  EXPECT_EQ(CountTypeList(ReadWord(TypeListHeadForType(dr::kType))), 2);
-  // Row 4 restates the record with the second object's values.
-  EXPECT_EQ(BytesOf(At(shared), dr::kSize, 9), OverBlank("8"));
+  const int second = RowAt(4).Word(rr::kDefinition);
+  EXPECT_NE(second, shared);
+  EXPECT_NE(second, RowAt(3).Word(rr::kDefinition));
+  EXPECT_EQ(CountTypeList(ReadWord(TypeListHeadForType(dr::kType))), 3);
+  EXPECT_EQ(BytesOf(At(shared), dr::kLabel, 4), std::string("ab\0\0", 4));
+  EXPECT_EQ(BytesOf(At(second), dr::kLabel, 4), std::string("AB1\0", 4));
+  EXPECT_EQ(BytesOf(At(shared), dr::kSize, 9), OverBlank("2"));
+  EXPECT_EQ(BytesOf(At(second), dr::kSize, 9), OverBlank("8"));
 }
 
-// A label longer than the field is cut there, never reaching the size; as
-// the cut name never equals the label, each row gets a record of its own.
+// A label longer than the field is cut there, never reaching the size; the
+// rows that share the definition share its record.
 TEST_F(DefinitionsWrite, LongLabelsAreCutInTheirField) {
   CPipeDef* definition = Add<CPipeDef>(1, "ABCDE");
   definition->SetIsNamedSize(0);
@@ -152,8 +161,8 @@ TEST_F(DefinitionsWrite, LongLabelsAreCutInTheirField) {
   RecordView record = At(RowAt(1).Word(rr::kDefinition));
   EXPECT_EQ(BytesOf(record, dr::kLabel, 4), std::string("ABC\0", 4));
   EXPECT_EQ(BytesOf(record, dr::kSize, 9), OverBlank("4"));
-  EXPECT_NE(RowAt(2).Word(rr::kDefinition), RowAt(1).Word(rr::kDefinition));
-  EXPECT_NE(RowAt(2).Word(rr::kFlags) & row_flags::kNewDef, 0);
+  EXPECT_EQ(RowAt(2).Word(rr::kDefinition), RowAt(1).Word(rr::kDefinition));
+  EXPECT_EQ(RowAt(2).Word(rr::kFlags) & row_flags::kNewDef, 0);
 }
 
 // Definition records already listed (as when a caller writes rows without

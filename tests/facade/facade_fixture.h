@@ -140,6 +140,15 @@ class FacadeTest : public ::testing::Test {
     return path;
   }
 
+  // A folder inside the test's folder whose path is longer than the 259
+  // characters that the original platform allowed a whole path.
+  fs::path LongFolder() const {
+    fs::path folder = folder_.Path();
+    for (char c : {'x', 'y', 'z'}) folder /= std::string(120, c);
+    fs::create_directories(folder);
+    return folder;
+  }
+
   testing::TempFolder folder_;
   testing::ScopedCurrentFolder restoreCurrentFolder_{fs::current_path()};
   PromptAnswers prompt_;

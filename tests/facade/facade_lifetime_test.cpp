@@ -57,20 +57,23 @@ TEST_F(FacadeLifetimeTest, TheDestructorDeletesTheInventory) {
   EXPECT_EQ(deletions, 1);
 }
 
-TEST_F(FacadeLifetimeTest, ANameLongerThan259CharactersIsRefusedAndTheOldOneKept) {
-  const fs::path cnf = folder_ / "Ductora.cnf";
-  testing::WriteFile(cnf, "-ansi4\n");
+TEST_F(FacadeLifetimeTest, NamesOfAnyLengthAreTakenAndTheLastOneCounts) {
+  const fs::path shortCnf = folder_ / "Ductora.cnf";
+  testing::WriteFile(shortCnf, "-ansi4\n");
+  const fs::path longCnf = LongFolder() / "Ductora.cnf";
+  ASSERT_GT(longCnf.string().size(), 259u);
+  testing::WriteFile(longCnf, "-ansi8\n");
   CTarvexPipeDb db;
-  ASSERT_TRUE(db.SetCNFFilename(cnf.c_str()));
-  EXPECT_FALSE(db.SetCNFFilename(std::string(260, 'c').c_str()));
-  EXPECT_TRUE(db.SetCNFFilename(std::string(259, 'c').c_str()));
-  EXPECT_TRUE(db.SetCNFFilename(cnf.c_str()));
-  EXPECT_FALSE(db.SetLibFilename(std::string(260, 'l').c_str()));
-  EXPECT_TRUE(db.SetLibFilename(std::string(259, 'l').c_str()));
+  EXPECT_TRUE(db.SetLibFilename(longCnf.c_str()));
+  ASSERT_TRUE(db.SetCNFFilename(shortCnf.c_str()));
   ASSERT_TRUE(db.NewFile());
   const auto* held = static_cast<CPipeCNF*>(db.GetAllPipeObjects()->GetObjectById(kCnfId, PipeCNF));
-  EXPECT_STREQ(held->GetCnfFileName(), cnf.c_str());
+  EXPECT_STREQ(held->GetCnfFileName(), shortCnf.c_str());
   EXPECT_EQ(Globals(db)->GetPipingCode(), 4);
+
+  ASSERT_TRUE(db.SetCNFFilename(longCnf.c_str()));
+  ASSERT_TRUE(db.NewFile());
+  EXPECT_EQ(Globals(db)->GetPipingCode(), 8);
 }
 
 TEST_F(FacadeLifetimeTest, WithoutAnInventoryTheModelOperationsDoNothing) {

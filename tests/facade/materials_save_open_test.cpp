@@ -75,21 +75,26 @@ TEST_F(MaterialsSaveOpen, PipingCodeFourKeepsTheCodeAsANumber) {
   EXPECT_STREQ(Material(1)->GetMaterialCode(), "");
 }
 
-TEST_F(MaterialsSaveOpen, RowsShareAMaterialByLabelWhateverItsCase) {
+// Materials whose labels differ only in case stay two materials; ids follow
+// the rows' first use.
+TEST_F(MaterialsSaveOpen, RowsKeepTheirMaterialWhateverTheCaseOfItsLabel) {
   Add<CPipeMaterial>(1, "ss")->SetDensity(0.29f);
   Add<CPipeMaterial>(2, "SS")->SetDensity(0.3f);
   Add<CPipeMaterial>(3, "CS");
-  const int materials[] = {3, 1, 2, 3};
-  for (int id = 1; id <= 4; ++id) AddRow(id, "P")->SetMaterialId(materials[id - 1]);
+  const int materials[] = {3, 1, 2, 3, 3};
+  for (int id = 1; id <= 5; ++id) AddRow(id, "P")->SetMaterialId(materials[id - 1]);
   SaveAndReopen();
-  EXPECT_EQ(Objects().GetCountByType(PipeMaterial), 2);
-  const int ids[] = {1, 2, 2, 1};
-  const bool restated[] = {true, true, false, true};
-  for (int id = 1; id <= 4; ++id) {
+  EXPECT_EQ(Objects().GetCountByType(PipeMaterial), 3);
+  const int ids[] = {1, 2, 3, 1, 1};
+  const bool restated[] = {true, true, true, true, false};
+  for (int id = 1; id <= 5; ++id) {
     EXPECT_EQ(Row(id)->GetMaterialId(), ids[id - 1]) << id;
     EXPECT_EQ(Row(id)->IsNewMaterial(), restated[id - 1]) << id;
   }
+  EXPECT_STREQ(Material(2)->GetLabel(), "ss");
+  EXPECT_STREQ(Material(3)->GetLabel(), "SS");
   EXPECT_EQ(Material(2)->GetDensity(), 0.29f);
+  EXPECT_EQ(Material(3)->GetDensity(), 0.3f);
 }
 
 }  // namespace

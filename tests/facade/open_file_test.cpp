@@ -125,13 +125,18 @@ TEST_F(OpenFileTest, AFolderThatCannotBeEnteredOpensNothing) {
   EXPECT_EQ(fs::current_path(), fs::canonical(folder_.Path()));
 }
 
-TEST_F(OpenFileTest, APathLongerThan259CharactersIsRefused) {
+TEST_F(OpenFileTest, APathOfAnyLengthIsOpened) {
+  const fs::path folder = LongFolder();
+  const fs::path written = WriteModelWithRows("three.dbs", 3);
+  const fs::path path = folder / "three.dbs";
+  fs::rename(written, path);
+  ASSERT_GT(path.string().size(), 259u);
   CTarvexPipeDb db;
-  const std::string path = "/" + std::string(255, 'a') + ".dbs";
-  ASSERT_EQ(path.size(), 260u);
-  EXPECT_FALSE(db.OpenFile(path.c_str()));
+  ASSERT_TRUE(db.OpenFile(path.c_str()));
   EXPECT_EQ(prompt_.asked, 0);
-  EXPECT_EQ(db.GetAllPipeObjects(), nullptr);
+  EXPECT_EQ(RowCount(), 3);
+  EXPECT_STREQ(db.GetModelPath(), path.c_str());
+  EXPECT_EQ(State().modelBasePath, (folder / "three").string());
 }
 
 }  // namespace

@@ -82,6 +82,42 @@ TEST_F(SaveFileTest, EverySaveSetsTheSavedFlagRaisesTheChangeCountAndResetsTheAu
   EXPECT_EQ(HeaderWord(mh::kSavedChangeCount), 2);
 }
 
+// The view vectors of the AuxiliaryBlock of the model file at `path`, as an
+// open with no configuration reads them.
+std::vector<float> StoredViewVectors(const fs::path& path) {
+  CTarvexPipeDb reader;
+  EXPECT_TRUE(reader.OpenFile(path.c_str()));
+  std::vector<float> vectors;
+  const uint8_t* at = State().header.auxiliaryBlock.data() + auxiliary_block::kViewVectors;
+  for (int k = 0; k < auxiliary_block::kViewVectorCount; ++k) vectors.push_back(ReadFloat(at + 4 * k));
+  return vectors;
+}
+
+// "Z_up" turns the default view vectors; every save under that configuration
+// writes them, for a new model and for one made before without it.
+TEST_F(SaveFileTest, TheAuxiliaryBlockOfEverySaveFollowsTheConfiguration) {
+  const std::vector<float> zUp = {-0.70711f, 0.70711f, 0.0f, -0.40825f, -0.40825f, 0.8165f, 0.57735f, 0.57735f, 0.57735f};
+  const fs::path earlier = folder_ / "earlier.dbs";
+  {
+    CTarvexPipeDb db;
+    ASSERT_TRUE(db.NewFile());
+    ASSERT_TRUE(db.SaveFile(earlier.c_str(), false));
+  }
+  ASSERT_NE(StoredViewVectors(earlier), zUp);
+
+  const fs::path cnf = folder_ / "Ductora.cnf";
+  testing::WriteFile(cnf, "-Z_up\n");
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.SetCNFFilename(cnf.c_str()));
+  ASSERT_TRUE(db.NewFile());
+  const fs::path fresh = folder_ / "fresh.dbs";
+  ASSERT_TRUE(db.SaveFile(fresh.c_str(), false));
+  ASSERT_TRUE(db.OpenFile(earlier.c_str()));
+  ASSERT_TRUE(db.SaveFile(earlier.c_str(), false));
+  EXPECT_EQ(StoredViewVectors(fresh), zUp);
+  EXPECT_EQ(StoredViewVectors(earlier), zUp);
+}
+
 TEST_F(SaveFileTest, UnderANewPathTheModelDatabaseGoesAlongUnlessTheNewNameHasOne) {
   const fs::path first = folder_ / "first.dbs";
   CTarvexPipeDb db;
@@ -126,13 +162,41 @@ TEST_F(SaveFileTest, UnderANewPathTheOlderCompanionFilesGoToTheNewName) {
     EXPECT_EQ(testing::ReadFile(folder_ / "saved" / "new.mod" / name), name);
 }
 
-TEST_F(SaveFileTest, APathLongerThan259CharactersIsRefused) {
+// The file written is the one GetModelPath names: a model file's extension
+// keeps its case, any other extension (or none) gives ".dbs".
+TEST_F(SaveFileTest, TheFileWrittenKeepsTheCaseOfItsModelFileExtension) {
+  struct Case {
+    const char* given;
+    const char* written;
+  } cases[] = {{"UP.DBS", "UP.DBS"}, {"Mixed.Dbs", "Mixed.Dbs"}, {"low.dbs", "low.dbs"}, {"plain", "plain.dbs"},
+               {"run.OUT", "run.dbs"}};
+  for (const Case& c : cases) {
+    const fs::path folder = folder_ / (std::string("for-") + c.given);
+    fs::create_directory(folder);
+    CTarvexPipeDb db;
+    ASSERT_TRUE(db.NewFile());
+    const fs::path given = folder / c.given;
+    ASSERT_TRUE(db.SaveFile(given.c_str(), false)) << c.given;
+    EXPECT_STREQ(db.GetModelPath(), given.c_str());
+    std::vector<std::string> modelFiles;  // the keyed database beside it aside
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().extension() != ".tdb") modelFiles.push_back(entry.path().filename());
+    EXPECT_EQ(modelFiles, std::vector<std::string>{c.written}) << c.given;
+  }
+}
+
+TEST_F(SaveFileTest, APathOfAnyLengthIsSavedAndReopened) {
+  const fs::path path = LongFolder() / "long.dbs";
+  ASSERT_GT(path.string().size(), 259u);
   CTarvexPipeDb db;
   ASSERT_TRUE(db.NewFile());
-  const std::string path = folder_.Path().string() + "/" + std::string(260, 'n') + ".dbs";
-  EXPECT_FALSE(db.SaveFile(path.c_str(), false));
-  EXPECT_STREQ(db.GetModelPath(), "");
-  EXPECT_EQ(HeaderWord(mh::kChangeCount), 0);
+  ASSERT_TRUE(db.SaveFile(path.c_str(), false));
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_STREQ(db.GetModelPath(), path.c_str());
+  EXPECT_EQ(HeaderWord(mh::kChangeCount), 1);
+  CTarvexPipeDb reader;
+  EXPECT_TRUE(reader.OpenFile(path.c_str()));
+  EXPECT_EQ(prompt_.asked, 0);
 }
 
 // Records of kinds the facade does not translate yet, and what the pre-save

@@ -28,18 +28,30 @@ TEST_F(UpdateAnalysisTest, AFileThatCannotBeReadSendsOnlyLoadCompleted) {
   CTarvexPipeDb db;
   ASSERT_TRUE(db.NewFile());
   db.SetCallback(&RecordProgress);
-  EXPECT_TRUE(db.UpdateAnalysisData((folder_ / "absent.dbs").c_str()));
+  EXPECT_FALSE(db.UpdateAnalysisData((folder_ / "absent.dbs").c_str()));
   EXPECT_EQ(prompt_.asked, 1);
   EXPECT_EQ(SentProgress(), (std::vector<Progress>{{LoadCompleted, 0}}));
 }
 
-TEST_F(UpdateAnalysisTest, APathLongerThan259CharactersReadsNothing) {
+TEST_F(UpdateAnalysisTest, AFileThatCannotBeReadButIsTakenAnywayAnswersTrue) {
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.NewFile());
+  prompt_.answer = true;
+  EXPECT_TRUE(db.UpdateAnalysisData((folder_ / "absent.dbs").c_str()));
+  EXPECT_EQ(prompt_.asked, 1);
+}
+
+TEST_F(UpdateAnalysisTest, APathOfAnyLengthIsRead) {
+  const fs::path written = WriteModelWithRows("analysed.dbs", 2);
+  const fs::path path = LongFolder() / "analysed.dbs";
+  fs::rename(written, path);
+  ASSERT_GT(path.string().size(), 259u);
   CTarvexPipeDb db;
   ASSERT_TRUE(db.NewFile());
   db.SetCallback(&RecordProgress);
-  EXPECT_TRUE(db.UpdateAnalysisData(("/" + std::string(259, 'p')).c_str()));
+  EXPECT_TRUE(db.UpdateAnalysisData(path.c_str()));
   EXPECT_EQ(prompt_.asked, 0);
-  EXPECT_EQ(SentProgress(), (std::vector<Progress>{{LoadCompleted, 0}}));
+  EXPECT_EQ(SentProgress(), (std::vector<Progress>{{RowUpdated, 1}, {RowUpdated, 2}, {LoadCompleted, 0}}));
 }
 
 }  // namespace

@@ -77,6 +77,36 @@ TEST_F(HostProgram, MakesSavesAndReopensAModelThroughTheExportedApi) {
   db.Exit();
 }
 
+// The combination object that a host finds in the inventory exchanges its
+// table through the buffer itself.
+TEST_F(HostProgram, TheCombinationObjectExchangesItsTableThroughTheBuffer) {
+  const std::string model = (folder_ / "combos.dbs").string();
+  CTarvexPipeDb db;
+  ASSERT_TRUE(db.NewFile());
+  ASSERT_NE(db.GetAllPipeObjects()->CreateNewObject(PipeRow, 1, kNoSubtype), nullptr);
+  ASSERT_TRUE(db.SaveFile(model.c_str(), false));
+  auto* combo = dynamic_cast<CPipeLoadCombo*>(db.GetAllPipeObjects()->GetObjectById(kLoadComboId, PipeLoadCombo));
+  ASSERT_NE(combo, nullptr);
+
+  EXPECT_EQ(combo->GetLoadBuff(nullptr), 0);
+  EXPECT_FALSE(combo->SetLoadBuff(nullptr));
+  CLoadBuff table{};
+  ASSERT_EQ(combo->GetLoadBuff(&table), 1);
+  EXPECT_STREQ(table.factorCells[0][0], "1.00");
+  std::snprintf(table.factorCells[1][0], CLoadBuff::kCellSize, "0.5");
+  EXPECT_TRUE(combo->SetLoadBuff(&table));
+  EXPECT_EQ(combo->GetCount(), 2);
+
+  // The facade sees the same table, and a save keeps it.
+  ASSERT_TRUE(db.SaveFile(model.c_str(), false));
+  db.Exit();
+  ASSERT_TRUE(db.OpenFile(model.c_str()));
+  CLoadBuff reopened{};
+  ASSERT_EQ(db.GetLoadBuff(&reopened), 2);
+  EXPECT_STREQ(reopened.factorCells[1][0], "0.5");
+  db.Exit();
+}
+
 bool AnswerNo(const char*, const char*, void* asked) {
   *static_cast<bool*>(asked) = true;
   return false;

@@ -27,6 +27,10 @@ TEST(ModelKeys, TextsOfEveryKeyForm) {
       {HistoryCountKey(2), "Tubrix.Loading.History.Function(2).count"},
       {HistoryTimeKey(1, 99), "Tubrix.Loading.History.Function(1).Amplitude(99).Time"},
       {HistoryValueKey(1000, 0), "Tubrix.Loading.History.Function(1000).Amplitude(0).Val"},
+      {EntryNameKey(NumberedFamily::kDefinitionLabel, 1), "Tubrix.Labels.Definition(1).Name"},
+      {WholeLabelKey(NumberedFamily::kDefinitionLabel, 1), "Tubrix.Labels.Definition(1).Label"},
+      {WholeLabelKey(NumberedFamily::kMaterialLabel, 20), "Tubrix.Labels.Material(20).Label"},
+      {EntryNameKey(NumberedFamily::kLoadLabel, 3), "Tubrix.Labels.Load(3).Name"},
   };
   for (const auto& k : kKeys) EXPECT_EQ(k.key, k.text);
 }

@@ -1,5 +1,5 @@
 // pipedb convert warns on standard error of what the save will not keep,
-// and still succeeds: labels cut or merged, and definition extra fields
+// and still succeeds: labels cut or made unique, and definition extra fields
 // that the configuration option "bendschedule" leaves out.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,22 +66,31 @@ TEST_F(PipedbConvertWarnings, WithTheOptionOnTheExtraFieldsStayAndNoWarningIsGiv
   EXPECT_EQ(after[0]["members"]["extraValue"], 2.5);
 }
 
-// The labels warned of are cut, and the two definitions come back as one.
-TEST_F(PipedbConvertWarnings, LabelsThatASaveCutsOrMergesAreWarnedOf) {
+// The labels warned of are cut or made unique; every object comes back, with
+// its whole label while the keyed database is there.
+TEST_F(PipedbConvertWarnings, LabelsThatASaveCutsOrMakesUniqueAreWarnedOf) {
   RunResult run = RunPipedb({"convert", in.string(), out.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definition label \"ABCD\" is saved as \"ABC\""));
-  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definitions \"ABCD\", \"ABCE\" are saved under one name"));
+  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definition \"ABCE\" is saved under the label \"AB1\""));
   EXPECT_THAT(run.err, HasSubstr("pipedb: warning: material label \"MATX\" is saved as \"MAT\""));
-  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: load cases \"LD12\", \"LD13\" are saved under one name"));
+  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: load case \"LD13\" is saved under the label \"LD2\""));
   EXPECT_TRUE(run.out.empty());
-  json dump = JsonOf({"dump", "--json", out.string()});
-  std::vector<json> after = Definitions(dump);
-  ASSERT_EQ(after.size(), 1u);
-  EXPECT_EQ(after[0]["label"], "ABC");
+  std::vector<json> after = Definitions(JsonOf({"dump", "--json", out.string()}));
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0]["label"], "ABCD");
+  EXPECT_EQ(after[1]["label"], "ABCE");
   json info = JsonOf({"info", "--json", out.string()});
-  EXPECT_EQ(info["model"]["loadCases"], 1);
-  // The converted model has nothing more to warn of.
+  EXPECT_EQ(info["model"]["definitions"], 2);
+  EXPECT_EQ(info["model"]["loadCases"], 2);
+
+  // Without its keyed database the converted model shows the stored labels.
+  fs::remove(folder / "out.tdb");
+  std::vector<json> stored = Definitions(JsonOf({"dump", "--json", out.string()}));
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0]["label"], "ABC");
+  EXPECT_EQ(stored[1]["label"], "AB1");
+  // The stored labels fit their records: nothing more to warn of.
   RunResult again = RunPipedb({"convert", "--cnf", Cnf(), out.string(), (folder / "again.dbs").string()});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.err, "");

@@ -85,6 +85,17 @@ class PipedbDump : public LibraryModelTest {
   json Dump() { return JsonOf({"dump", "--json", Save().string()}); }
 };
 
+// The JSON is written object by object, and reads exactly as the whole
+// document dumped at once with an indent of 2.
+TEST_F(PipedbDump, JsonIsTheDocumentAsOneDumpWritesIt) {
+  MakeModel();
+  RunResult run = RunPipedb({"dump", "--json", Save().string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  nlohmann::ordered_json document = nlohmann::ordered_json::parse(run.out);
+  EXPECT_GT(document["objects"].size(), 4u);
+  EXPECT_EQ(run.out, document.dump(2) + "\n");
+}
+
 // The coordinate texts as the row record stores them, without the spaces
 // that pad them to 8.
 TEST_F(PipedbDump, RowCarriesEveryMember) {

@@ -111,7 +111,7 @@ TEST(PipedbNew, RefusesAStaleKeyedDatabaseUnlessForced) {
 
 TEST(PipedbNew, NameMustEndInDbs) {
   TempFolder folder;
-  for (const char* name : {"model.txt", "model.DBS", "model"}) {
+  for (const char* name : {"model.txt", "model.dbs.txt", "model"}) {
     EXPECT_EQ(RunPipedb({"new", (folder / name).string()}).status, 2) << name;
     EXPECT_FALSE(fs::exists(folder / name)) << name;
   }

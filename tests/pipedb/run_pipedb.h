@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/another_user.h"
 #include "support/temp_folder.h"
 
 namespace pipedb::test {
@@ -19,7 +20,10 @@ struct RunResult {
   std::string err;
 };
 
-inline RunResult RunPipedb(const std::vector<std::string>& args, const std::filesystem::path& workingFolder = {}) {
+// With `asAnotherUser`, pipedb runs as a user other than the owner of the
+// test's files (see support/another_user.h).
+inline RunResult RunPipedb(const std::vector<std::string>& args, const std::filesystem::path& workingFolder = {},
+                           bool asAnotherUser = false) {
   tarvex::testing::TempFolder capture;
   std::filesystem::path outPath = capture / "out", errPath = capture / "err";
   std::string program = (tarvex::testing::BuildBin() / "pipedb").string();
@@ -39,6 +43,7 @@ inline RunResult RunPipedb(const std::vector<std::string>& args, const std::file
     dup2(out, 1);
     dup2(err, 2);
     if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(127);
+    if (asAnotherUser && !tarvex::testing::BecomeAnotherUser()) _exit(127);
     execv(program.c_str(), cargs.data());
     _exit(127);
   }

@@ -10,6 +10,7 @@
 #include "dump_objects.h"
 #include "dump_values.h"
 #include "library_session.h"
+#include "model_document.h"
 #include "model_paths.h"
 #include "options.h"
 #include "output.h"
@@ -50,10 +51,12 @@ void PrintBlock(const DumpJson& entry) {
   }
 }
 
-// {"file": ..., "objects": [...]} exactly as one document dumped with an
-// indent of 2 would be, written entry by entry.
+// The model document (model_document.h) exactly as ModelDocument(...).dump(2)
+// writes it, made and written object by object.
 void PrintJsonDump(const fs::path& path, const std::vector<CPipeObject*>& objects) {
-  std::string out = "{\n  \"file\": " + DumpJson(path.string()).dump() + ",\n  \"objects\": [";
+  std::string out = "{\n  \"format\": " + DumpJson(kDocumentFormat).dump() +
+                    ",\n  \"formatVersion\": " + DumpJson(kDocumentFormatVersion).dump() +
+                    ",\n  \"file\": " + DumpJson(path.string()).dump() + ",\n  \"objects\": [";
   for (size_t i = 0; i < objects.size(); ++i) {
     out += i == 0 ? "\n    " : ",\n    ";
     // The entry's own lines, moved in by the two levels it stands at.

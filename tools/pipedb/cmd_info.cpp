@@ -1,13 +1,15 @@
 // pipedb info MODEL: what a model is, as its file stores it (version and
 // project texts, settings, time stamps, change counts, record store use),
 // the objects that opening it gives, counted by type, its load combinations
-// (how many, and whether they are the defaults), and what a save would not
-// keep (labels it cuts or merges, user-table rows, points and functions).
+// (how many, and whether they are the defaults), and what a save would drop
+// or change: damaged links, labels it cuts or makes unique, user-table rows,
+// points and functions.
 #include <charconv>
 #include <iostream>
 #include <memory>
 
 #include "command.h"
+#include "damaged_links.h"
 #include "label_warnings.h"
 #include "library_session.h"
 #include "load_combinations.h"
@@ -91,7 +93,7 @@ nlohmann::json StoredInfo(const StoredModel& model) {
   return {
       {"layout", LayoutName(model.layout)},
       {"versionText", Text(model, mh::kVersionText, mh::kVersionTextSize)},
-      {"modelName", Text(model, mh::kModelName, mh::kModelNameSize)},
+      {"modelName", FileNameText(model.HeaderText(mh::kModelName, mh::kModelNameSize))},
       {"project", {{"texts", projectTexts}, {"codes", projectCodes}}},
       {"pipingCode", model.HeaderWord(mh::kPipingCode)},
       {"units", {{"input", units(mh::kInputUnits)}, {"output", units(mh::kOutputUnits)}}},
@@ -196,10 +198,12 @@ Command AddInfoCommand(CLI::App& root) {
             PrivateCopy copy(path);
             info["keyedDatabase"] = KeyedDatabaseInfo(path, copy.Model());
             LibrarySession session(args->open);
-            session.Open(copy.Model());
+            session.Open(copy.Model(), copy.Original());
             info.update(CountObjects(session.Inventory()));
             info["loadCombinations"] = SummariseLoadCombinations(session.Inventory());
-            info["warnings"] = LabelWarnings(session.Inventory());
+            info["warnings"] = DamagedLinkWarnings(model);
+            for (nlohmann::json& warning : LabelWarnings(session.Inventory()))
+              info["warnings"].push_back(std::move(warning));
             for (nlohmann::json& warning : UserTableWarnings(session.Inventory()))
               info["warnings"].push_back(std::move(warning));
             if (args->json)

@@ -33,6 +33,7 @@ Command AddInfoCommand(CLI::App& root);
 Command AddDumpCommand(CLI::App& root);
 Command AddRecordsCommand(CLI::App& root);
 Command AddConvertCommand(CLI::App& root);
+Command AddPlotCommand(CLI::App& root);
 Command AddLibCommand(CLI::App& root);
 Command AddVersionCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);

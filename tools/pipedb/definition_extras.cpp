@@ -12,6 +12,7 @@
 #include "output.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_cnf.h"
+#include "tarvexpipedb/pipe_def.h"
 #include "tarvexpipedb/text_helpers.h"
 
 namespace pipedb {
@@ -23,21 +24,20 @@ namespace rr = tarvex::row_record;
 namespace dr = tarvex::definition_record;
 namespace cr = tarvex::companion_record;
 
-// A stored record, copied so that the record views (which write too) can
-// read it; nothing when `index` names no record read, or one of another type.
-std::optional<std::array<uint8_t, tarvex::kRecordSize>> StoredRecord(const StoredModel& model, int index,
-                                                                      std::initializer_list<int8_t> types) {
-  if (index < 1 || index > model.RecordsRead()) return std::nullopt;
-  std::array<uint8_t, tarvex::kRecordSize> bytes;
-  std::copy_n(model.Record(index), tarvex::kRecordSize, bytes.begin());
-  for (int8_t type : types)
-    if (RecordView(bytes.data()).Type() == type) return bytes;
-  return std::nullopt;
-}
-
 bool OptionIsOn(const CObjectInventory& inventory) {
   auto* cnf = dynamic_cast<const CPipeCNF*>(inventory.GetObjectById(kCnfId, PipeCNF));
   return cnf && cnf->GetBendSchedule() == 1;
+}
+
+nlohmann::json DroppedWarning(const std::string& label, const std::string& text, float value) {
+  return {{"kind", "dropped"},
+          {"typeName", "PipeDef"},
+          {"labels", {Latin1ToUtf8(label)}},
+          {"extraText", Latin1ToUtf8(text)},
+          {"extraValue", FloatValue(value)},
+          {"message", "definition " + Quoted(Latin1ToUtf8(label)) +
+                          ": its extra text and value (extraText, extraValue) are not kept, as the "
+                          "configuration option \"bendschedule\" is off"}};
 }
 
 }  // namespace
@@ -62,15 +62,18 @@ nlohmann::json DroppedDefinitionExtras(const StoredModel& model, const CObjectIn
     std::string text = RecordView(companion->data()).Text(cr::kExtraText, cr::kExtraTextRead);
     float value = tarvex::ReadBlankAllowedField(RecordView(companion->data()), cr::kExtraValue);
     if (IsEmptyString(text.c_str()) && std::isnan(value)) continue;
-    std::string shown = Quoted(Latin1ToUtf8(label));
-    warnings.push_back({{"kind", "dropped"},
-                        {"typeName", "PipeDef"},
-                        {"labels", {Latin1ToUtf8(label)}},
-                        {"extraText", Latin1ToUtf8(text)},
-                        {"extraValue", FloatValue(value)},
-                        {"message", "definition " + shown +
-                                        ": its extra text and value (extraText, extraValue) are not kept, as the "
-                                        "configuration option \"bendschedule\" is off"}});
+    warnings.push_back(DroppedWarning(label, text, value));
+  }
+  return warnings;
+}
+
+nlohmann::json DroppedDefinitionExtras(const CObjectInventory& inventory) {
+  nlohmann::json warnings = nlohmann::json::array();
+  if (OptionIsOn(inventory)) return warnings;
+  for (auto it = inventory.Begin(PipeDef); it != inventory.End(PipeDef); ++it) {
+    const auto* def = dynamic_cast<const CPipeDef*>(*it);
+    if (!def || (IsEmptyString(def->GetExtraText()) && std::isnan(def->GetExtraValue()))) continue;
+    warnings.push_back(DroppedWarning(def->GetLabel(), def->GetExtraText(), def->GetExtraValue()));
   }
   return warnings;
 }

@@ -19,5 +19,8 @@ namespace pipedb {
 // value (each label once, as the reader shares definitions by label).
 // Nothing with the option on.
 nlohmann::json DroppedDefinitionExtras(const StoredModel& model, const CObjectInventory& inventory);
+// The same for the definitions that the inventory holds (a model made from
+// a document), each with an extra text or value.
+nlohmann::json DroppedDefinitionExtras(const CObjectInventory& inventory);
 
 }  // namespace pipedb

@@ -1,8 +1,7 @@
 // The members of the element data: restraints, fittings, and the loads and
 // excitations on a row. Their subtype, full label and the base members
 // are shown with every object; these are the subclasses' own.
-#include "dump_members.h"
-#include "dump_values.h"
+#include "member_kinds.h"
 #include "tarvexpipedb/pipe_element_loads.h"
 #include "tarvexpipedb/pipe_fittings.h"
 #include "tarvexpipedb/pipe_restraints.h"
@@ -12,148 +11,149 @@ namespace {
 
 using namespace TarvexPipeDb;
 
-DumpJson DisplacementValues(const DisplacementTable& table) {
-  DumpJson rows = DumpJson::array();
-  for (const auto& row : table) rows.push_back(FloatValues(row));
-  return rows;
-}
-
-constexpr Member<CPipeDispl> kDisplMembers[] = {
-    {"displacements", [](const CPipeDispl& d) { return DisplacementValues(d.GetDisplacements()); }},
-    {"location", [](const CPipeDispl& d) { return TextValue(d.GetLocation(), CPipeDispl::kLocationSize); }},
+using Displ = CPipeDispl;
+constexpr Member<Displ> kDisplMembers[] = {
+    Value<&Displ::GetDisplacements, &Displ::SetDisplacements>("displacements"),
+    Text<&Displ::GetLocation, &Displ::SetLocation, Displ::kLocationSize>("location"),
 };
 
-constexpr Member<CPipeAnchor> kAnchorMembers[] = {
-    {"anchorFlag", [](const CPipeAnchor& a) { return DumpJson(a.GetAnchorFlag()); }},
-    {"stiffness1", [](const CPipeAnchor& a) { return FloatValues(a.GetStiffness1()); }},
-    {"stiffness2", [](const CPipeAnchor& a) { return FloatValues(a.GetStiffness2()); }},
-    {"displacements", [](const CPipeAnchor& a) { return DisplacementValues(a.GetDisplacements()); }},
-    {"location", [](const CPipeAnchor& a) { return TextValue(a.GetLocation(), CPipeAnchor::kLocationSize); }},
+using Anchor = CPipeAnchor;
+constexpr Member<Anchor> kAnchorMembers[] = {
+    Value<&Anchor::GetAnchorFlag, &Anchor::SetAnchorFlag>("anchorFlag"),
+    Value<&Anchor::GetStiffness1, &Anchor::SetStiffness1>("stiffness1"),
+    Value<&Anchor::GetStiffness2, &Anchor::SetStiffness2>("stiffness2"),
+    Value<&Anchor::GetDisplacements, &Anchor::SetDisplacements>("displacements"),
+    Text<&Anchor::GetLocation, &Anchor::SetLocation, Anchor::kLocationSize>("location"),
 };
 
 using Support = CPipeSupport;
 constexpr Member<Support> kSupportMembers[] = {
-    {"stiffness", [](const Support& s) { return FloatValue(s.GetStiffness()); }},
-    {"supportValue1", [](const Support& s) { return FloatValue(s.GetSupportValue1()); }},
-    {"supportValue2", [](const Support& s) { return FloatValue(s.GetSupportValue2()); }},
-    {"supportValue3", [](const Support& s) { return FloatValue(s.GetSupportValue3()); }},
-    {"onewayCode", [](const Support& s) { return DumpJson(s.GetOnewayCode()); }},
-    {"limitstopCode", [](const Support& s) { return DumpJson(s.GetLimitstopCode()); }},
-    {"supportValue4", [](const Support& s) { return FloatValue(s.GetSupportValue4()); }},
-    {"supportValue5", [](const Support& s) { return FloatValue(s.GetSupportValue5()); }},
-    {"supportVector", [](const Support& s) { return FloatValues(s.GetSupportVector()); }},
-    {"direction", [](const Support& s) { return FloatValues(s.GetDirection()); }},
-    {"location", [](const Support& s) { return TextValue(s.GetLocation(), Support::kLocationSize); }},
-    {"kind", [](const Support& s) { return DumpJson(s.GetKind()); }},
+    Value<&Support::GetStiffness, &Support::SetStiffness>("stiffness"),
+    Value<&Support::GetSupportValue1, &Support::SetSupportValue1>("supportValue1"),
+    Value<&Support::GetSupportValue2, &Support::SetSupportValue2>("supportValue2"),
+    Value<&Support::GetSupportValue3, &Support::SetSupportValue3>("supportValue3"),
+    Value<&Support::GetOnewayCode, &Support::SetOnewayCode>("onewayCode"),
+    Value<&Support::GetLimitstopCode, &Support::SetLimitstopCode>("limitstopCode"),
+    Value<&Support::GetSupportValue4, &Support::SetSupportValue4>("supportValue4"),
+    Value<&Support::GetSupportValue5, &Support::SetSupportValue5>("supportValue5"),
+    Value<&Support::GetSupportVector, &Support::SetSupportVector>("supportVector"),
+    Value<&Support::GetDirection, &Support::SetDirection>("direction"),
+    Text<&Support::GetLocation, &Support::SetLocation, Support::kLocationSize>("location"),
+    Value<&Support::GetKind, &Support::SetKind>("kind"),
 };
 
-constexpr Member<CPipeReducer> kReducerMembers[] = {
-    {"value", [](const CPipeReducer& r) { return FloatValue(r.GetValue()); }},
+using Reducer = CPipeReducer;
+constexpr Member<Reducer> kReducerMembers[] = {
+    Value<&Reducer::GetValue, &Reducer::SetValue>("value"),
 };
 
-constexpr Member<CPipeCut> kCutMembers[] = {
-    {"value", [](const CPipeCut& c) { return FloatValue(c.GetValue()); }},
+using Cut = CPipeCut;
+constexpr Member<Cut> kCutMembers[] = {
+    Value<&Cut::GetValue, &Cut::SetValue>("value"),
 };
 
-constexpr Member<CPipeTee> kTeeMembers[] = {
-    {"teeCode", [](const CPipeTee& t) { return DumpJson(t.GetTeeCode()); }},
-    {"factors", [](const CPipeTee& t) { return FloatValues(t.GetFactors()); }},
-    {"values", [](const CPipeTee& t) { return FloatValues(t.GetValues()); }},
+using Tee = CPipeTee;
+constexpr Member<Tee> kTeeMembers[] = {
+    Value<&Tee::GetTeeCode, &Tee::SetTeeCode>("teeCode"),
+    Value<&Tee::GetFactors, &Tee::SetFactors>("factors"),
+    Value<&Tee::GetValues, &Tee::SetValues>("values"),
 };
 
 using Flange = CPipeFlange;
 constexpr Member<Flange> kFlangeMembers[] = {
-    {"flangeCode", [](const Flange& f) { return DumpJson(f.GetFlangeCode()); }},
-    {"value1", [](const Flange& f) { return FloatValue(f.GetValue1()); }},
-    {"value2", [](const Flange& f) { return FloatValue(f.GetValue2()); }},
-    {"value3", [](const Flange& f) { return FloatValue(f.GetValue3()); }},
-    {"location", [](const Flange& f) { return TextValue(f.GetLocation(), Flange::kLocationSize); }},
-    {"standard", [](const Flange& f) { return TextValue(f.GetStandard(), Flange::kStandardSize); }},
+    Value<&Flange::GetFlangeCode, &Flange::SetFlangeCode>("flangeCode"),
+    Value<&Flange::GetValue1, &Flange::SetValue1>("value1"),
+    Value<&Flange::GetValue2, &Flange::SetValue2>("value2"),
+    Value<&Flange::GetValue3, &Flange::SetValue3>("value3"),
+    Text<&Flange::GetLocation, &Flange::SetLocation, Flange::kLocationSize>("location"),
+    Text<&Flange::GetStandard, &Flange::SetStandard, Flange::kStandardSize>("standard"),
 };
 
-constexpr Member<CPipeBellows> kBellowsMembers[] = {
-    {"value1", [](const CPipeBellows& b) { return FloatValue(b.GetValue1()); }},
-    {"value2", [](const CPipeBellows& b) { return FloatValue(b.GetValue2()); }},
-    {"stiffness", [](const CPipeBellows& b) { return FloatValues(b.GetStiffness()); }},
+using Bellows = CPipeBellows;
+constexpr Member<Bellows> kBellowsMembers[] = {
+    Value<&Bellows::GetValue1, &Bellows::SetValue1>("value1"),
+    Value<&Bellows::GetValue2, &Bellows::SetValue2>("value2"),
+    Value<&Bellows::GetStiffness, &Bellows::SetStiffness>("stiffness"),
 };
 
 using Joint = CPipeBallandSlipJoint;
 constexpr Member<Joint> kJointMembers[] = {
-    {"value", [](const Joint& j) { return FloatValue(j.GetValue()); }},
-    {"location", [](const Joint& j) { return TextValue(j.GetLocation(), Joint::kLocationSize); }},
+    Value<&Joint::GetValue, &Joint::SetValue>("value"),
+    Text<&Joint::GetLocation, &Joint::SetLocation, Joint::kLocationSize>("location"),
 };
 
-constexpr Member<CPipeValve> kValveMembers[] = {
-    {"value1", [](const CPipeValve& v) { return FloatValue(v.GetValue1()); }},
-    {"value2", [](const CPipeValve& v) { return FloatValue(v.GetValue2()); }},
-    {"value3", [](const CPipeValve& v) { return FloatValue(v.GetValue3()); }},
-    {"standard", [](const CPipeValve& v) { return TextValue(v.GetStandard(), CPipeValve::kStandardSize); }},
+using Valve = CPipeValve;
+constexpr Member<Valve> kValveMembers[] = {
+    Value<&Valve::GetValue1, &Valve::SetValue1>("value1"),
+    Value<&Valve::GetValue2, &Valve::SetValue2>("value2"),
+    Value<&Valve::GetValue3, &Valve::SetValue3>("value3"),
+    Text<&Valve::GetStandard, &Valve::SetStandard, Valve::kStandardSize>("standard"),
 };
 
-constexpr Member<CPipeSIF> kSifMembers[] = {
-    {"factors", [](const CPipeSIF& s) { return FloatValues(s.GetFactors()); }},
+using Sif = CPipeSIF;
+constexpr Member<Sif> kSifMembers[] = {
+    Value<&Sif::GetFactors, &Sif::SetFactors>("factors"),
 };
 
-constexpr Member<CPipeMass> kMassMembers[] = {
-    {"mass", [](const CPipeMass& m) { return FloatValue(m.GetMass()); }},
-    {"location", [](const CPipeMass& m) { return TextValue(m.GetLocation(), CPipeMass::kLocationSize); }},
+using Mass = CPipeMass;
+constexpr Member<Mass> kMassMembers[] = {
+    Value<&Mass::GetMass, &Mass::SetMass>("mass"),
+    Text<&Mass::GetLocation, &Mass::SetLocation, Mass::kLocationSize>("location"),
 };
 
-constexpr Member<CPipeWeight> kWeightMembers[] = {
-    {"weight", [](const CPipeWeight& w) { return FloatValue(w.GetWeight()); }},
-    {"location", [](const CPipeWeight& w) { return TextValue(w.GetLocation(), CPipeWeight::kLocationSize); }},
+using Weight = CPipeWeight;
+constexpr Member<Weight> kWeightMembers[] = {
+    Value<&Weight::GetWeight, &Weight::SetWeight>("weight"),
+    Text<&Weight::GetLocation, &Weight::SetLocation, Weight::kLocationSize>("location"),
 };
 
-constexpr Member<CPipeForce> kForceMembers[] = {
-    {"components", [](const CPipeForce& f) { return FloatValues(f.GetComponents()); }},
-    {"location", [](const CPipeForce& f) { return TextValue(f.GetLocation(), CPipeForce::kLocationSize); }},
+using Force = CPipeForce;
+constexpr Member<Force> kForceMembers[] = {
+    Value<&Force::GetComponents, &Force::SetComponents>("components"),
+    Text<&Force::GetLocation, &Force::SetLocation, Force::kLocationSize>("location"),
 };
 
 using Spectrum = CPipeSpectrum;
 constexpr Member<Spectrum> kSpectrumMembers[] = {
-    {"location", [](const Spectrum& s) { return TextValue(s.GetLocation(), Spectrum::kLocationSize); }},
-    {"spectrumNames",
-     [](const Spectrum& s) {
-       return ValuesBy(
-           Spectrum::kSpectrumNameCount, [&](int i) { return s.GetSpectrumName(i); },
-           [](const char* name) { return TextValue(name, Spectrum::kSpectrumNameSize); });
-     }},
+    Text<&Spectrum::GetLocation, &Spectrum::SetLocation, Spectrum::kLocationSize>("location"),
+    IndexedText<&Spectrum::GetSpectrumName, &Spectrum::SetSpectrumName, Spectrum::kSpectrumNameCount,
+                Spectrum::kSpectrumNameSize>("spectrumNames"),
 };
 
 using Harmonic = CPipeHarmonic;
 constexpr Member<Harmonic> kHarmonicMembers[] = {
-    {"location", [](const Harmonic& h) { return TextValue(h.GetLocation(), Harmonic::kLocationSize); }},
-    {"displacementFlag", [](const Harmonic& h) { return DumpJson(h.GetDisplacementFlag()); }},
-    {"axis", [](const Harmonic& h) { return DumpJson(h.GetAxis()); }},
-    {"amplitudes", [](const Harmonic& h) { return FloatValues(h.GetAmplitudes()); }},
-    {"values", [](const Harmonic& h) { return FloatValues(h.GetValues()); }},
+    Text<&Harmonic::GetLocation, &Harmonic::SetLocation, Harmonic::kLocationSize>("location"),
+    Value<&Harmonic::GetDisplacementFlag, &Harmonic::SetDisplacementFlag>("displacementFlag"),
+    Value<&Harmonic::GetAxis, &Harmonic::SetAxis>("axis"),
+    Value<&Harmonic::GetAmplitudes, &Harmonic::SetAmplitudes>("amplitudes"),
+    Value<&Harmonic::GetValues, &Harmonic::SetValues>("values"),
 };
 
 using History = CPipeHistory;
 constexpr Member<History> kHistoryMembers[] = {
-    {"value", [](const History& h) { return FloatValue(h.GetValue()); }},
-    {"location", [](const History& h) { return TextValue(h.GetLocation(), History::kLocationSize); }},
-    {"historyName", [](const History& h) { return TextValue(h.GetHistoryName(), History::kHistoryNameSize); }},
-    {"directionCode", [](const History& h) { return TextValue(h.GetDirectionCode(), History::kDirectionCodeSize); }},
+    Value<&History::GetValue, &History::SetValue>("value"),
+    Text<&History::GetLocation, &History::SetLocation, History::kLocationSize>("location"),
+    Text<&History::GetHistoryName, &History::SetHistoryName, History::kHistoryNameSize>("historyName"),
+    Text<&History::GetDirectionCode, &History::SetDirectionCode, History::kDirectionCodeSize>("directionCode"),
 };
 
 constexpr DumpedClass kClasses[] = {
-    Dumped<CPipeReducer, kReducerMembers>(PipeReducer),
-    Dumped<CPipeAnchor, kAnchorMembers>(PipeAnchor),
-    Dumped<CPipeDispl, kDisplMembers>(PipeDispl),
+    Dumped<Reducer, kReducerMembers>(PipeReducer),
+    Dumped<Anchor, kAnchorMembers>(PipeAnchor),
+    Dumped<Displ, kDisplMembers>(PipeDispl),
     Dumped<Support, kSupportMembers>(PipeSupport),
-    Dumped<CPipeTee, kTeeMembers>(PipeTee),
-    Dumped<CPipeMass, kMassMembers>(PipeMass),
-    Dumped<CPipeWeight, kWeightMembers>(PipeWeight),
-    Dumped<CPipeForce, kForceMembers>(PipeForce),
+    Dumped<Tee, kTeeMembers>(PipeTee),
+    Dumped<Mass, kMassMembers>(PipeMass),
+    Dumped<Weight, kWeightMembers>(PipeWeight),
+    Dumped<Force, kForceMembers>(PipeForce),
     Dumped<Spectrum, kSpectrumMembers>(PipeSpectrum),
     Dumped<Harmonic, kHarmonicMembers>(PipeHarmonic),
     Dumped<History, kHistoryMembers>(PipeHistory),
     Dumped<Flange, kFlangeMembers>(PipeFlange),
-    Dumped<CPipeBellows, kBellowsMembers>(PipeBellows),
-    Dumped<CPipeCut, kCutMembers>(PipeCut),
-    Dumped<CPipeValve, kValveMembers>(PipeValve),
-    Dumped<CPipeSIF, kSifMembers>(PipeSIF),
+    Dumped<Bellows, kBellowsMembers>(PipeBellows),
+    Dumped<Cut, kCutMembers>(PipeCut),
+    Dumped<Valve, kValveMembers>(PipeValve),
+    Dumped<Sif, kSifMembers>(PipeSIF),
     Dumped<Joint, kJointMembers>(PipeBallandSlipJoint),
 };
 

@@ -1,9 +1,8 @@
 // The members of the loads and analysis settings: load cases, the load
 // combinations, user spectra and time-history functions, and the dynamic
 // load settings.
-#include "dump_members.h"
-#include "dump_values.h"
 #include "load_combinations.h"
+#include "member_kinds.h"
 #include "tarvexpipedb/pipe_dynamic_settings.h"
 #include "tarvexpipedb/pipe_load.h"
 #include "tarvexpipedb/pipe_load_combo.h"
@@ -17,131 +16,130 @@ using Load = CPipeLoad;
 using Combo = CPipeLoadCombo;
 
 constexpr Member<Load> kLoadMembers[] = {
-    {"temperatures",
-     [](const Load& l) { return FloatsBy(Load::kTemperatureCount, [&](int i) { return l.GetTemperature(i); }); }},
-    {"pressures", [](const Load& l) { return FloatsBy(Load::kPressureCount, [&](int i) { return l.GetPressure(i); }); }},
-    {"extraValues",
-     [](const Load& l) { return FloatsBy(Load::kExtraValueCount, [&](int i) { return l.GetExtraValue(i); }); }},
+    Indexed<&Load::GetTemperature, &Load::SetTemperature, Load::kTemperatureCount>("temperatures"),
+    Indexed<&Load::GetPressure, &Load::SetPressure, Load::kPressureCount>("pressures"),
+    Indexed<&Load::GetExtraValue, &Load::SetExtraValue, Load::kExtraValueCount>("extraValues"),
 };
 
-DumpJson Shown(int16_t value) { return value; }
-
-DumpJson FactorCells(const Combo& c) {
-  DumpJson combinations = DumpJson::array();
-  for (int i = 0; i < CLoadBuff::kCombinations; ++i)
-    combinations.push_back(ValuesBy(
-        CLoadBuff::kColumns, [&](int k) { return c.GetFactorCell(i, k); },
-        [](const char* cell) { return TextValue(cell, CLoadBuff::kCellSize); }));
-  return combinations;
-}
+// Twelve combinations of 32 cells, as an array of combinations.
+constexpr Member<Combo> kFactorCells = {
+    "factorCells",
+    [](const Combo& c) {
+      DumpJson combinations = DumpJson::array();
+      for (int i = 0; i < CLoadBuff::kCombinations; ++i)
+        combinations.push_back(ValuesBy(
+            CLoadBuff::kColumns, [&](int k) { return c.GetFactorCell(i, k); },
+            [](const char* cell) { return TextValue(cell, CLoadBuff::kCellSize); }));
+      return combinations;
+    },
+    [](Combo& c, const DumpJson& value) {
+      ReadElements(value, CLoadBuff::kCombinations, [&](int i, const DumpJson& cells) {
+        ReadElements(cells, CLoadBuff::kColumns, [&](int k, const DumpJson& cell) {
+          c.SetFactorCell(i, k, ReadText(cell, CLoadBuff::kCellSize - 1).c_str());
+        });
+      });
+    },
+};
 
 constexpr Member<Combo> kComboMembers[] = {
-    {"count", [](const Combo& c) { return DumpJson(c.GetCount()); }},
+    Value<&Combo::GetCount, &Combo::SetCount>("count"),
     // The masks of the combination record and the cases they combine.
-    {"combinations", CombinationRows},
-    {"factorCells", FactorCells},
-    {"groupPositions",
-     [](const Combo& c) { return ValuesBy(CLoadBuff::kGroups, [&](int i) { return c.GetGroupPosition(i); }, Shown); }},
-    {"caseCounts",
-     [](const Combo& c) { return ValuesBy(CLoadBuff::kGroups, [&](int i) { return c.GetCaseCount(i); }, Shown); }},
-    {"thermalCaseFlags",
-     [](const Combo& c) {
-       return ValuesBy(CLoadBuff::kGroups, [&](int i) { return c.GetThermalCaseFlag(i); }, Shown);
-     }},
-    {"pressureCaseFlags",
-     [](const Combo& c) {
-       return ValuesBy(CLoadBuff::kGroups, [&](int i) { return c.GetPressureCaseFlag(i); }, Shown);
-     }},
-    {"layoutValues",
-     [](const Combo& c) {
-       return ValuesBy(CLoadBuff::kLayoutValues, [&](int i) { return c.GetLayoutValue(i); }, Shown);
-     }},
+    ShownOnly<Combo>("combinations", CombinationRows),
+    kFactorCells,
+    Indexed<&Combo::GetGroupPosition, &Combo::SetGroupPosition, CLoadBuff::kGroups>("groupPositions"),
+    Indexed<&Combo::GetCaseCount, &Combo::SetCaseCount, CLoadBuff::kGroups>("caseCounts"),
+    Indexed<&Combo::GetThermalCaseFlag, &Combo::SetThermalCaseFlag, CLoadBuff::kGroups>("thermalCaseFlags"),
+    Indexed<&Combo::GetPressureCaseFlag, &Combo::SetPressureCaseFlag, CLoadBuff::kGroups>("pressureCaseFlags"),
+    Indexed<&Combo::GetLayoutValue, &Combo::SetLayoutValue, CLoadBuff::kLayoutValues>("layoutValues"),
 };
 
 using SpectrumUser = CPipeSpectrumUser;
 constexpr Member<SpectrumUser> kSpectrumUserMembers[] = {
-    {"spectrumKind", [](const SpectrumUser& s) { return DumpJson(s.GetSpectrumKind()); }},
-    {"firstColumn",
-     [](const SpectrumUser& s) { return FloatsBy(SpectrumUser::kMaxRows, [&](int i) { return s.GetFirstColumn(i); }); }},
-    {"secondColumn",
-     [](const SpectrumUser& s) {
-       return FloatsBy(SpectrumUser::kMaxRows, [&](int i) { return s.GetSecondColumn(i); });
-     }},
+    Value<&SpectrumUser::GetSpectrumKind, &SpectrumUser::SetSpectrumKind>("spectrumKind"),
+    Indexed<&SpectrumUser::GetFirstColumn, &SpectrumUser::SetFirstColumn, SpectrumUser::kMaxRows>("firstColumn"),
+    Indexed<&SpectrumUser::GetSecondColumn, &SpectrumUser::SetSecondColumn, SpectrumUser::kMaxRows>("secondColumn"),
 };
 
 using HistoryUser = CPipeHistoryUser;
 constexpr Member<HistoryUser> kHistoryUserMembers[] = {
-    {"times", [](const HistoryUser& h) { return FloatsBy(HistoryUser::kMaxPoints, [&](int i) { return h.GetTime(i); }); }},
-    {"values",
-     [](const HistoryUser& h) { return FloatsBy(HistoryUser::kMaxPoints, [&](int i) { return h.GetValue(i); }); }},
+    Indexed<&HistoryUser::GetTime, &HistoryUser::SetTime, HistoryUser::kMaxPoints>("times"),
+    Indexed<&HistoryUser::GetValue, &HistoryUser::SetValue, HistoryUser::kMaxPoints>("values"),
 };
 
 using HarmonicUser = CPipeHarmonicUser;
 constexpr Member<HarmonicUser> kHarmonicUserMembers[] = {
-    {"harmonicReal1", [](const HarmonicUser& h) { return FloatValue(h.GetHarmonicReal1()); }},
-    {"harmonicInteger", [](const HarmonicUser& h) { return DumpJson(h.GetHarmonicInteger()); }},
-    {"harmonicReal2", [](const HarmonicUser& h) { return FloatValue(h.GetHarmonicReal2()); }},
-    {"realTable1", [](const HarmonicUser& h) { return FloatValues(h.GetRealTable1()); }},
-    {"realTable2", [](const HarmonicUser& h) { return FloatValues(h.GetRealTable2()); }},
-    {"integerTable1", [](const HarmonicUser& h) { return Values(h.GetIntegerTable1()); }},
-    {"integerTable2", [](const HarmonicUser& h) { return Values(h.GetIntegerTable2()); }},
+    Value<&HarmonicUser::GetHarmonicReal1, &HarmonicUser::SetHarmonicReal1>("harmonicReal1"),
+    Value<&HarmonicUser::GetHarmonicInteger, &HarmonicUser::SetHarmonicInteger>("harmonicInteger"),
+    Value<&HarmonicUser::GetHarmonicReal2, &HarmonicUser::SetHarmonicReal2>("harmonicReal2"),
+    Value<&HarmonicUser::GetRealTable1, &HarmonicUser::SetRealTable1>("realTable1"),
+    Value<&HarmonicUser::GetRealTable2, &HarmonicUser::SetRealTable2>("realTable2"),
+    Value<&HarmonicUser::GetIntegerTable1, &HarmonicUser::SetIntegerTable1>("integerTable1"),
+    Value<&HarmonicUser::GetIntegerTable2, &HarmonicUser::SetIntegerTable2>("integerTable2"),
 };
 
-constexpr Member<CPipeSeismic> kSeismicMembers[] = {
-    {"seismicA", [](const CPipeSeismic& s) { return FloatValues(s.GetSeismicA()); }},
-    {"seismicB", [](const CPipeSeismic& s) { return FloatValues(s.GetSeismicB()); }},
-    {"seismicC", [](const CPipeSeismic& s) { return FloatValues(s.GetSeismicC()); }},
+using Seismic = CPipeSeismic;
+constexpr Member<Seismic> kSeismicMembers[] = {
+    Value<&Seismic::GetSeismicA, &Seismic::SetSeismicA>("seismicA"),
+    Value<&Seismic::GetSeismicB, &Seismic::SetSeismicB>("seismicB"),
+    Value<&Seismic::GetSeismicC, &Seismic::SetSeismicC>("seismicC"),
 };
 
-constexpr Member<CPipeWind> kWindMembers[] = {
-    {"windOption", [](const CPipeWind& w) { return DumpJson(w.GetWindOption()); }},
-    {"windA", [](const CPipeWind& w) { return FloatValues(w.GetWindA()); }},
-    {"windB", [](const CPipeWind& w) { return FloatValues(w.GetWindB()); }},
-    {"windC", [](const CPipeWind& w) { return FloatValues(w.GetWindC()); }},
-    {"profileFirst", [](const CPipeWind& w) { return FloatValues(w.GetProfileFirst()); }},
-    {"profileSecond", [](const CPipeWind& w) { return FloatValues(w.GetProfileSecond()); }},
+using Wind = CPipeWind;
+constexpr Member<Wind> kWindMembers[] = {
+    Value<&Wind::GetWindOption, &Wind::SetWindOption>("windOption"),
+    Value<&Wind::GetWindA, &Wind::SetWindA>("windA"),
+    Value<&Wind::GetWindB, &Wind::SetWindB>("windB"),
+    Value<&Wind::GetWindC, &Wind::SetWindC>("windC"),
+    Value<&Wind::GetProfileFirst, &Wind::SetProfileFirst>("profileFirst"),
+    Value<&Wind::GetProfileSecond, &Wind::SetProfileSecond>("profileSecond"),
 };
 
 using Response = CPipeResponse;
 constexpr Member<Response> kResponseMembers[] = {
-    {"responseA", [](const Response& r) { return FloatValues(r.GetResponseA()); }},
-    {"responseB", [](const Response& r) { return FloatValues(r.GetResponseB()); }},
-    {"responseC", [](const Response& r) { return FloatValues(r.GetResponseC()); }},
-    {"spectrumRefs", [](const Response& r) { return Values(r.GetSpectrumRefs()); }},
-    {"responseValue", [](const Response& r) { return FloatValue(r.GetResponseValue()); }},
-    {"combinationOption1", [](const Response& r) { return DumpJson(r.GetCombinationOption1()); }},
-    {"combinationOption2", [](const Response& r) { return DumpJson(r.GetCombinationOption2()); }},
-    {"combinationOption3", [](const Response& r) { return DumpJson(r.GetCombinationOption3()); }},
+    Value<&Response::GetResponseA, &Response::SetResponseA>("responseA"),
+    Value<&Response::GetResponseB, &Response::SetResponseB>("responseB"),
+    Value<&Response::GetResponseC, &Response::SetResponseC>("responseC"),
+    Value<&Response::GetSpectrumRefs, &Response::SetSpectrumRefs>("spectrumRefs"),
+    Value<&Response::GetResponseValue, &Response::SetResponseValue>("responseValue"),
+    Value<&Response::GetCombinationOption1, &Response::SetCombinationOption1>("combinationOption1"),
+    Value<&Response::GetCombinationOption2, &Response::SetCombinationOption2>("combinationOption2"),
+    Value<&Response::GetCombinationOption3, &Response::SetCombinationOption3>("combinationOption3"),
 };
 
 using HistoryLoad = CPipeHistoryLoad;
 // The integers' own "no value" shows as null, as a float's does.
-DumpJson HistoryInteger(int32_t value) {
-  if (value == HistoryLoad::kNoIntegerValue) return nullptr;
-  return value;
+template <int32_t (HistoryLoad::*Get)() const, void (HistoryLoad::*Set)(int32_t)>
+constexpr Member<HistoryLoad> HistoryInteger(const char* name) {
+  return {name,
+          [](const HistoryLoad& h) {
+            int32_t value = (h.*Get)();
+            return value == HistoryLoad::kNoIntegerValue ? DumpJson(nullptr) : DumpJson(value);
+          },
+          [](HistoryLoad& h, const DumpJson& value) {
+            int32_t read = HistoryLoad::kNoIntegerValue;
+            if (!value.is_null()) ReadInto(read, value);
+            (h.*Set)(read);
+          }};
 }
 
 constexpr Member<HistoryLoad> kHistoryLoadMembers[] = {
-    {"historyInt1", [](const HistoryLoad& h) { return HistoryInteger(h.GetHistoryInt1()); }},
-    {"historyInt2", [](const HistoryLoad& h) { return HistoryInteger(h.GetHistoryInt2()); }},
-    {"historyInt3", [](const HistoryLoad& h) { return HistoryInteger(h.GetHistoryInt3()); }},
-    {"historyReal1", [](const HistoryLoad& h) { return FloatValue(h.GetHistoryReal1()); }},
-    {"historyReal2", [](const HistoryLoad& h) { return FloatValue(h.GetHistoryReal2()); }},
-    {"historyFactors", [](const HistoryLoad& h) { return FloatValues(h.GetHistoryFactors()); }},
-    {"historyNames",
-     [](const HistoryLoad& h) {
-       return ValuesBy(
-           HistoryLoad::kHistoryNameCount, [&](int i) { return h.GetHistoryName(i); },
-           [](const char* name) { return TextValue(name, HistoryLoad::kHistoryNameSize); });
-     }},
+    HistoryInteger<&HistoryLoad::GetHistoryInt1, &HistoryLoad::SetHistoryInt1>("historyInt1"),
+    HistoryInteger<&HistoryLoad::GetHistoryInt2, &HistoryLoad::SetHistoryInt2>("historyInt2"),
+    HistoryInteger<&HistoryLoad::GetHistoryInt3, &HistoryLoad::SetHistoryInt3>("historyInt3"),
+    Value<&HistoryLoad::GetHistoryReal1, &HistoryLoad::SetHistoryReal1>("historyReal1"),
+    Value<&HistoryLoad::GetHistoryReal2, &HistoryLoad::SetHistoryReal2>("historyReal2"),
+    Value<&HistoryLoad::GetHistoryFactors, &HistoryLoad::SetHistoryFactors>("historyFactors"),
+    IndexedText<&HistoryLoad::GetHistoryName, &HistoryLoad::SetHistoryName, HistoryLoad::kHistoryNameCount,
+                HistoryLoad::kHistoryNameSize>("historyNames"),
 };
 
-constexpr Member<CPipePitch> kPitchMembers[] = {
-    {"pitchValues", [](const CPipePitch& p) { return FloatValues(p.GetPitchValues()); }},
-    {"pitchFirst", [](const CPipePitch& p) { return FloatValues(p.GetPitchFirst()); }},
-    {"pitchSecond", [](const CPipePitch& p) { return FloatValues(p.GetPitchSecond()); }},
-    {"pitchFlag1", [](const CPipePitch& p) { return DumpJson(p.IsPitchFlag1()); }},
-    {"pitchFlag2", [](const CPipePitch& p) { return DumpJson(p.IsPitchFlag2()); }},
+using Pitch = CPipePitch;
+constexpr Member<Pitch> kPitchMembers[] = {
+    Value<&Pitch::GetPitchValues, &Pitch::SetPitchValues>("pitchValues"),
+    Value<&Pitch::GetPitchFirst, &Pitch::SetPitchFirst>("pitchFirst"),
+    Value<&Pitch::GetPitchSecond, &Pitch::SetPitchSecond>("pitchSecond"),
+    Value<&Pitch::IsPitchFlag1, &Pitch::SetPitchFlag1>("pitchFlag1"),
+    Value<&Pitch::IsPitchFlag2, &Pitch::SetPitchFlag2>("pitchFlag2"),
 };
 
 constexpr DumpedClass kClasses[] = {
@@ -150,11 +148,11 @@ constexpr DumpedClass kClasses[] = {
     Dumped<SpectrumUser, kSpectrumUserMembers>(PipeSpectrumUser),
     Dumped<HistoryUser, kHistoryUserMembers>(PipeHistoryUser),
     Dumped<HarmonicUser, kHarmonicUserMembers>(PipeHarmonicUser),
-    Dumped<CPipeSeismic, kSeismicMembers>(PipeSeismic),
-    Dumped<CPipeWind, kWindMembers>(PipeWind),
+    Dumped<Seismic, kSeismicMembers>(PipeSeismic),
+    Dumped<Wind, kWindMembers>(PipeWind),
     Dumped<Response, kResponseMembers>(PipeResponse),
     Dumped<HistoryLoad, kHistoryLoadMembers>(PipeHistoryLoad),
-    Dumped<CPipePitch, kPitchMembers>(PipePitch),
+    Dumped<Pitch, kPitchMembers>(PipePitch),
 };
 
 }  // namespace

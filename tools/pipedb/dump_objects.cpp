@@ -16,20 +16,20 @@ using namespace TarvexPipeDb;
 // A type of each of the inventory's sets.
 constexpr TarvexPipeTypes kOneTypePerSet[] = {PipeGlobals, PipeDef, PipeMaterial, PipeLoad, PipeExtraData};
 
-const DumpedClass* ClassOf(TarvexPipeTypes type) {
-  for (std::span<const DumpedClass> family : {PipingClasses(), ElementDataClasses(), LoadClasses(), SettingsClasses()})
-    for (const DumpedClass& dumped : family)
-      if (dumped.type == type) return &dumped;
-  return nullptr;
-}
-
 DumpJson MembersOfClass(const CPipeObject& object, TarvexPipeTypes classType) {
-  const DumpedClass* dumped = ClassOf(classType);
+  const DumpedClass* dumped = DumpedClassOf(classType);
   DumpJson members = dumped ? dumped->members(object) : nullptr;
   return members.is_null() ? DumpJson::object() : members;
 }
 
 }  // namespace
+
+const DumpedClass* DumpedClassOf(TarvexPipeTypes type) {
+  for (std::span<const DumpedClass> family : {PipingClasses(), ElementDataClasses(), LoadClasses(), SettingsClasses()})
+    for (const DumpedClass& dumped : family)
+      if (dumped.type == type) return &dumped;
+  return nullptr;
+}
 
 std::vector<CPipeObject*> AllObjects(const CObjectInventory& inventory) {
   std::vector<CPipeObject*> objects;
@@ -39,19 +39,21 @@ std::vector<CPipeObject*> AllObjects(const CObjectInventory& inventory) {
 }
 
 DumpJson ObjectEntry(CPipeObject& object) {
-  DumpJson entry;
-  entry["type"] = object.GetType();
-  entry["typeName"] = NameOfType(object.GetType());
-  entry["id"] = object.GetId();
-  entry["label"] = TextValue(object.GetLabel(), CPipeObject::kLabelSize);
+  DumpJson entry = DumpJson::object();
+  // Distinct keys: appended without the search for one already there.
+  auto& keys = entry.get_ref<DumpJson::object_t&>();
+  keys.emplace_back("type", object.GetType());
+  keys.emplace_back("typeName", NameOfType(object.GetType()));
+  keys.emplace_back("id", object.GetId());
+  keys.emplace_back("label", TextValue(object.GetLabel(), CPipeObject::kLabelSize));
   TarvexPipeTypes classType = object.GetType();
   if (auto* extra = dynamic_cast<CPipeExtraData*>(&object)) {
     classType = extra->GetSubType();
-    entry["subType"] = classType;
-    entry["subTypeName"] = NameOfType(classType);
-    entry["fullLabel"] = TextValue(extra->GetFullLabel(), CPipeExtraData::kFullLabelSize);
+    keys.emplace_back("subType", classType);
+    keys.emplace_back("subTypeName", NameOfType(classType));
+    keys.emplace_back("fullLabel", TextValue(extra->GetFullLabel(), CPipeExtraData::kFullLabelSize));
   }
-  entry["members"] = MembersOfClass(object, classType);
+  keys.emplace_back("members", MembersOfClass(object, classType));
   return entry;
 }
 

@@ -1,7 +1,6 @@
 // The members of the piping geometry: rows, comments, definitions,
 // materials and bend centres.
-#include "dump_members.h"
-#include "dump_values.h"
+#include "member_kinds.h"
 #include "tarvexpipedb/pipe_center.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_def.h"
@@ -17,87 +16,92 @@ using Def = CPipeDef;
 using Material = CPipeMaterial;
 
 constexpr Member<Row> kRowMembers[] = {
-    {"value1", [](const Row& r) { return FloatValue(r.GetValue1()); }},
-    {"value2", [](const Row& r) { return FloatValue(r.GetValue2()); }},
-    {"value3", [](const Row& r) { return FloatValue(r.GetValue3()); }},
-    {"coord1", [](const Row& r) { return TextValue(r.GetCoord1(), Row::kCoordSize); }},
-    {"coord2", [](const Row& r) { return TextValue(r.GetCoord2(), Row::kCoordSize); }},
-    {"coord3", [](const Row& r) { return TextValue(r.GetCoord3(), Row::kCoordSize); }},
-    {"defId", [](const Row& r) { return DumpJson(r.GetDefId()); }},
-    {"materialId", [](const Row& r) { return DumpJson(r.GetMaterialId()); }},
-    {"loadId", [](const Row& r) { return DumpJson(r.GetLoadId()); }},
-    {"centerId", [](const Row& r) { return DumpJson(r.GetCenterId()); }},
-    {"extraDataId1", [](const Row& r) { return DumpJson(r.GetExtraDataId1()); }},
-    {"extraDataId2", [](const Row& r) { return DumpJson(r.GetExtraDataId2()); }},
-    {"extraDataId3", [](const Row& r) { return DumpJson(r.GetExtraDataId3()); }},
-    {"analysisWord1", [](const Row& r) { return DumpJson(r.GetAnalysisWord1()); }},
-    {"analysisWord2", [](const Row& r) { return DumpJson(r.GetAnalysisWord2()); }},
-    {"coordPlain1", [](const Row& r) { return DumpJson(r.IsCoordPlain1()); }},
-    {"coordPlain2", [](const Row& r) { return DumpJson(r.IsCoordPlain2()); }},
-    {"coordPlain3", [](const Row& r) { return DumpJson(r.IsCoordPlain3()); }},
-    {"newDef", [](const Row& r) { return DumpJson(r.IsNewDef()); }},
-    {"newMaterial", [](const Row& r) { return DumpJson(r.IsNewMaterial()); }},
-    {"newLoad", [](const Row& r) { return DumpJson(r.IsNewLoad()); }},
-    {"repeatedLabel", [](const Row& r) { return DumpJson(r.IsRepeatedLabel()); }},
-    {"kind", [](const Row& r) { return TextValue(r.GetKind(), Row::kKindSize); }},
+    Value<&Row::GetValue1, &Row::SetValue1>("value1"),
+    Value<&Row::GetValue2, &Row::SetValue2>("value2"),
+    Value<&Row::GetValue3, &Row::SetValue3>("value3"),
+    Text<&Row::GetCoord1, &Row::SetCoord1, Row::kCoordSize>("coord1"),
+    Text<&Row::GetCoord2, &Row::SetCoord2, Row::kCoordSize>("coord2"),
+    Text<&Row::GetCoord3, &Row::SetCoord3, Row::kCoordSize>("coord3"),
+    Value<&Row::GetDefId, &Row::SetDefId>("defId"),
+    Value<&Row::GetMaterialId, &Row::SetMaterialId>("materialId"),
+    Value<&Row::GetLoadId, &Row::SetLoadId>("loadId"),
+    Value<&Row::GetCenterId, &Row::SetCenterId>("centerId"),
+    Value<&Row::GetExtraDataId1, &Row::SetExtraDataId1>("extraDataId1"),
+    Value<&Row::GetExtraDataId2, &Row::SetExtraDataId2>("extraDataId2"),
+    Value<&Row::GetExtraDataId3, &Row::SetExtraDataId3>("extraDataId3"),
+    Value<&Row::GetAnalysisWord1, &Row::SetAnalysisWord1>("analysisWord1"),
+    Value<&Row::GetAnalysisWord2, &Row::SetAnalysisWord2>("analysisWord2"),
+    Value<&Row::IsCoordPlain1, &Row::SetCoordPlain1>("coordPlain1"),
+    Value<&Row::IsCoordPlain2, &Row::SetCoordPlain2>("coordPlain2"),
+    Value<&Row::IsCoordPlain3, &Row::SetCoordPlain3>("coordPlain3"),
+    Value<&Row::IsNewDef, &Row::SetNewDef>("newDef"),
+    Value<&Row::IsNewMaterial, &Row::SetNewMaterial>("newMaterial"),
+    Value<&Row::IsNewLoad, &Row::SetNewLoad>("newLoad"),
+    Value<&Row::IsRepeatedLabel, &Row::SetRepeatedLabel>("repeatedLabel"),
+    Text<&Row::GetKind, &Row::SetKind, Row::kKindSize>("kind"),
 };
 
-constexpr Member<CPipeComment> kCommentMembers[] = {
-    {"commentText",
-     [](const CPipeComment& c) { return TextValue(c.GetCommentText(), CPipeComment::kCommentTextSize); }},
-    {"kindText", [](const CPipeComment& c) { return TextValue(c.GetKindText(), CPipeComment::kKindTextSize); }},
+using Comment = CPipeComment;
+constexpr Member<Comment> kCommentMembers[] = {
+    Text<&Comment::GetCommentText, &Comment::SetCommentText, Comment::kCommentTextSize>("commentText"),
+    Text<&Comment::GetKindText, &Comment::SetKindText, Comment::kKindTextSize>("kindText"),
 };
 
 constexpr Member<Def> kDefMembers[] = {
-    {"nominalSize", [](const Def& d) { return FloatValue(d.GetNominalSize()); }},
-    {"defValues",
-     [](const Def& d) { return FloatsBy(Def::kDefValueCount, [&](int i) { return d.GetDefValue(i); }); }},
-    {"companionValue", [](const Def& d) { return FloatValue(d.GetCompanionValue()); }},
-    {"extraValue", [](const Def& d) { return FloatValue(d.GetExtraValue()); }},
-    {"isNamedSize", [](const Def& d) { return DumpJson(d.IsNamedSize()); }},
-    {"sizeText", [](const Def& d) { return TextValue(d.GetSizeText(), Def::kTextSize); }},
-    {"schedule", [](const Def& d) { return TextValue(d.GetSchedule(), Def::kTextSize); }},
-    {"extraText", [](const Def& d) { return TextValue(d.GetExtraText(), Def::kTextSize); }},
+    Value<&Def::GetNominalSize, &Def::SetNominalSize>("nominalSize"),
+    Indexed<&Def::GetDefValue, &Def::SetDefValue, Def::kDefValueCount>("defValues"),
+    Value<&Def::GetCompanionValue, &Def::SetCompanionValue>("companionValue"),
+    Value<&Def::GetExtraValue, &Def::SetExtraValue>("extraValue"),
+    Value<&Def::IsNamedSize, &Def::SetIsNamedSize>("isNamedSize"),
+    Text<&Def::GetSizeText, &Def::SetSizeText, Def::kTextSize>("sizeText"),
+    Text<&Def::GetSchedule, &Def::SetSchedule, Def::kTextSize>("schedule"),
+    Text<&Def::GetExtraText, &Def::SetExtraText, Def::kTextSize>("extraText"),
 };
 
-DumpJson MaterialTables(const Material& m) {
-  DumpJson rows = DumpJson::array();
-  for (int row = 0; row < Material::kTableRows; ++row)
-    rows.push_back(FloatsBy(Material::kTableSize, [&](int i) { return m.GetTable(row, i); }));
-  return rows;
-}
+// Seven rows of eight values, as an array of rows.
+constexpr Member<Material> kMaterialTables = {
+    "tables",
+    [](const Material& m) {
+      DumpJson rows = DumpJson::array();
+      for (int row = 0; row < Material::kTableRows; ++row)
+        rows.push_back(FloatsBy(Material::kTableSize, [&](int i) { return m.GetTable(row, i); }));
+      return rows;
+    },
+    [](Material& m, const DumpJson& value) {
+      ReadElements(value, Material::kTableRows, [&](int row, const DumpJson& values) {
+        ReadElements(values, Material::kTableSize,
+                     [&](int i, const DumpJson& entry) { m.SetTable(row, i, ReadFloat(entry)); });
+      });
+    },
+};
 
 constexpr Member<Material> kMaterialMembers[] = {
-    {"density", [](const Material& m) { return FloatValue(m.GetDensity()); }},
-    {"poissonRatio", [](const Material& m) { return FloatValue(m.GetPoissonRatio()); }},
-    {"materialCode", [](const Material& m) { return TextValue(m.GetMaterialCode(), Material::kTextSize); }},
-    {"noUpperTables", [](const Material& m) { return DumpJson(m.GetNoUpperTables()); }},
-    {"tableA",
-     [](const Material& m) { return FloatsBy(Material::kTableSize, [&](int i) { return m.GetTableA(i); }); }},
-    {"tableB",
-     [](const Material& m) { return FloatsBy(Material::kTableSize, [&](int i) { return m.GetTableB(i); }); }},
-    {"materialName", [](const Material& m) { return TextValue(m.GetMaterialName(), Material::kTextSize); }},
-    {"codeValue", [](const Material& m) { return FloatValue(m.GetCodeValue()); }},
-    {"materialType", [](const Material& m) { return TextValue(m.GetMaterialType(), Material::kTextSize); }},
-    {"value156", [](const Material& m) { return FloatValue(m.GetValue156()); }},
-    {"tables", MaterialTables},
-    {"binaryValue", [](const Material& m) { return FloatValue(m.GetBinaryValue()); }},
-    {"codeIsText", [](const Material& m) { return DumpJson(m.IsCodeText()); }},
+    Value<&Material::GetDensity, &Material::SetDensity>("density"),
+    Value<&Material::GetPoissonRatio, &Material::SetPoissonRatio>("poissonRatio"),
+    Text<&Material::GetMaterialCode, &Material::SetMaterialCode, Material::kTextSize>("materialCode"),
+    Value<&Material::GetNoUpperTables, &Material::SetNoUpperTables>("noUpperTables"),
+    Indexed<&Material::GetTableA, &Material::SetTableA, Material::kTableSize>("tableA"),
+    Indexed<&Material::GetTableB, &Material::SetTableB, Material::kTableSize>("tableB"),
+    Text<&Material::GetMaterialName, &Material::SetMaterialName, Material::kTextSize>("materialName"),
+    Value<&Material::GetCodeValue, &Material::SetCodeValue>("codeValue"),
+    Text<&Material::GetMaterialType, &Material::SetMaterialType, Material::kTextSize>("materialType"),
+    Value<&Material::GetValue156, &Material::SetValue156>("value156"),
+    kMaterialTables,
+    Value<&Material::GetBinaryValue, &Material::SetBinaryValue>("binaryValue"),
+    Value<&Material::IsCodeText, &Material::SetCodeIsText>("codeIsText"),
 };
 
-constexpr Member<CPipeCenter> kCenterMembers[] = {
-    {"centerValues",
-     [](const CPipeCenter& c) {
-       return FloatsBy(CPipeCenter::kCenterValueCount, [&](int i) { return c.GetCenterValue(i); });
-     }},
+using Center = CPipeCenter;
+constexpr Member<Center> kCenterMembers[] = {
+    Indexed<&Center::GetCenterValue, &Center::SetCenterValue, Center::kCenterValueCount>("centerValues"),
 };
 
 constexpr DumpedClass kClasses[] = {
     Dumped<Row, kRowMembers>(PipeRow),
-    Dumped<CPipeComment, kCommentMembers>(PipeComment),
+    Dumped<Comment, kCommentMembers>(PipeComment),
     Dumped<Def, kDefMembers>(PipeDef),
     Dumped<Material, kMaterialMembers>(PipeMaterial),
-    Dumped<CPipeCenter, kCenterMembers>(PipeCenter),
+    Dumped<Center, kCenterMembers>(PipeCenter),
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The members of the model's singleton settings: globals, project, units,
 // configuration options and view settings.
-#include "dump_members.h"
-#include "dump_values.h"
+#include "member_kinds.h"
 #include "tarvexpipedb/pipe_cnf.h"
 #include "tarvexpipedb/pipe_globals.h"
 #include "tarvexpipedb/pipe_project.h"
@@ -18,91 +17,118 @@ using Cnf = CPipeCNF;
 using View = CPipeViewSettings;
 
 constexpr Member<Globals> kGlobalsMembers[] = {
-    {"pipingCode", [](const Globals& g) { return DumpJson(g.GetPipingCode()); }},
-    {"ambientTemperature", [](const Globals& g) { return FloatValue(g.GetAmbientTemperature()); }},
-    {"fFactor", [](const Globals& g) { return FloatValue(g.GetFFactor()); }},
-    {"eFactor", [](const Globals& g) { return FloatValue(g.GetEFactor()); }},
-    {"globalFloatA", [](const Globals& g) { return FloatValue(g.GetGlobalFloatA()); }},
-    {"globalIntA", [](const Globals& g) { return DumpJson(g.GetGlobalIntA()); }},
-    {"globalIntB", [](const Globals& g) { return DumpJson(g.GetGlobalIntB()); }},
-    {"globalFloatB", [](const Globals& g) { return FloatValue(g.GetGlobalFloatB()); }},
-    {"globalFloatC", [](const Globals& g) { return FloatValue(g.GetGlobalFloatC()); }},
-    {"zUp", [](const Globals& g) { return DumpJson(g.GetZUp()); }},
-    {"coordAbsolute", [](const Globals& g) { return DumpJson(g.GetCoordAbsolute()); }},
-    {"altStress", [](const Globals& g) { return DumpJson(g.GetAltStress()); }},
-    {"modalAnalysis", [](const Globals& g) { return DumpJson(g.GetModalAnalysis()); }},
-    {"markerFlag", [](const Globals& g) { return DumpJson(g.GetMarkerFlag()); }},
-    {"globalIntC", [](const Globals& g) { return DumpJson(g.GetGlobalIntC()); }},
-    {"globalLengthA", [](const Globals& g) { return FloatValue(g.GetGlobalLengthA()); }},
-    {"globalFloatD", [](const Globals& g) { return FloatValue(g.GetGlobalFloatD()); }},
-    {"globalText", [](const Globals& g) { return TextValue(g.GetGlobalText(), Globals::kTextSize); }},
-    {"versionText", [](const Globals& g) { return TextValue(g.GetVersionText(), Globals::kTextSize); }},
-    {"companyName", [](const Globals& g) { return TextValue(g.GetCompanyName(), Globals::kTextSize); }},
-    {"globalIntD", [](const Globals& g) { return DumpJson(g.GetGlobalIntD()); }},
-    {"reportRowFormat", [](const Globals& g) { return DumpJson(g.GetReportRowFormat()); }},
+    Value<&Globals::GetPipingCode, &Globals::SetPipingCode>("pipingCode"),
+    Value<&Globals::GetAmbientTemperature, &Globals::SetAmbientTemperature>("ambientTemperature"),
+    Value<&Globals::GetFFactor, &Globals::SetFFactor>("fFactor"),
+    Value<&Globals::GetEFactor, &Globals::SetEFactor>("eFactor"),
+    Value<&Globals::GetGlobalFloatA, &Globals::SetGlobalFloatA>("globalFloatA"),
+    Value<&Globals::GetGlobalIntA, &Globals::SetGlobalIntA>("globalIntA"),
+    Value<&Globals::GetGlobalIntB, &Globals::SetGlobalIntB>("globalIntB"),
+    Value<&Globals::GetGlobalFloatB, &Globals::SetGlobalFloatB>("globalFloatB"),
+    Value<&Globals::GetGlobalFloatC, &Globals::SetGlobalFloatC>("globalFloatC"),
+    Value<&Globals::GetZUp, &Globals::SetZUp>("zUp"),
+    Value<&Globals::GetCoordAbsolute, &Globals::SetCoordAbsolute>("coordAbsolute"),
+    Value<&Globals::GetAltStress, &Globals::SetAltStress>("altStress"),
+    Value<&Globals::GetModalAnalysis, &Globals::SetModalAnalysis>("modalAnalysis"),
+    Value<&Globals::GetMarkerFlag, &Globals::SetMarkerFlag>("markerFlag"),
+    Value<&Globals::GetGlobalIntC, &Globals::SetGlobalIntC>("globalIntC"),
+    Value<&Globals::GetGlobalLengthA, &Globals::SetGlobalLengthA>("globalLengthA"),
+    Value<&Globals::GetGlobalFloatD, &Globals::SetGlobalFloatD>("globalFloatD"),
+    Text<&Globals::GetGlobalText, &Globals::SetGlobalText, Globals::kTextSize>("globalText"),
+    Text<&Globals::GetVersionText, &Globals::SetVersionText, Globals::kTextSize>("versionText"),
+    Text<&Globals::GetCompanyName, &Globals::SetCompanyName, Globals::kTextSize>("companyName"),
+    Value<&Globals::GetGlobalIntD, &Globals::SetGlobalIntD>("globalIntD"),
+    Value<&Globals::GetReportRowFormat, &Globals::SetReportRowFormat>("reportRowFormat"),
+};
+
+// Three lines of 40 characters, each unterminated when full: line by line.
+constexpr Member<Project> kTextBlock = {
+    "textBlock",
+    [](const Project& p) {
+      return ValuesBy(
+          Project::kTextBlockLines, [&](int line) { return p.GetTextBlockLine(line); },
+          [](const std::string& line) { return TextValue(line.c_str(), line.size()); });
+    },
+    [](Project& p, const DumpJson& value) {
+      ReadElements(value, Project::kTextBlockLines, [&](int line, const DumpJson& text) {
+        p.SetTextBlockLine(line, ReadText(text, Project::kTextBlockLineWidth).c_str());
+      });
+    },
 };
 
 constexpr Member<Project> kProjectMembers[] = {
-    {"text1", [](const Project& p) { return TextValue(p.GetText1(), Project::kTextSize); }},
-    {"text2", [](const Project& p) { return TextValue(p.GetText2(), Project::kTextSize); }},
-    {"text3", [](const Project& p) { return TextValue(p.GetText3(), Project::kTextSize); }},
-    // Three lines of 40 characters, each unterminated when full: line by line.
-    {"textBlock",
-     [](const Project& p) {
-       return ValuesBy(
-           Project::kTextBlockLines, [&](int line) { return p.GetTextBlockLine(line); },
-           [](const std::string& line) { return TextValue(line.c_str(), line.size()); });
-     }},
-    {"code1", [](const Project& p) { return TextValue(p.GetCode1(), Project::kCodeSize); }},
-    {"code2", [](const Project& p) { return TextValue(p.GetCode2(), Project::kCodeSize); }},
+    Text<&Project::GetText1, &Project::SetText1, Project::kTextSize>("text1"),
+    Text<&Project::GetText2, &Project::SetText2, Project::kTextSize>("text2"),
+    Text<&Project::GetText3, &Project::SetText3, Project::kTextSize>("text3"),
+    kTextBlock,
+    Text<&Project::GetCode1, &Project::SetCode1, Project::kCodeSize>("code1"),
+    Text<&Project::GetCode2, &Project::SetCode2, Project::kCodeSize>("code2"),
 };
 
-constexpr Member<CPipeUnits> kUnitsMembers[] = {
-    {"inputUnits", [](const CPipeUnits& u) { return DumpJson(u.GetInputUnits()); }},
-    {"outputUnits", [](const CPipeUnits& u) { return DumpJson(u.GetOutputUnits()); }},
+using Units = CPipeUnits;
+constexpr Member<Units> kUnitsMembers[] = {
+    Value<&Units::GetInputUnits, &Units::SetInputUnits>("inputUnits"),
+    Value<&Units::GetOutputUnits, &Units::SetOutputUnits>("outputUnits"),
 };
 
-// The lines of the line store up to the last one in use.
-DumpJson CnfLines(const Cnf& cnf) {
-  int used = Cnf::kMaxCnfLines;
-  while (used > 0 && cnf.GetCnfLine(used - 1)[0] == '\0') --used;
-  return ValuesBy(
-      used, [&](int i) { return cnf.GetCnfLine(i); },
-      [](const char* line) { return TextValue(line, Cnf::kCnfLineSize); });
-}
+// The lines of the line store up to the last one in use; lines a document
+// leaves out are empty.
+constexpr Member<Cnf> kCnfLines = {
+    "cnfLines",
+    [](const Cnf& cnf) {
+      int used = Cnf::kMaxCnfLines;
+      while (used > 0 && cnf.GetCnfLine(used - 1)[0] == '\0') --used;
+      return ValuesBy(
+          used, [&](int i) { return cnf.GetCnfLine(i); },
+          [](const char* line) { return TextValue(line, Cnf::kCnfLineSize); });
+    },
+    [](Cnf& cnf, const DumpJson& value) {
+      for (int i = 0; i < Cnf::kMaxCnfLines; ++i) cnf.SetCnfLine(i, "");
+      ReadElements(value, Cnf::kMaxCnfLines, [&](int i, const DumpJson& line) {
+        cnf.SetCnfLine(i, ReadText(line, Cnf::kCnfLineSize - 1).c_str());
+      });
+    },
+};
 
 constexpr Member<Cnf> kCnfMembers[] = {
-    {"cnfReservedA", [](const Cnf& c) { return DumpJson(c.GetCnfReservedA()); }},
-    {"bothEnd", [](const Cnf& c) { return DumpJson(c.GetBothEnd()); }},
-    {"mavikPel", [](const Cnf& c) { return DumpJson(c.GetMavikPel()); }},
-    {"supportType", [](const Cnf& c) { return DumpJson(c.GetSupportType()); }},
-    {"expGapInd", [](const Cnf& c) { return DumpJson(c.GetExpGapInd()); }},
-    {"runCreep", [](const Cnf& c) { return DumpJson(c.GetRunCreep()); }},
-    {"platform", [](const Cnf& c) { return DumpJson(c.GetPlatform()); }},
-    {"includeLogo", [](const Cnf& c) { return DumpJson(c.GetIncludeLogo()); }},
-    {"pElongation", [](const Cnf& c) { return DumpJson(c.GetPElongation()); }},
-    {"optionPT", [](const Cnf& c) { return DumpJson(c.GetOptionPT()); }},
-    {"cnfReservedB", [](const Cnf& c) { return DumpJson(c.GetCnfReservedB()); }},
-    {"bendSchedule", [](const Cnf& c) { return DumpJson(c.GetBendSchedule()); }},
-    {"reportText", [](const Cnf& c) { return DumpJson(c.GetReportText()); }},
-    {"linesPerPage", [](const Cnf& c) { return DumpJson(c.GetLinesPerPage()); }},
-    {"cnfLines", CnfLines},
-    {"cnfFileName", [](const Cnf& c) { return TextValue(c.GetCnfFileName(), Cnf::kFileNameSize); }},
-    {"spectrumCombination", [](const Cnf& c) { return DumpJson(c.GetSpectrumCombination()); }},
-    {"directionCombination", [](const Cnf& c) { return DumpJson(c.GetDirectionCombination()); }},
-    {"modeCombination", [](const Cnf& c) { return DumpJson(c.GetModeCombination()); }},
+    Value<&Cnf::GetCnfReservedA, &Cnf::SetCnfReservedA>("cnfReservedA"),
+    Value<&Cnf::GetBothEnd, &Cnf::SetBothEnd>("bothEnd"),
+    Value<&Cnf::GetMavikPel, &Cnf::SetMavikPel>("mavikPel"),
+    Value<&Cnf::GetSupportType, &Cnf::SetSupportType>("supportType"),
+    Value<&Cnf::GetExpGapInd, &Cnf::SetExpGapInd>("expGapInd"),
+    Value<&Cnf::GetRunCreep, &Cnf::SetRunCreep>("runCreep"),
+    Value<&Cnf::GetPlatform, &Cnf::SetPlatform>("platform"),
+    Value<&Cnf::GetIncludeLogo, &Cnf::SetIncludeLogo>("includeLogo"),
+    Value<&Cnf::GetPElongation, &Cnf::SetPElongation>("pElongation"),
+    Value<&Cnf::GetOptionPT, &Cnf::SetOptionPT>("optionPT"),
+    Value<&Cnf::GetCnfReservedB, &Cnf::SetCnfReservedB>("cnfReservedB"),
+    Value<&Cnf::GetBendSchedule, &Cnf::SetBendSchedule>("bendSchedule"),
+    Value<&Cnf::GetReportText, &Cnf::SetReportText>("reportText"),
+    Value<&Cnf::GetLinesPerPage, &Cnf::SetLinesPerPage>("linesPerPage"),
+    kCnfLines,
+    Text<&Cnf::GetCnfFileName, &Cnf::SetCnfFileName, Cnf::kFileNameSize>("cnfFileName"),
+    Value<&Cnf::GetSpectrumCombination, &Cnf::SetSpectrumCombination>("spectrumCombination"),
+    Value<&Cnf::GetDirectionCombination, &Cnf::SetDirectionCombination>("directionCombination"),
+    Value<&Cnf::GetModeCombination, &Cnf::SetModeCombination>("modeCombination"),
 };
 
+// An image of 80 bytes, carried as hex digits.
+template <const uint8_t* (View::*Get)() const, void (View::*Set)(const uint8_t*)>
+constexpr Member<View> Image(const char* name) {
+  return {name, [](const View& v) { return ImageValue((v.*Get)(), View::kImageSize); },
+          [](View& v, const DumpJson& value) { (v.*Set)(ReadImage(value, View::kImageSize).data()); }};
+}
+
 constexpr Member<View> kViewMembers[] = {
-    {"settingsD", [](const View& v) { return ImageValue(v.GetSettingsD(), View::kImageSize); }},
-    {"settingsE", [](const View& v) { return ImageValue(v.GetSettingsE(), View::kImageSize); }},
-    {"settingsF", [](const View& v) { return ImageValue(v.GetSettingsF(), View::kImageSize); }},
+    Image<&View::GetSettingsD, &View::SetSettingsD>("settingsD"),
+    Image<&View::GetSettingsE, &View::SetSettingsE>("settingsE"),
+    Image<&View::GetSettingsF, &View::SetSettingsF>("settingsF"),
 };
 
 constexpr DumpedClass kClasses[] = {
     Dumped<Globals, kGlobalsMembers>(PipeGlobals),
     Dumped<Project, kProjectMembers>(PipeProject),
-    Dumped<CPipeUnits, kUnitsMembers>(PipeUnits),
+    Dumped<Units, kUnitsMembers>(PipeUnits),
     Dumped<Cnf, kCnfMembers>(PipeCNF),
     Dumped<View, kViewMembers>(PipeViewSettings),
 };

@@ -1,16 +1,14 @@
 #include "label_warnings.h"
 
 #include <iostream>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "facade/definition_record.h"
 #include "facade/load_record.h"
 #include "facade/material_record.h"
+#include "facade/piping_translation.h"
 #include "output.h"
 #include "tarvexpipedb/object_inventory.h"
-#include "text/ascii.h"
 #include "type_names.h"
 
 namespace pipedb {
@@ -21,60 +19,57 @@ using namespace TarvexPipeDb;
 struct LabelledFamily {
   TarvexPipeTypes type;
   const char* singular;
-  const char* plural;
   size_t storedLength;  // the characters of a label that its record keeps
+  const tarvex::StoredLabels tarvex::StoredLabelPlan::*labels;
 };
 
 constexpr LabelledFamily kFamilies[] = {
-    {PipeDef, "definition", "definitions", tarvex::definition_record::kLabelLength},
-    {PipeMaterial, "material", "materials", tarvex::material_record::kLabelLength},
-    {PipeLoad, "load case", "load cases", tarvex::load_record::kLabelLength},
+    {PipeDef, "definition", tarvex::definition_record::kLabelLength, &tarvex::StoredLabelPlan::definitions},
+    {PipeMaterial, "material", tarvex::material_record::kLabelLength, &tarvex::StoredLabelPlan::materials},
+    {PipeLoad, "load case", tarvex::load_record::kLabelLength, &tarvex::StoredLabelPlan::loadCases},
 };
 
 std::string Shown(const std::string& label) { return Quoted(Latin1ToUtf8(label)); }
 
-nlohmann::json Warning(const char* kind, const LabelledFamily& family, const std::vector<std::string>& labels,
+nlohmann::json Warning(const char* kind, const LabelledFamily& family, const std::string& label,
                        const std::string& stored, const std::string& message) {
-  nlohmann::json shownLabels = nlohmann::json::array();
-  for (const std::string& label : labels) shownLabels.push_back(Latin1ToUtf8(label));
   return {{"kind", kind},
           {"typeName", NameOfType(family.type)},
-          {"labels", shownLabels},
+          {"labels", nlohmann::json::array({Latin1ToUtf8(label)})},
           {"storedLabel", Latin1ToUtf8(stored)},
           {"message", message}};
 }
 
-void AddFamilyWarnings(const CObjectInventory& inventory, const LabelledFamily& family, nlohmann::json& warnings) {
-  // The labels of each stored name, ASCII case folded, in id order.
-  std::map<std::string, std::vector<std::string>> byStoredName;
-  for (auto it = inventory.Begin(family.type); it != inventory.End(family.type); ++it) {
-    std::string label = (*it)->GetLabel();
-    std::string stored = label.substr(0, family.storedLength);
-    if (label.size() > family.storedLength)
-      warnings.push_back(Warning("cut", family, {label}, stored,
+void AddFamilyWarnings(const tarvex::StoredLabelPlan& plan, const LabelledFamily& family, nlohmann::json& warnings) {
+  const std::string keeps = std::to_string(family.storedLength) + " characters";
+  for (const tarvex::StoredLabels::Assigned& assigned : (plan.*family.labels).All()) {
+    const std::string& label = assigned.label;
+    if (assigned.shared) {
+      warnings.push_back(Warning("merge", family, label, assigned.stored,
+                                 std::string(family.singular) + " " + Shown(label) + " is saved under the label " +
+                                     Shown(assigned.stored) + ", which another has: no unique form is left, and " +
+                                     "the two are read back as one"));
+    } else if (assigned.madeUnique) {
+      const std::string cut = label.substr(0, family.storedLength);
+      warnings.push_back(Warning("unique", family, label, assigned.stored,
+                                 std::string(family.singular) + " " + Shown(label) + " is saved under the label " +
+                                     Shown(assigned.stored) + ", made unique: " + Shown(cut) +
+                                     " is another's; the keyed database keeps the whole label"));
+    } else if (label.size() > family.storedLength) {
+      warnings.push_back(Warning("cut", family, label, assigned.stored,
                                  std::string(family.singular) + " label " + Shown(label) + " is saved as " +
-                                     Shown(stored) + ": the model file keeps " +
-                                     std::to_string(family.storedLength) + " characters"));
-    std::string key = stored;
-    for (char& c : key) c = tarvex::AsciiUpper(c);
-    byStoredName[key].push_back(label);
-  }
-  for (const auto& [key, labels] : byStoredName) {
-    if (labels.size() < 2) continue;
-    std::string list;
-    for (const std::string& label : labels) list += (list.empty() ? "" : ", ") + Shown(label);
-    std::string stored = labels.front().substr(0, family.storedLength);
-    warnings.push_back(Warning("merge", family, labels, stored,
-                               std::string(family.plural) + " " + list + " are saved under one name, " +
-                                   Shown(stored) + ", and read back as one " + family.singular));
+                                     Shown(assigned.stored) + ": the model file keeps " + keeps +
+                                     ", the keyed database the whole label"));
+    }
   }
 }
 
 }  // namespace
 
 nlohmann::json LabelWarnings(const CObjectInventory& inventory) {
+  const tarvex::StoredLabelPlan plan = tarvex::PlanStoredLabels(inventory);
   nlohmann::json warnings = nlohmann::json::array();
-  for (const LabelledFamily& family : kFamilies) AddFamilyWarnings(inventory, family, warnings);
+  for (const LabelledFamily& family : kFamilies) AddFamilyWarnings(plan, family, warnings);
   return warnings;
 }
 

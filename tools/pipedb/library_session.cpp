@@ -1,6 +1,7 @@
 #include "library_session.h"
 
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <system_error>
 
@@ -37,9 +38,10 @@ LibrarySession::~LibrarySession() {
   if (!startFolder_.empty()) fs::current_path(startFolder_, error);
 }
 
-void LibrarySession::Open(const fs::path& model) {
+void LibrarySession::Open(const fs::path& model, const fs::path& shownAs) {
   if (!db_.OpenFile(model.c_str()))
-    throw CommandFailure("the model file cannot be read completely; --open-anyway opens it anyway");
+    throw CommandFailure((shownAs.empty() ? model : shownAs).string() +
+                         ": the model file cannot be read completely; --open-anyway opens it anyway");
 }
 
 void LibrarySession::New() { db_.NewFile(); }
@@ -57,8 +59,10 @@ void LibrarySession::Save(const fs::path& model) {
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());
 }
 
-const CObjectInventory& LibrarySession::Inventory() {
-  const CObjectInventory* inventory = db_.GetAllPipeObjects();
+const CObjectInventory& LibrarySession::Inventory() { return Objects(); }
+
+CObjectInventory& LibrarySession::Objects() {
+  CObjectInventory* inventory = db_.GetAllPipeObjects();
   if (!inventory) throw CommandFailure("the library holds no model");
   return *inventory;
 }

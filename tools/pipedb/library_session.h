@@ -17,13 +17,16 @@ class LibrarySession {
   LibrarySession(const LibrarySession&) = delete;
   LibrarySession& operator=(const LibrarySession&) = delete;
 
-  // Opens the model file (an absolute path); CommandFailure when it cannot
-  // be read completely and --open-anyway was not given.
-  void Open(const std::filesystem::path& model);
+  // Opens the model file (an absolute path); CommandFailure, naming the file
+  // as `shownAs` (the model itself when empty), when it cannot be read
+  // completely and --open-anyway was not given.
+  void Open(const std::filesystem::path& model, const std::filesystem::path& shownAs = {});
   void New();
-  // Saves the model at `model` (an absolute path ending in ".dbs").
+  // Saves the model at `model` (an absolute path ending in ".dbs" in any
+  // case); CommandFailure with the system's reason when it cannot be written.
   void Save(const std::filesystem::path& model);
   const CObjectInventory& Inventory();
+  CObjectInventory& Objects();
 
  private:
   static bool AnswerOpenAnyway(const char* caption, const char* message, void* context);

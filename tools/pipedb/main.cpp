@@ -9,7 +9,7 @@
 #include "usage.h"
 
 int main(int argc, char** argv) {
-  CLI::App app("pipedb: inspect, create and convert piping-model files (.dbs)", "pipedb");
+  CLI::App app("pipedb: inspect, create, convert and draw piping-model files (.dbs)", "pipedb");
   app.set_version_flag("-V,--version", pipedb::VersionText());
   app.require_subcommand(1);
   app.fallthrough(false);
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   commands.push_back(pipedb::AddDumpCommand(app));
   commands.push_back(pipedb::AddRecordsCommand(app));
   commands.push_back(pipedb::AddConvertCommand(app));
+  commands.push_back(pipedb::AddPlotCommand(app));
   commands.push_back(pipedb::AddLibCommand(app));
   commands.push_back(pipedb::AddVersionCommand(app));
   commands.push_back(pipedb::AddHelpCommand(app));

@@ -4,6 +4,7 @@
 
 #include "command.h"
 #include "model_paths.h"
+#include "platform/paths.h"
 
 namespace pipedb {
 
@@ -17,7 +18,9 @@ void RefuseToReplace(const fs::path& model, bool force) {
   fs::file_status target = fs::status(model, error);
   if (fs::is_directory(target)) throw CommandFailure(model.string() + " is a directory");
   if (force) return;
-  if (fs::exists(model, error)) throw CommandFailure(model.string() + " exists; --force replaces it");
+  // A save replaces a file whose name differs only in case ("up.dbs" for "UP.DBS").
+  if (std::optional<fs::path> existing = tarvex::FindFileIgnoringCase(model))
+    throw CommandFailure(existing->string() + " exists; --force replaces it");
   if (std::optional<fs::path> database = FindCompanion(ModelBase(model), kKeyedDatabase))
     throw CommandFailure(database->string() + " (the keyed database of an earlier model) exists; --force removes it");
 }

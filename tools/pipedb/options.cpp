@@ -6,16 +6,27 @@
 #include <system_error>
 
 #include "model_paths.h"
+#include "text/ascii.h"
 
 namespace pipedb {
 namespace {
 
+// The extension in any case, as the library reads and writes ".dbs" ("UP.DBS").
+bool EndsIn(std::string_view name, std::string_view extension) {
+  return name.size() > extension.size() &&
+         tarvex::EqualIgnoringAsciiCase(name.substr(name.size() - extension.size()), extension) &&
+         name[name.size() - extension.size() - 1] != '/';
+}
+
 std::string CheckDbsName(const std::string& path) {
-  std::string_view name(path);
-  std::string_view extension(tarvex::kModelFileExtension);
-  bool endsInDbs = name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension &&
-                   name[name.size() - extension.size() - 1] != '/';
-  return endsInDbs ? std::string() : "the model file name must end in \".dbs\": " + path;
+  return EndsIn(path, tarvex::kModelFileExtension) ? std::string()
+                                                   : "the model file name must end in \".dbs\": " + path;
+}
+
+std::string CheckDbsOrDocumentName(const std::string& path) {
+  return EndsIn(path, tarvex::kModelFileExtension) || IsDocumentName(path)
+             ? std::string()
+             : "the file name must end in \".dbs\" (a model) or \".json\" (a model document): " + path;
 }
 
 // A file to read: there, and a regular file.
@@ -29,6 +40,8 @@ std::string CheckExistingFile(const std::string& path) {
 }
 
 }  // namespace
+
+bool IsDocumentName(const std::string& path) { return EndsIn(path, kDocumentExtension); }
 
 CLI::Validator WholeNumberIn(int low, int high) {
   return CLI::Validator(
@@ -74,6 +87,17 @@ CLI::Option* AddNewModelArgument(CLI::App& app, const char* name, std::string& p
       ->required()
       ->type_name("MODEL")
       ->check(CLI::Validator(CheckDbsName, "", "ends in .dbs"));
+}
+
+}  // namespace pipedb
+
+namespace pipedb {
+
+CLI::Option* AddNewModelOrDocumentArgument(CLI::App& app, const char* name, std::string& path, const char* help) {
+  return app.add_option(name, path, help)
+      ->required()
+      ->type_name("OUT")
+      ->check(CLI::Validator(CheckDbsOrDocumentName, "", "ends in .dbs or .json"));
 }
 
 }  // namespace pipedb

@@ -28,5 +28,11 @@ CLI::Option* AddModelArgument(CLI::App& app, const char* name, std::string& path
 // A model file to be written: its name must end in ".dbs", as the writer
 // always writes that extension.
 CLI::Option* AddNewModelArgument(CLI::App& app, const char* name, std::string& path, const char* help);
+// A file to be written that is a model (".dbs") or a model document (".json").
+CLI::Option* AddNewModelOrDocumentArgument(CLI::App& app, const char* name, std::string& path, const char* help);
+
+// A model document (see model_document.h) is a file whose name ends in ".json".
+inline constexpr char kDocumentExtension[] = ".json";
+bool IsDocumentName(const std::string& path);
 
 }  // namespace pipedb

@@ -11,6 +11,10 @@
 namespace pipedb {
 
 std::string Latin1ToUtf8(std::string_view text);
+// A text that a save takes from a file name (the model-name field): file
+// names here are UTF-8, so valid UTF-8 is shown as it stands; any other
+// text (a model from the original platform) as Latin-1.
+std::string FileNameText(std::string_view text);
 // The (UTF-8) text in double quotes; control characters as \xNN.
 std::string Quoted(std::string_view text);
 // Bytes as two-digit lower-case hex numbers, separated by `separator`.

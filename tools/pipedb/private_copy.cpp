@@ -46,7 +46,7 @@ void CopyCompanions(const fs::path& fromBase, const fs::path& toBase, Companions
   }
 }
 
-PrivateCopy::PrivateCopy(const fs::path& model) : folder_(MakeTemporaryFolder()) {
+PrivateCopy::PrivateCopy(const fs::path& model) : original_(model), folder_(MakeTemporaryFolder()) {
   try {
     fs::path base = folder_ / model.stem();
     model_ = fs::path(base) += tarvex::kModelFileExtension;

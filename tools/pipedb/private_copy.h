@@ -19,8 +19,11 @@ class PrivateCopy {
 
   // The copy of the model file.
   const std::filesystem::path& Model() const { return model_; }
+  // The model file it is a copy of.
+  const std::filesystem::path& Original() const { return original_; }
 
  private:
+  std::filesystem::path original_;
   std::filesystem::path folder_;
   std::filesystem::path model_;
 };

@@ -1,6 +1,7 @@
 #include "stored_model.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -173,6 +174,16 @@ bool StoredModel::LooksLikeModel() const {
 }
 
 int StoredModel::RowCount() const { return ReadWord(rowIndexHeader.data() + row_index_header::kRowCount); }
+
+std::optional<std::array<uint8_t, kRecordSize>> StoredRecord(const StoredModel& model, int index,
+                                                              std::initializer_list<int8_t> types) {
+  if (index < 1 || index > model.RecordsRead()) return std::nullopt;
+  std::array<uint8_t, kRecordSize> bytes;
+  std::copy_n(model.Record(index), kRecordSize, bytes.begin());
+  for (int8_t type : types)
+    if (RecordView(bytes.data()).Type() == type) return bytes;
+  return std::nullopt;
+}
 
 const char* LayoutName(Layout layout) { return layout == Layout::Version1 ? "version 1" : "older"; }
 

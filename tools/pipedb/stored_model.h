@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,12 @@ struct StoredModel {
   std::string HeaderText(int offset, int width) const;
   int RowCount() const;
 };
+
+// A copy of stored record `index`, so that the record views (which write too)
+// can read it; nothing when `index` names no record read, or one whose type
+// is none of `types`.
+std::optional<std::array<uint8_t, tarvex::kRecordSize>> StoredRecord(const StoredModel& model, int index,
+                                                                      std::initializer_list<int8_t> types);
 
 // Parses the bytes of a model file. Never fails: a damaged file gives what
 // could be read and the problems met.

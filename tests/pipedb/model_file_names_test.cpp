@@ -1,0 +1,118 @@
+// pipedb and the names and permissions of model files as a user meets them:
+// another user's model, a folder that cannot be written, upper-case ".DBS"
+// and names beyond ASCII.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "library_model.h"
+#include "run_pipedb.h"
+#include "support/another_user.h"
+#include "support/temp_folder.h"
+
+namespace pipedb::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using tarvex::testing::ReadFile;
+using tarvex::testing::TempFolder;
+
+// A model made by pipedb, which pipedb then runs on as a user who may read
+// it and its folder but write neither.
+class PipedbFileAccess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(RunPipedb({"new", model.string()}).status, 0);
+    before = ReadFile(model);
+    readOnly.emplace(model, folder.Path());
+  }
+
+  TempFolder folder;
+  const fs::path model = folder / "m.dbs";
+  std::string before;
+  std::optional<tarvex::testing::ReadOnlyForOthers> readOnly;
+};
+
+TEST_F(PipedbFileAccess, AModelThatMayOnlyBeReadIsShownAndNotChanged) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"info", model.string()}, {"dump", model.string()}}) {
+    RunResult run = RunPipedb(args, {}, true);
+    EXPECT_EQ(run.status, 0) << args[0] << ": " << run.err;
+  }
+  EXPECT_EQ(ReadFile(model), before);
+}
+
+TEST_F(PipedbFileAccess, AModelThatCannotBeReadIsNamedWithTheReason) {
+  chmod(model.c_str(), 0);
+  for (const char* command : {"info", "dump", "records", "convert"}) {
+    std::vector<std::string> args = {command, model.string()};
+    if (args[0] == "convert") args.push_back((folder / "out.dbs").string());
+    RunResult run = RunPipedb(args, {}, true);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_THAT(run.err, HasSubstr(model.string()));
+    EXPECT_THAT(run.err, HasSubstr(std::strerror(EACCES))) << command << ": " << run.err;
+  }
+}
+
+TEST_F(PipedbFileAccess, ASaveThatCannotBeWrittenNamesTheFileAndTheReason) {
+  const fs::path target = folder / "new.dbs";
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"new", target.string()}, {"convert", model.string(), target.string()}}) {
+    RunResult run = RunPipedb(args, {}, true);
+    EXPECT_EQ(run.status, 1) << args[0];
+    EXPECT_THAT(run.err, HasSubstr("cannot write " + target.string() + ": " + std::strerror(EACCES))) << args[0];
+  }
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_EQ(ReadFile(model), before);
+}
+
+// Upper-case ".DBS" is a model file name for every command, and the file
+// written carries the name given.
+TEST(PipedbFileNames, UpperCaseDbsIsAModelFileName) {
+  TempFolder folder;
+  const fs::path made = folder / "UP.DBS";
+  RunResult created = RunPipedb({"new", made.string()});
+  ASSERT_EQ(created.status, 0) << created.err;
+  EXPECT_TRUE(fs::is_regular_file(made));
+  EXPECT_FALSE(fs::exists(folder / "UP.dbs"));
+
+  const fs::path converted = folder / "OUT.DBS";
+  RunResult run = RunPipedb({"convert", made.string(), converted.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_regular_file(converted));
+  EXPECT_FALSE(fs::exists(folder / "OUT.dbs"));
+  EXPECT_EQ(JsonOf({"info", "--json", converted.string()})["modelName"], "OUT");
+
+  // A name that differs only in case is the same model: not replaced unforced.
+  EXPECT_EQ(RunPipedb({"new", (folder / "out.dbs").string()}).status, 1);
+  EXPECT_FALSE(fs::exists(folder / "out.dbs"));
+}
+
+// The model-name field keeps 8 bytes of the file's base name, cut where a
+// character ends, and shows as the name it came from.
+TEST(PipedbFileNames, TheModelNameIsCutAtACharacterBoundary) {
+  struct Case {
+    const char* file;
+    const char* shown;
+  } cases[] = {
+      {"modèle ünï.dbs", "modèle "},  // 8 bytes end after the space
+      {"abcdefgè.dbs", "abcdefg"},     // the è would be split by the 8th byte
+      {"ab€€.dbs", "ab€€"},            // two 3-byte characters fill it exactly
+      {"abc€€.dbs", "abc€"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const fs::path model = folder / c.file;
+    RunResult run = RunPipedb({"new", model.string()});
+    ASSERT_EQ(run.status, 0) << c.file << ": " << run.err;
+    EXPECT_EQ(JsonOf({"info", "--json", model.string()})["modelName"], c.shown) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace pipedb::test
