@@ -9,15 +9,6 @@
 #include "usage.h"
 
 namespace pipedb {
-namespace {
-
-std::vector<std::string> NamesOf(const CLI::App& app) {
-  std::vector<std::string> names;
-  for (const CLI::App* sub : app.get_subcommands({})) names.push_back(sub->get_name());
-  return names;
-}
-
-}  // namespace
 
 // Added last, so that every other command is known to it.
 Command AddHelpCommand(CLI::App& root) {
@@ -32,7 +23,7 @@ Command AddHelpCommand(CLI::App& root) {
               CLI::App* sub = nullptr;
               for (CLI::App* candidate : shown->get_subcommands({}))
                 if (candidate->get_name() == name) sub = candidate;
-              if (sub == nullptr) throw UsageFailure(UnknownCommand(name, NamesOf(*shown)));
+              if (sub == nullptr) throw UsageFailure(UnknownCommand(name, CommandNames(*shown)));
               shown = sub;
               usage += " " + name;
             }

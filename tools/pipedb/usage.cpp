@@ -9,12 +9,6 @@
 namespace pipedb {
 namespace {
 
-std::vector<std::string> CommandNames(const CLI::App& root) {
-  std::vector<std::string> names;
-  for (const CLI::App* sub : root.get_subcommands({})) names.push_back(sub->get_name());
-  return names;
-}
-
 // The command named on the command line, when its first argument is one.
 std::string CommandOf(const CLI::App& root, int argc, const char* const* argv) {
   if (argc < 2) return {};
@@ -32,6 +26,12 @@ int UsageError(const std::string& message, const std::string& command) {
 }  // namespace
 
 int ReportUsageFailure(const std::string& message) { return UsageError(message, ""); }
+
+std::vector<std::string> CommandNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::App* sub : app.get_subcommands({})) names.push_back(sub->get_name());
+  return names;
+}
 
 std::string VersionText() { return std::string("pipedb ") + PIPEDB_VERSION; }
 

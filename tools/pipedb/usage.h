@@ -12,6 +12,9 @@ namespace pipedb {
 inline constexpr int kFailed = 1;
 inline constexpr int kUsageError = 2;
 
+// The names of the commands (or subcommands) of `app`.
+std::vector<std::string> CommandNames(const CLI::App& app);
+
 // "pipedb 0.1.0".
 std::string VersionText();
 
