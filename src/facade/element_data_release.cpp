@@ -118,4 +118,17 @@ void ReleaseRowRecords() {
   }
 }
 
+void ReleaseStrayRecords() {
+  for (int index = 1; index <= RecordCount(); ++index) {
+    RecordView record(GetRecord(index));
+    if (IsElementDataRecordType(record.Type())) {
+      FreeElementDataSubRecords(record);
+      FreeRecord(index);
+    } else if (record.Type() == record_type::kMaterial || record.Type() == record_type::kDefinition ||
+               record.Type() == record_type::kLoadCase) {
+      FreeListedRecord(index, record);
+    }
+  }
+}
+
 }  // namespace tarvex

@@ -50,6 +50,11 @@ void ReleaseElementDataTypeLists();
 // Frees every row record and the element data that it owns, and empties the
 // row index.
 void ReleaseRowRecords();
+// After both releases: frees what a damaged file kept out of them (an item
+// whose owner word names no row that lists it, a definition, material or
+// load case that its type list does not reach), which would otherwise stay
+// behind in the saved model beside the records written anew.
+void ReleaseStrayRecords();
 
 // --- The slots of one row (element_data_rows.cpp) ---
 

@@ -38,14 +38,15 @@ uint8_t* SettingsRecord(int word) { return RecordOfType(ReadWord(HeaderAt(word))
 void ReadValues(RecordView record, CPipeHistoryLoad& settings) {
   for (size_t n = 0; n < std::size(kIntegers); ++n)
     if (record.Byte(hl::kIntegers[n]) != 0) (settings.*kIntegers[n].set)(ReadIntegerField(record, hl::kIntegers[n]));
-  settings.SetHistoryReal1(ReadFieldWhenFilled(record, hl::kReal1, settings.GetHistoryReal1()));
-  settings.SetHistoryReal2(ReadFieldWhenFilled(record, hl::kReal2, settings.GetHistoryReal2()));
+  settings.SetHistoryReal1(ReadFieldWhenFilled(record, hl::kReal1, settings.GetHistoryReal1(), FieldLead::kSpace));
+  settings.SetHistoryReal2(ReadFieldWhenFilled(record, hl::kReal2, settings.GetHistoryReal2(), FieldLead::kSpace));
 }
 
 void ReadFactors(RecordView record, CPipeHistoryLoad& settings) {
   std::array<float, 3> factors = settings.GetHistoryFactors();
   for (int n = 0; n < CPipeHistoryLoad::kHistoryNameCount; ++n) {
-    factors[static_cast<size_t>(n)] = ReadFieldWhenFilled(record, hl::Factor(n), factors[static_cast<size_t>(n)]);
+    float& factor = factors[static_cast<size_t>(n)];
+    factor = ReadFieldWhenFilled(record, hl::Factor(n), factor, FieldLead::kSpace);
     settings.SetHistoryName(n, ReadShortText(record, hl::Name(n), hl::kNameWidth).c_str());
   }
   settings.SetHistoryFactors(factors);

@@ -25,13 +25,6 @@ constexpr SharedRecordPlace kLoadPlace = {row_record::kLoadCase, row_flags::kNew
 
 float Narrowed(double value) { return std::isnan(value) ? NoValue() : static_cast<float>(value); }
 
-// The name of a load case's worksheet entry: its whole label, unless its
-// stored label had to be made unique (another load case of the model bears
-// the label, or one that matches it once cut); then the stored label, which
-// no other load case of the model has.
-std::string WorksheetName(const std::string& stored, const std::string& label) {
-  return label.substr(0, lr::kLabelLength) == stored ? label : stored;
-}
 
 std::unique_ptr<CPipeLoad> ReadLoadCase(RecordView record, const std::string& label) {
   auto load = std::make_unique<CPipeLoad>();
@@ -88,6 +81,10 @@ WorksheetValues WorksheetValuesOf(const CPipeLoad& load) {
 }
 
 }  // namespace
+
+std::string WorksheetName(const std::string& stored, const std::string& label) {
+  return label.substr(0, lr::kLabelLength) == stored ? label : stored;
+}
 
 std::string WorksheetNameOf(RecordView loadRecord) {
   const std::string stored = loadRecord.Text(lr::kLabel, lr::kLabelWidth);

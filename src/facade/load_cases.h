@@ -32,6 +32,11 @@ namespace tarvex {
 // so that every load case keeps values of its own.
 std::unique_ptr<CPipeLoad> ReadRowLoadCase(RecordView rowRecord, CPipeRow& row, SharedIds& loadCases);
 
+// The name of a load case's worksheet entry: its whole label, unless its
+// stored label had to be made unique (another load case of the model bears
+// the label, or one that matches it once cut); then the stored label, which
+// no other load case of the model has.
+std::string WorksheetName(const std::string& stored, const std::string& label);
 // The name of the worksheet entry of the load case whose load record this
 // is, as the reader above finds it (the whole label the model database
 // keeps for the stored one, or the stored label).

@@ -4,6 +4,7 @@
 
 #include "facade/facade_paths.h"
 #include "facade/family_steps.h"
+#include "modeldb/model_database.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "store/model_file.h"
@@ -59,7 +60,13 @@ bool CTarvexPipeDb::OpenFile(const char* path) {
     changes.Undo();
     return false;
   }
-  if (!tarvex::ReadModelFile(parts.baseName)) {
+  // A keyed database that cannot be read, or that another save wrote, is
+  // asked about as a file that cannot be read completely.
+  const auto acceptKeyedData = [] {
+    const std::string question = tarvex::KeyedDatabaseQuestionAtOpen();
+    return question.empty() || tarvex::AskOpenAnyway(question);
+  };
+  if (!tarvex::ReadModelFile(parts.baseName, acceptKeyedData)) {
     changes.Undo();
     return false;
   }

@@ -32,15 +32,17 @@ void ReadPitchSettings(CObjectInventory& inventory) {
   if (uint8_t* bytes = SettingsRecord(sh::kPitchValues)) {
     std::array<float, pr::kValueCount> values = pitch->GetPitchValues();
     for (int k = 0; k < pr::kValueCount; ++k)
-      values[static_cast<size_t>(k)] = ReadFieldWhenFilled(RecordView(bytes), cr::Field(k), values[static_cast<size_t>(k)]);
+      values[static_cast<size_t>(k)] =
+          ReadFieldWhenFilled(RecordView(bytes), cr::Field(k), values[static_cast<size_t>(k)], FieldLead::kWhiteSpace);
     pitch->SetPitchValues(values);
   }
   if (uint8_t* bytes = SettingsRecord(sh::kPitchCases)) {
     std::array<float, pr::kCaseCount> first = pitch->GetPitchFirst();
     std::array<float, pr::kCaseCount> second = pitch->GetPitchSecond();
     for (size_t n = 0; n < first.size(); ++n) {
-      first[n] = ReadFieldWhenFilled(RecordView(bytes), pr::First(static_cast<int>(n)), first[n]);
-      second[n] = ReadFieldWhenFilled(RecordView(bytes), pr::Second(static_cast<int>(n)), second[n]);
+      const int at = static_cast<int>(n);
+      first[n] = ReadFieldWhenFilled(RecordView(bytes), pr::First(at), first[n], FieldLead::kWhiteSpace);
+      second[n] = ReadFieldWhenFilled(RecordView(bytes), pr::Second(at), second[n], FieldLead::kWhiteSpace);
     }
     pitch->SetPitchFirst(first);
     pitch->SetPitchSecond(second);

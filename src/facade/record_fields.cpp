@@ -32,10 +32,11 @@ float ReadBlankAllowedField(RecordView record, int offset) {
   return IsEmptyString(field.text) ? NoValue() : StringToFloat(field.text);
 }
 
-float ReadFieldWhenFilled(RecordView record, int offset, float fallback) {
+float ReadFieldWhenFilled(RecordView record, int offset, float fallback, FieldLead skipped) {
   const FieldText field(record, offset);
   const unsigned char first = static_cast<unsigned char>(field.text[0]);
-  if (first == 0 || std::isspace(first)) return fallback;
+  const bool spaced = skipped == FieldLead::kWhiteSpace ? std::isspace(first) != 0 : first == ' ';
+  if (first == 0 || spaced) return fallback;
   return StringToFloat(field.text);
 }
 

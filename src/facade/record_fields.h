@@ -32,9 +32,12 @@ void WriteNumberField(RecordView record, int offset, float value);
 // is not the no-value marker; a short value leaves the preset spaces after
 // its own NUL, as stored files have them.
 void WriteBlankAllowedField(RecordView record, int offset, float value);
+// What first character, besides a NUL, marks a field as not filled: any
+// white space, or only the space character itself (a tab then starts a number).
+enum class FieldLead { kWhiteSpace, kSpace };
 // A number field read only when its text neither is empty nor starts with
-// white space; otherwise `fallback`.
-float ReadFieldWhenFilled(RecordView record, int offset, float fallback);
+// the `skipped` lead; otherwise `fallback`.
+float ReadFieldWhenFilled(RecordView record, int offset, float fallback, FieldLead skipped);
 // An integer as the text of "%8d" in the field's 8 characters and a NUL; a
 // number of more than 8 characters keeps its first 8.
 void WriteIntegerField(RecordView record, int offset, int32_t value);

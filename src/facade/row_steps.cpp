@@ -19,6 +19,7 @@ void ReadRowPosition(OpenContext& context, int position) {
 void ReleaseOldRowRecords(SaveContext& context) {
   ReleaseElementDataTypeLists();
   ReleaseRowRecords();
+  ReleaseStrayRecords();
   context.rows.emplace(PipingSettingsOf(context.inventory));
 }
 

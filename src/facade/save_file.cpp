@@ -4,6 +4,8 @@
 #include <string>
 
 #include "facade/facade_paths.h"
+#include "modeldb/database_file.h"
+#include "modeldb/model_database.h"
 #include "modeldb/orbisto.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -13,6 +15,7 @@
 #include "store/model_state.h"
 #include "store/older_model_files.h"
 #include "store/record_store.h"
+#include "store/store_counters.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 #include "text/matching.h"
 
@@ -49,11 +52,13 @@ fs::path DatabaseFileOf(const std::string& basePath) {
 
 // A model saved under a new name takes its keyed data along, unless the new
 // name has a database of its own. A copy that fails is removed, so that no
-// damaged database stands beside the model.
+// damaged database stands beside the model; a database that cannot be read
+// is not copied as if it were sound (the model in hand was opened without
+// it, and its save starts a new one).
 void CopyModelDatabase(const std::string& fromBasePath, const fs::path& to) {
   if (fromBasePath.empty() || to.empty() || tarvex::FileExists(to)) return;
   const fs::path from = DatabaseFileOf(fromBasePath);
-  if (from.empty() || !tarvex::FileExists(from)) return;
+  if (from.empty() || !tarvex::FileExists(from) || !tarvex::LoadDatabaseFile(from)) return;
   if (!tarvex::CopyFileIfAbsent(from, to)) tarvex::DeleteFile(to);
 }
 
@@ -105,10 +110,19 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   modelPath_ = given;
   state.modelName = parts.baseName;
   ResetAuxiliaryBlock();
+  // The keyed data is written into its database's transaction once the
+  // model file is on disk, and committed once it has replaced the old one:
+  // a database that cannot take it leaves both files as they were.
+  tarvex::KeyedDataSave keyedData;
   ExportObjects();
-  if (tarvex::WriteModelFile(given, true, backup)) return true;
+  const tarvex::ReplaceSteps steps{
+      [&keyedData] { return keyedData.Prepare(tarvex::ModelHeaderWord(mh::kSavedChangeCount)); },
+      [&keyedData] { return keyedData.Commit(); }};
+  if (tarvex::WriteModelFile(given, true, backup, steps)) return true;
 
   const int reason = errno;
+  if (!keyedData.Problem().empty()) state.lastSaveProblem = keyedData.Problem();
+  keyedData.Drop();
   changes.Undo(modelPath_);
   if (!databaseExisted) tarvex::DeleteFile(database);
   errno = reason;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "facade/column_chains.h"
 #include "facade/record_fields.h"
 #include "facade/settings_translation.h"
 #include "facade/user_table_record.h"
@@ -45,6 +46,21 @@ void FillSpectrumRecord(RecordView record, const CPipeSpectrumUser& spectrum) {
   WriteColumnChains(record.Bytes() + sr::kFirstColumn, record.Bytes() + sr::kSecondColumn, rows);
 }
 
+// The spectra of the list from `index` on that were not written again (the
+// model has no spectra with those numbers any more), with their columns:
+// left in the store, nothing would reach them in the saved model.
+void FreeSpectraFrom(int index, const std::set<int>& written) {
+  std::set<int> met;
+  while (RecordOfType(index, sr::kType) && !written.contains(index) && met.insert(index).second) {
+    RecordView record(GetRecord(index));
+    const int next = record.Word(sr::kNextSpectrum);
+    FreeColumnChain(record.Word(sr::kFirstColumn));
+    FreeColumnChain(record.Word(sr::kSecondColumn));
+    FreeRecord(index);
+    index = next;
+  }
+}
+
 }  // namespace
 
 std::vector<ValuePair> StoredSpectrumRows(const CPipeSpectrumUser& spectrum) {
@@ -81,6 +97,7 @@ void WriteUserSpectra(const CObjectInventory& inventory) {
   }
   // The list ends at the last spectrum written; with none, the header names
   // none, so that spectra removed from the model do not come back.
+  FreeSpectraFrom(ReadWord(link), used);
   WriteWord(link, 0);
 }
 

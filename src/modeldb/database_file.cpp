@@ -117,6 +117,15 @@ bool RunOnce(sqlite3_stmt* statement) {
   return done;
 }
 
+// Why a file could not be read: SQLite's message, or the format's.
+std::string ReadProblem(sqlite3* db) {
+  const auto version = QueryInteger(db, "PRAGMA user_version");
+  if (version && *version > kSchemaVersion)
+    return "it is of format " + std::to_string(*version) + ", newer than this library's " +
+           std::to_string(kSchemaVersion);
+  return sqlite3_errmsg(db);
+}
+
 bool ReadAll(sqlite3* db, ModelValues& values) {
   const auto version = QueryInteger(db, "PRAGMA user_version");
   const auto hasTable = QueryInteger(db, kHasTable);
@@ -160,27 +169,98 @@ void Compact(sqlite3* db) {
 
 }  // namespace
 
-std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file) {
+std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file, std::string* problem) {
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
   if (status.type() == std::filesystem::file_type::not_found) return ModelValues{};
-  if (error) return std::nullopt;
+  if (error) {
+    if (problem) *problem = error.message();
+    return std::nullopt;
+  }
   // Read-write, so that SQLite can roll back what a crashed commit left.
   Connection db = OpenConnection(file, SQLITE_OPEN_READWRITE);
   ModelValues values;
-  if (!db || !ReadAll(db.get(), values)) return std::nullopt;
+  if (!db) {
+    if (problem) *problem = "it cannot be opened";
+    return std::nullopt;
+  }
+  if (!ReadAll(db.get(), values)) {
+    if (problem) *problem = ReadProblem(db.get());
+    return std::nullopt;
+  }
   return values;
 }
 
-bool CommitDatabaseFile(const std::filesystem::path& file, const ModelValues& values,
-                        const std::set<std::string>& changedKeys, bool compact) {
-  Connection db = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  if (!db || !Execute(db.get(), "BEGIN IMMEDIATE")) return false;
-  if (!WriteChanges(db.get(), values, changedKeys) || !Execute(db.get(), "COMMIT")) {
-    Execute(db.get(), "ROLLBACK");
+std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, ModelValues& values) {
+  std::vector<std::string> problems;
+  std::filesystem::path journal = file;
+  journal += "-journal";
+  std::error_code error;
+  // What the journal holds must be rolled back before the file can be
+  // read, which would change it: the rest waits for the next open.
+  if (std::filesystem::file_size(journal, error) > 0 && !error)
+    return {"has the journal " + journal.filename().string() +
+            " of an interrupted commit (the next open rolls it back)"};
+  Connection db = OpenConnection(file, SQLITE_OPEN_READONLY);
+  if (!db) return {"cannot be opened as an SQLite database"};
+  Statement check = Prepare(db.get(), "PRAGMA integrity_check");
+  if (!check) return {std::string("is no SQLite database: ") + sqlite3_errmsg(db.get())};
+  int rc;
+  while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+    const std::string row = ColumnBytes(check.get(), 0);
+    if (row != "ok") problems.push_back("integrity check: " + row);
+  }
+  if (rc != SQLITE_DONE) problems.push_back(std::string("integrity check failed: ") + sqlite3_errmsg(db.get()));
+  const auto version = QueryInteger(db.get(), "PRAGMA user_version");
+  if (version && *version > kSchemaVersion)
+    problems.push_back("is of format " + std::to_string(*version) + ", newer than this library's " +
+                       std::to_string(kSchemaVersion));
+  else if (problems.empty() && !ReadAll(db.get(), values))
+    problems.push_back(std::string("its values cannot be read: ") + sqlite3_errmsg(db.get()));
+  return problems;
+}
+
+struct PreparedCommit::Connection {
+  tarvex::Connection db;
+};
+
+PreparedCommit::PreparedCommit(std::unique_ptr<Connection> connection, bool compact)
+    : connection_(std::move(connection)), compact_(compact) {}
+
+PreparedCommit::~PreparedCommit() {
+  if (!committed_) Execute(connection_->db.get(), "ROLLBACK");
+}
+
+std::unique_ptr<PreparedCommit> PreparedCommit::Prepare(const std::filesystem::path& file, const ModelValues& values,
+                                                        const std::set<std::string>& changedKeys, bool compact,
+                                                        std::string& problem) {
+  tarvex::Connection db = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (!db) {
+    problem = "it cannot be opened for writing";
+    return nullptr;
+  }
+  if (!Execute(db.get(), "BEGIN IMMEDIATE")) {
+    problem = sqlite3_errmsg(db.get());
+    return nullptr;
+  }
+  std::unique_ptr<PreparedCommit> prepared(
+      new PreparedCommit(std::make_unique<Connection>(Connection{std::move(db)}), compact));
+  sqlite3* raw = prepared->connection_->db.get();
+  if (!WriteChanges(raw, values, changedKeys)) {
+    problem = sqlite3_errmsg(raw);
+    return nullptr;  // its transaction rolls back as it goes
+  }
+  return prepared;
+}
+
+bool PreparedCommit::Commit(std::string& problem) {
+  sqlite3* db = connection_->db.get();
+  if (!Execute(db, "COMMIT")) {
+    problem = sqlite3_errmsg(db);
     return false;
   }
-  if (compact) Compact(db.get());
+  committed_ = true;
+  if (compact_) Compact(db);
   return true;
 }
 

@@ -36,6 +36,8 @@ std::string HistoryPointKey(int number, int point, const char* suffix) {
 
 }  // namespace
 
+const char* EntryKeyPrefix(NumberedFamily family) { return PrefixOf(family); }
+
 std::string EntryNameKey(NumberedFamily family, int number) { return PrefixOf(family) + Decimal(number) + ").Name"; }
 
 std::string WholeLabelKey(NumberedFamily family, int number) {

@@ -16,6 +16,9 @@ enum class NumberedFamily {
 };
 inline constexpr int kNumberedFamilyCount = 5;
 
+// "Tubrix.Worksheet.Ptl(", "Tubrix.Loading.History.Function(", ...: what
+// every key of the family begins with, the entry's number following.
+const char* EntryKeyPrefix(NumberedFamily family);
 // "Tubrix.Worksheet.Ptl(<n>).Name", "Tubrix.Loading.History.Function(<n>).Name",
 // "Tubrix.Labels.Definition(<n>).Name", "Tubrix.Labels.Material(<n>).Name",
 // "Tubrix.Labels.Load(<n>).Name"; for the label families the name is the

@@ -9,6 +9,7 @@
 // open fails without effect. Results are 16-bit: negative is a failure.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tarvex {
@@ -50,6 +51,19 @@ int16_t ORBISTO_ModelUtility(int16_t handle, int32_t operation, const char* key)
 // shares: what was derived from the values while it stayed the same still
 // holds. 0 when no database is open under the handle.
 uint64_t ModelDatabaseVersion(int16_t handle);
+
+// --- Beyond the seven: the close of a save in two steps (model_database.h) ---
+
+// Writes the changes made since the open into a transaction that holds the
+// file's write lock, without ending it. kModelWriteFailed, with the reason,
+// when they cannot be written (the file is then as it was).
+int16_t PrepareModelDatabaseClose(int16_t handle, std::string& problem);
+// Releases the handle: with `commit`, ends the prepared transaction (or
+// writes the changes, when none was prepared); without, drops every change.
+int16_t FinishModelDatabaseClose(int16_t handle, bool commit, std::string& problem);
+// Why the last ORBISTO_Open of an existing file failed; empty after one
+// that succeeded.
+const std::string& ModelDatabaseOpenProblem();
 
 // The database file of a model, as an absolute path (empty when the current
 // folder, needed for a relative directory, cannot be found).

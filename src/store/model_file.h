@@ -1,6 +1,7 @@
 #pragma once
 // The model file (".dbs"): the four header blocks and the record blocks of
 // the one model of the process, read and written as a whole.
+#include <functional>
 #include <string>
 
 namespace tarvex {
@@ -14,16 +15,28 @@ inline constexpr char kUnreadableFileMessage[] =
 // may be written: reading needs nothing but read access), selects the model's
 // unit tables and upgrades older content. A file that cannot be read
 // completely asks `AskOpenAnyway`: Yes takes what was read; No (and a
-// false result) leaves the model in hand exactly as it was.
-bool ReadModelFile(const std::string& name);
+// false result) leaves the model in hand exactly as it was. So does
+// `accept` answering false: it is asked once the file was read, to take it.
+bool ReadModelFile(const std::string& name, const std::function<bool()>& accept = {});
+
+// What a save does around the moment its new file takes the old one's
+// place: before, once every byte is on disk (false: the old file stays);
+// after (false: the old file is put back where the file system allows it).
+struct ReplaceSteps {
+  std::function<bool()> beforeRename;
+  std::function<bool()> afterRename;
+};
 
 // Writes the model as a version-1 file: the base name of `path` with ".dbs",
 // or ".bak" when `backup` is set, in the folder of `path`. The file is
 // replaced only once every byte is on disk; on failure it is left as it
 // was, so are the header stamps and the current model name, and the answer
 // is false with errno holding the system's reason (EINVAL for a path
-// without a base name or a store that cannot be written).
-bool WriteModelFile(const std::string& path, bool updateName, bool backup);
+// without a base name or a store that cannot be written, EIO when a step
+// failed) and the reason in words in State().lastSaveProblem. Temporary
+// files that killed saves of the same file left are removed once it is
+// written.
+bool WriteModelFile(const std::string& path, bool updateName, bool backup, const ReplaceSteps& steps = {});
 
 // The Yes/No question (caption "Tubrix") asked when a model file could not
 // be read completely; true on Yes.

@@ -224,7 +224,7 @@ fs::path FindModelFile(const std::string& name) {
 
 bool AskOpenAnyway(const std::string& message) { return AskYesNo(kPromptCaption, message); }
 
-bool ReadModelFile(const std::string& name) {
+bool ReadModelFile(const std::string& name, const std::function<bool()>& accept) {
   ModelInHand inHand;
   State().modelName = name;
 
@@ -242,7 +242,7 @@ bool ReadModelFile(const std::string& name) {
     result = ReadLayout(file, opened.writable, path.stem().string());
     opened.file.reset();
   }
-  if (result != ReadResult::kComplete && !AskOpenAnyway(kUnreadableFileMessage)) {
+  if ((result != ReadResult::kComplete && !AskOpenAnyway(kUnreadableFileMessage)) || (accept && !accept())) {
     inHand.PutBack();
     return false;
   }

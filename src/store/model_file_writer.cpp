@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "store/model_file_layout.h"
 #include "store/model_file_stamps.h"
 #include "store/model_state.h"
+#include "store/temporary_model_files.h"
 #include "text/ascii.h"
 
 namespace tarvex {
@@ -88,8 +90,7 @@ struct TemporaryFile {
 TemporaryFile CreateTemporaryBeside(const fs::path& target) {
   static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = target;
-    candidate += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(++serial);
+    fs::path candidate = TemporaryFileName(target, ++serial);
     int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;
@@ -122,22 +123,71 @@ void SyncFolder(const fs::path& folder) {
   close(fd);
 }
 
+// Why the save failed, for the tool, with errno kept as the system's reason.
+bool Fail(const std::string& what, const fs::path& file, int error = errno) {
+  State().lastSaveProblem = what + " " + file.string() + ": " + std::strerror(error);
+  errno = error;
+  return false;
+}
+
+// The file being replaced, kept under a second name (a hard link) until the
+// save is known to have succeeded, so that a save whose last step fails
+// can put it back. Empty when there was none or no link can be made there.
+fs::path KeepReplacedFile(const fs::path& target) {
+  static unsigned serial = 0;
+  std::error_code error;
+  if (!fs::exists(target, error)) return {};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path kept = TemporaryFileName(target, ++serial);
+    if (link(target.c_str(), kept.c_str()) == 0) return kept;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
 // Writes the model into a new file and renames it over `target` once every
-// byte is on disk.
-bool ReplaceFile(const fs::path& target) {
+// byte is on disk, with the save's steps before and after the rename.
+bool ReplaceFile(const fs::path& target, const ReplaceSteps& steps) {
   TemporaryFile temporary = CreateTemporaryBeside(target);
-  if (!temporary.file) return false;
+  if (!temporary.file) return Fail("cannot create a temporary file beside", target);
   int fd = fileno(temporary.file);
   bool written = WriteVersion1Layout(temporary.file) && std::fflush(temporary.file) == 0 && fsync(fd) == 0;
+  const int writeError = errno;
   if (written) TakeOverAttributes(fd, target);
   bool closed = std::fclose(temporary.file) == 0;
-  if (!written || !closed || std::rename(temporary.path.c_str(), target.c_str()) != 0) {
-    const int reason = errno;
+  if (!written || !closed) {
+    const int reason = written ? errno : writeError;
     unlink(temporary.path.c_str());
-    errno = reason;
-    return false;
+    return Fail("cannot write", temporary.path, reason);
+  }
+  if (steps.beforeRename && !steps.beforeRename()) {
+    unlink(temporary.path.c_str());
+    errno = EIO;
+    return false;  // the step said why
+  }
+  std::error_code error;
+  const bool replacing = fs::exists(target, error);
+  const fs::path kept = KeepReplacedFile(target);
+  if (std::rename(temporary.path.c_str(), target.c_str()) != 0) {
+    const int renameError = errno;
+    unlink(temporary.path.c_str());
+    if (!kept.empty()) unlink(kept.c_str());
+    return Fail("cannot replace", target, renameError);
   }
   SyncFolder(target.parent_path());
+  if (steps.afterRename && !steps.afterRename()) {
+    // Back to the file that was there, or to none; without a link to it
+    // the new file stays.
+    if (!kept.empty())
+      std::rename(kept.c_str(), target.c_str());
+    else if (!replacing)
+      unlink(target.c_str());
+    SyncFolder(target.parent_path());
+    errno = EIO;
+    return false;
+  }
+  if (!kept.empty()) unlink(kept.c_str());
+  RemoveLeftoverTemporaryFiles(target);  // what killed saves left behind
   return true;
 }
 
@@ -162,7 +212,7 @@ class SaveChanges {
 
 }  // namespace
 
-bool WriteModelFile(const std::string& path, bool updateName, bool backup) {
+bool WriteModelFile(const std::string& path, bool updateName, bool backup, const ReplaceSteps& steps) {
   PathParts parts = SplitPath(path);
   const std::string baseName = parts.baseName;
   if (baseName.empty() || !CanBeWritten()) {
@@ -178,7 +228,8 @@ bool WriteModelFile(const std::string& path, bool updateName, bool backup) {
   SaveChanges changes;
   StampSavedModel(State().header.modelHeader.data(), baseName, updateName);
   if (updateName) State().modelName = baseName;
-  if (!ReplaceFile(ReplacedFile(target))) {
+  State().lastSaveProblem.clear();
+  if (!ReplaceFile(ReplacedFile(target), steps)) {
     const int reason = errno;
     changes.Undo();
     errno = reason;

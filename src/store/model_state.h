@@ -44,6 +44,14 @@ struct ModelState {
   char lastTimeStamp[12] = {};
 
   int16_t modelDatabase = -1;  // handle of the open model database, -1 when none
+  // A save in progress keeps the model database's changes until the model
+  // file is in place (modeldb/model_database.h).
+  struct KeyedDataSave {
+    bool active = false;
+    int16_t setAside = -1;  // the database that a close during the save set aside
+    std::string problem;    // why the database cannot be written, once known
+  } keyedDataSave;
+  std::string lastSaveProblem;  // why the last save failed, empty when it did not
 
   // Entry n is 1 while thermal (pressure) case n + 1 is used by some load
   // case of the rows; found again each time the load cases are analysed for

@@ -3,6 +3,9 @@
 // family that name other records, and the ModelHeader words from which the
 // load and analysis data hang. The rest of each layout belongs to its family.
 #include <array>
+#include <cstddef>
+
+#include "store/header_layout.h"
 
 namespace tarvex {
 
@@ -71,6 +74,29 @@ namespace history_links {
 inline constexpr int kNextRecord = 2;     // next record of the same function
 inline constexpr int kNextFunction = 4;   // in a function's first record
 }  // namespace history_links
+
+// Every word of the ModelHeader that names a record (the first record of
+// each chain included): the roots of the load and analysis data.
+namespace header_record_words {
+inline constexpr std::array<int, 33> All() {
+  namespace sh = settings_header;
+  std::array<int, 33> words{};
+  size_t n = 0;
+  for (int k = 0; k < sh::kCaseCount; ++k) {
+    words[n++] = sh::kSeismicCases[k];
+    words[n++] = sh::kWindCases[k];
+    words[n++] = sh::kResponseCases[k];
+    words[n++] = sh::kResponseChainFirst + sh::kResponseChainStride * k;
+    words[n++] = sh::kResponseChainSecond + sh::kResponseChainStride * k;
+  }
+  for (int word : {sh::kWindProfileFirst, sh::kWindProfileSecond, sh::kHistoryLoadValues, sh::kHistoryLoadFactors,
+                   sh::kHistoryFunctions, sh::kHarmonicValues, sh::kHarmonicRealTable1, sh::kHarmonicRealTable2,
+                   sh::kHarmonicIntegerTables, sh::kUserSpectra, sh::kPitchValues, sh::kPitchCases, 882, 884, 886,
+                   888, 890, model_header::kLoadComboRecord})
+    words[n++] = word;
+  return words;
+}
+}  // namespace header_record_words
 
 // Continuation records and the other simple chains link through bytes 2-3.
 inline constexpr int kChainNext = 2;

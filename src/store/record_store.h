@@ -7,7 +7,9 @@
 // against the store, and every walk over record links ends after at most
 // record-count steps, so a damaged model can make no walk loop or stray.
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "store/model_state.h"
 #include "store/record.h"
@@ -54,12 +56,23 @@ void LameAttemptToPackModel();
 // Frees every record that nothing in the model reaches, and every scratch
 // record of type 85.
 void CollectUnreachableRecords();
+// The records that the sweep keeps, by index (entry 0 unused): what the
+// roots reach and the records on the free list. Nothing is changed.
+std::vector<bool> ReachableRecords();
 
 // --- Type lists (type_lists.cpp) ---
 // Records of certain types are chained per type into doubly linked lists
 // (bytes 4-5 previous, 6-7 next); the ModelHeader holds a count word and a
 // head word for each list.
 
+// The twenty lists: the type of their records (type 26 shares the list of
+// type 12) and the ModelHeader offset of the count word; the head word
+// follows it.
+struct TypeListWords {
+  int type;
+  int countWord;
+};
+std::span<const TypeListWords> TypeLists();
 // The head word of the list that records of `type` belong to, or null.
 uint8_t* TypeListHeadForType(int type);
 // The head word of the list of the record's type, or null when the index

@@ -17,13 +17,8 @@ namespace {
 namespace mh = model_header;
 namespace rc = record_common;
 
-struct TypeList {
-  int type;
-  int countWord;  // the head word follows it
-};
-
 // Type 26 shares the list of type 12.
-constexpr std::array<TypeList, 20> kTypeLists = {{
+constexpr std::array<TypeListWords, 20> kTypeLists = {{
     {41, mh::kListType41}, {44, mh::kListType44}, {43, mh::kListType43}, {12, mh::kListType12And26},
     {11, mh::kListType11}, {13, mh::kListType13}, {14, mh::kListType14}, {16, mh::kListType16},
     {17, mh::kListType17}, {15, mh::kListType15}, {21, mh::kListType21}, {22, mh::kListType22},
@@ -65,9 +60,11 @@ void CopyRecordKeepingLinks(int destination, int source) {
 
 }  // namespace
 
+std::span<const TypeListWords> TypeLists() { return kTypeLists; }
+
 uint8_t* TypeListHeadForType(int type) {
   if (type == record_type::kSupportSharedList) type = record_type::kSupport;
-  for (const TypeList& list : kTypeLists)
+  for (const TypeListWords& list : kTypeLists)
     if (list.type == type) return HeaderAt(list.countWord + mh::kListHeadAfterCount);
   return nullptr;
 }
@@ -127,7 +124,7 @@ void StoreRecordByName(uint8_t* headWord, int newRecord) {
 }
 
 void RecountTypeLists() {
-  for (const TypeList& list : kTypeLists) {
+  for (const TypeListWords& list : kTypeLists) {
     int count = CountTypeList(ReadWord(HeaderAt(list.countWord + mh::kListHeadAfterCount)));
     WriteWord(HeaderAt(list.countWord), static_cast<int16_t>(count));
   }

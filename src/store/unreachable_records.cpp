@@ -29,11 +29,19 @@ class Sweep {
  public:
   Sweep() : count_(RecordCount()), reached_(static_cast<size_t>(count_) + 1, false) {}
 
-  void Run() {
+  // Marks every record that the roots reach; the free list's records count
+  // as reached.
+  std::vector<bool> Mark() {
     MarkWholeStoreRoots();
     MarkRows();
     MarkHeaderRoots();
     MarkFreeList();
+    return reached_;
+  }
+
+  void Run() {
+    ClearHeaderWordsNamingNothing();
+    Mark();
     FreeUnreached();
   }
 
@@ -203,6 +211,13 @@ class Sweep {
     }
   }
 
+  // A header word naming a record the store does not hold names nothing;
+  // left, it would name whatever record a later save puts there.
+  void ClearHeaderWordsNamingNothing() {
+    for (int offset : header_record_words::All())
+      if (int index = HeaderWord(offset); index != 0 && !GetRecord(index)) SetModelHeaderWord(offset, 0);
+  }
+
   int count_;
   std::vector<bool> reached_;
 };
@@ -210,5 +225,7 @@ class Sweep {
 }  // namespace
 
 void CollectUnreachableRecords() { Sweep().Run(); }
+
+std::vector<bool> ReachableRecords() { return Sweep().Mark(); }
 
 }  // namespace tarvex

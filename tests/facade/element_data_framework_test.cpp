@@ -329,6 +329,28 @@ TEST_F(ElementDataRelease, RowsGoWithTheirOwnItemsAndLeaveItemsOfOtherRows) {
   for (int position = 1; position <= 5; ++position) EXPECT_EQ(RowIndexEntry(position), 0) << position;
 }
 
+// What a damaged file keeps out of the releases of lists and rows (an item
+// listed by a row it does not name as its owner, whose owner lists nothing;
+// a material its list does not reach) goes with the stray release, with the
+// records that belong to it; what is not of those kinds stays.
+TEST_F(ElementDataRelease, StrayItemsAndNamedRecordsGoAfterTheReleases) {
+  PutRow(1, 1, {20, 0, 0});
+  RecordView support = PutElement(20, sr::kType, 9);
+  support.SetWord(sr::kContinuation, 21);
+  Put(21, tarvex::support_continuation_record::kType);
+  RecordView material = Put(7, record_type::kMaterial);
+  material.SetWord(46, 8);
+  Put(8, continuation_record::kType);
+  Put(30, record_type::kViewSettingsD);
+  ReleaseElementDataTypeLists();
+  ReleaseRowRecords();
+  EXPECT_EQ(TypeAt(20), sr::kType) << "the rows leave an item of another row";
+  EXPECT_EQ(TypeAt(7), record_type::kMaterial) << "the lists leave a record they do not reach";
+  ReleaseStrayRecords();
+  for (int freed : {7, 8, 20, 21}) EXPECT_TRUE(IsFree(freed)) << freed;
+  EXPECT_EQ(TypeAt(30), record_type::kViewSettingsD);
+}
+
 TEST_F(ElementDataRelease, TypeListsFreeDefinitionsAndMaterialsWithTheirRecords) {
   // A definition with its companion.
   Put(5, record_type::kDefinition).SetSplitIndex(6);

@@ -54,6 +54,7 @@ class ElementDataModelRoundTrip : public PipingModelTest {
     *item = written;
     AddRow(1, "P1", "From")->SetExtraDataId1(item->GetId());
     EXPECT_TRUE(db.SaveFile(Path().c_str(), false));
+    EXPECT_TRUE(testing::IsSoundModel(Path()));
     return {RowAt(1).Word(rr::kElementSlots[0]), RowIndexEntry(1)};
   }
 
@@ -177,6 +178,7 @@ TEST_F(ElementDataModelRoundTrip, AnItemLocatedMidInAnySlotGivesTheBendItsMidPoi
     bend->SetExtraDataId(1 + id % 3, id);
   }
   ASSERT_TRUE(db.SaveFile(Path().c_str(), false));
+  EXPECT_TRUE(testing::IsSoundModel(Path()));
 
   position = 2;
   for (const auto& c : cases) {

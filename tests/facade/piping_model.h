@@ -9,6 +9,7 @@
 #include "store/row_index.h"
 #include "store/store_counters.h"
 #include "support/piping_records.h"
+#include "support/sound_model.h"
 #include "tarvexpipedb/pipe_center.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_def.h"
@@ -47,6 +48,7 @@ class PipingModelTest : public FacadeTest {
   // Saves, then opens the file again with a fresh process state.
   void SaveAndReopen() {
     ASSERT_TRUE(db.SaveFile(Path().c_str(), false));
+    EXPECT_TRUE(testing::IsSoundModel(Path()));
     Reopen();
   }
   void Reopen() {

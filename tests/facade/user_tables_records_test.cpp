@@ -225,5 +225,46 @@ TEST_F(UserTablesRecords, HeaderCountsAndFlagsThatTheFileLeftWrongAreRewritten) 
   EXPECT_EQ(HeaderWord(model_header::kTimeHistoryPresent), 1);
 }
 
+TEST_F(UserTablesRecords, TimeHistorySettingsSkipOnlyFieldsStartingWithASpaceAndPitchAnyWhiteSpace) {
+  // The same four field texts in the time-history values and factors and in
+  // the pitch values: a field that starts with a tab is read by the one and
+  // skipped by the other.
+  struct FieldCase {
+    const char* text;
+    float history;  // NaN: the default stays
+    float pitch;
+  };
+  const float none = std::nanf("");
+  const FieldCase cases[] = {{"\t1.5", 1.5f, none}, {" 2.5", none, none}, {"", none, none}, {"3.5", 3.5f, 3.5f}};
+  // (record, offset): historyReal1, historyReal2, historyFactors[1], historyFactors[2].
+  const std::pair<int, int> historyFields[] = {{1, 31}, {1, 40}, {2, 4 + 18}, {2, 4 + 36}};
+  PutChain({1}, [](int) { return ""s; });
+  PutChain({2}, [](int) { return ""s; });
+  PutChain({3}, [&](int n) { return n < 4 ? std::string(cases[n].text) : ""s; });
+  for (int n = 0; n < 4; ++n) PutText(historyFields[n].first, historyFields[n].second, cases[n].text);
+  PutText(2, 4, "9");  // historyFactors[0]
+  SetHeaderWord(sh::kHistoryLoadValues, 1);
+  SetHeaderWord(sh::kHistoryLoadFactors, 2);
+  SetHeaderWord(sh::kPitchValues, 3);
+  WriteAndOpen();
+  const auto* history = Held<CPipeHistoryLoad>(db, kHistoryLoadId, PipeHistoryLoad);
+  const auto* pitch = Held<CPipePitch>(db, kPitchId, PipePitch);
+  ASSERT_NE(history, nullptr);
+  ASSERT_NE(pitch, nullptr);
+  const float historyRead[] = {history->GetHistoryReal1(), history->GetHistoryReal2(), history->GetHistoryFactors()[1],
+                               history->GetHistoryFactors()[2]};
+  for (int n = 0; n < 4; ++n) {
+    SCOPED_TRACE(n);
+    if (std::isnan(cases[n].history))
+      EXPECT_TRUE(std::isnan(historyRead[n])) << historyRead[n];
+    else
+      EXPECT_EQ(historyRead[n], cases[n].history);
+    if (std::isnan(cases[n].pitch))
+      EXPECT_TRUE(std::isnan(pitch->GetPitchValues()[static_cast<size_t>(n)]));
+    else
+      EXPECT_EQ(pitch->GetPitchValues()[static_cast<size_t>(n)], cases[n].pitch);
+  }
+}
+
 }  // namespace
 }  // namespace tarvex::test

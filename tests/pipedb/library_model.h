@@ -12,6 +12,7 @@
 
 #include "run_pipedb.h"
 #include "store/model_state.h"
+#include "support/sound_model.h"
 #include "support/temp_folder.h"
 #include "tarvexpipedb/tarvexpipedb.h"
 
@@ -46,6 +47,7 @@ class LibraryModelTest : public ::testing::Test {
   std::filesystem::path Save() {
     std::filesystem::path path = folder / "model.dbs";
     EXPECT_TRUE(db.SaveFile(path.c_str(), false));
+    EXPECT_TRUE(tarvex::testing::IsSoundModel(path));
     return path;
   }
 

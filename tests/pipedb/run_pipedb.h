@@ -14,6 +14,9 @@
 
 namespace pipedb::test {
 
+// Longer than any run of the tool takes, even under the sanitizers.
+inline constexpr unsigned kPipedbTimeLimitSeconds = 120;
+
 struct RunResult {
   int status = -1;
   std::string out;
@@ -44,6 +47,7 @@ inline RunResult RunPipedb(const std::vector<std::string>& args, const std::file
     dup2(err, 2);
     if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(127);
     if (asAnotherUser && !tarvex::testing::BecomeAnotherUser()) _exit(127);
+    alarm(kPipedbTimeLimitSeconds);  // a run that hangs ends with SIGALRM (status -1)
     execv(program.c_str(), cargs.data());
     _exit(127);
   }

@@ -72,11 +72,11 @@ TEST_F(PipedbInfoKeyedDatabase, NamesTheDatabaseAndCountsItsEntries) {
   RunResult run = RunPipedb({"info", model.string()});
   EXPECT_THAT(run.out, HasSubstr("keyed database  model.tdb, " + std::to_string(values->size()) + " entries\n"));
 
-  // A file of that name that is no database is an error, not "none".
+  // A file of that name that is no database is named, with no count.
   WriteFile(database, "not a database");
-  RunResult damaged = RunPipedb({"info", model.string()});
-  EXPECT_EQ(damaged.status, 1);
-  EXPECT_THAT(damaged.err, HasSubstr("model.tdb is not a keyed model database"));
+  RunResult damaged = RunPipedb({"info", "--open-anyway", model.string()});
+  EXPECT_EQ(damaged.status, 0) << damaged.err;
+  EXPECT_THAT(damaged.out, HasSubstr("keyed database  model.tdb, unreadable\n"));
 }
 
 TEST(PipedbRecordsText, TypeShowsTheMatchingRecordsOnly) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "store/model_state.h"
+#include "store/record_links.h"
 #include "store/record_store.h"
 #include "store/store_counters.h"
 #include "support/store_builder.h"
@@ -317,3 +318,23 @@ TEST(CollectUnreachableRecords, FullStoreOfRows) {
 }
 
 }  // namespace
+
+namespace tarvex {
+namespace {
+
+// A header word that names a record outside the store names nothing: the
+// sweep clears it, so that a later save's record there is not taken for it.
+TEST(SweepHeaderWords, ClearsEveryWordNamingARecordOutsideTheStore) {
+  ResetState();
+  MakeStore(32);
+  for (int offset : header_record_words::All()) SetModelHeaderWord(offset, 33);
+  SetModelHeaderWord(model_header::kLoadComboRecord, 5);
+  Put(5, 61);
+  CollectUnreachableRecords();
+  for (int offset : header_record_words::All())
+    EXPECT_EQ(ModelHeaderWord(offset), offset == model_header::kLoadComboRecord ? 5 : 0) << offset;
+  ResetState();
+}
+
+}  // namespace
+}  // namespace tarvex

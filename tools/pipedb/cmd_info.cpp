@@ -69,14 +69,15 @@ int FreeRecords(const StoredModel& model) {
 }
 
 // The keyed database beside the model, with the number of its entries
-// (counted in the private copy); null when there is none.
+// (counted in the private copy, null when it cannot be read); null when
+// there is none.
 nlohmann::json KeyedDatabaseInfo(const fs::path& model, const fs::path& copy) {
   std::optional<fs::path> file = FindCompanion(ModelBase(model), kKeyedDatabase);
   std::optional<fs::path> copied = FindCompanion(ModelBase(copy), kKeyedDatabase);
   if (!file || !copied) return nullptr;
+  // One that cannot be read has no count; opening the model says why.
   std::optional<tarvex::ModelValues> values = tarvex::LoadDatabaseFile(*copied);
-  if (!values) throw CommandFailure(file->string() + " is not a keyed model database");
-  return {{"file", file->string()}, {"entries", values->size()}};
+  return {{"file", file->string()}, {"entries", values ? nlohmann::json(values->size()) : nlohmann::json(nullptr)}};
 }
 
 nlohmann::json StoredInfo(const StoredModel& model) {
@@ -140,8 +141,9 @@ std::string Moment(const nlohmann::json& date, const nlohmann::json& time) {
 
 std::string KeyedDatabase(const nlohmann::json& database) {
   if (database.is_null()) return "none";
-  return fs::path(database["file"].get<std::string>()).filename().string() + ", " +
-         Counted(database["entries"].get<long long>(), "entry", "entries");
+  std::string name = fs::path(database["file"].get<std::string>()).filename().string();
+  if (database["entries"].is_null()) return name + ", unreadable";
+  return name + ", " + Counted(database["entries"].get<long long>(), "entry", "entries");
 }
 
 void PrintText(const nlohmann::json& info) {

@@ -22,6 +22,10 @@ class UsageFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The work was done and its result, which the output shows already, is a
+// failure (exit status 1, nothing more said): a check that found problems.
+class FailureShown : public std::exception {};
+
 // A subcommand and the work it does once its arguments are parsed.
 struct Command {
   CLI::App* app = nullptr;
@@ -33,6 +37,7 @@ Command AddInfoCommand(CLI::App& root);
 Command AddDumpCommand(CLI::App& root);
 Command AddRecordsCommand(CLI::App& root);
 Command AddConvertCommand(CLI::App& root);
+Command AddCheckCommand(CLI::App& root);
 Command AddPlotCommand(CLI::App& root);
 Command AddLibCommand(CLI::App& root);
 Command AddVersionCommand(CLI::App& root);

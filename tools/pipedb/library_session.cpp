@@ -7,6 +7,9 @@
 
 #include "command.h"
 #include "model_paths.h"
+#include "private_copy.h"
+#include "store/model_file.h"
+#include "store/model_state.h"
 
 namespace pipedb {
 
@@ -14,10 +17,16 @@ namespace fs = std::filesystem;
 
 // The library's question is meant for a dialog; the tool answers it from
 // the flag and says in its own words what it did.
-bool LibrarySession::AnswerOpenAnyway(const char* /*caption*/, const char* /*message*/, void* context) {
-  const auto* session = static_cast<const LibrarySession*>(context);
-  if (session->openAnyway_)
-    std::cerr << "pipedb: the model file cannot be read completely; going on with what could be read\n";
+bool LibrarySession::AnswerOpenAnyway(const char* /*caption*/, const char* message, void* context) {
+  auto* session = static_cast<LibrarySession*>(context);
+  session->question_ = message ? message : "";
+  if (session->openAnyway_) {
+    const std::string& question = session->question_;
+    std::string what = question.empty() || question == tarvex::kUnreadableFileMessage
+                           ? "the model file cannot be read completely"
+                           : AsTheUserNamesIt(question.substr(0, question.find(".  ")));
+    std::cerr << "pipedb: " << what << "; going on with what could be read\n";
+  }
   return session->openAnyway_;
 }
 
@@ -39,21 +48,27 @@ LibrarySession::~LibrarySession() {
 }
 
 void LibrarySession::Open(const fs::path& model, const fs::path& shownAs) {
-  if (!db_.OpenFile(model.c_str()))
-    throw CommandFailure((shownAs.empty() ? model : shownAs).string() +
-                         ": the model file cannot be read completely; --open-anyway opens it anyway");
+  question_.clear();
+  if (db_.OpenFile(model.c_str())) return;
+  // The question names the file and the reason; it ends in the question
+  // that --open-anyway answers.
+  if (!question_.empty() && question_ != tarvex::kUnreadableFileMessage) {
+    const std::string reason = AsTheUserNamesIt(question_.substr(0, question_.find(".  ")));
+    throw CommandFailure(reason + "; --open-anyway opens the model without it");
+  }
+  throw CommandFailure((shownAs.empty() ? model : shownAs).string() +
+                       ": the model file cannot be read completely; --open-anyway opens it anyway");
 }
 
 void LibrarySession::New() { db_.NewFile(); }
 
 void LibrarySession::Save(const fs::path& model) {
-  // The library answers only true or false; the reason is the last one the
-  // system gave while it wrote.
-  errno = 0;
   if (!db_.SaveFile(model.c_str(), false)) {
-    int reason = errno;
-    throw CommandFailure("cannot write " + model.string() +
-                         (reason != 0 ? ": " + std::generic_category().message(reason) : std::string()));
+    const int error = errno;
+    // The keyed database's reason names its file; the model file's is the system's.
+    const std::string& problem = tarvex::State().lastSaveProblem;
+    const bool keyedData = problem.rfind("the keyed database", 0) == 0;
+    throw CommandFailure("cannot write " + model.string() + ": " + (keyedData ? problem : std::strerror(error)));
   }
   std::error_code error;
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());

@@ -4,6 +4,7 @@
 // unreadable-data question answered from --open-anyway, and every path made
 // absolute before the library sees it.
 #include <filesystem>
+#include <string>
 
 #include "options.h"
 #include "tarvexpipedb/tarvexpipedb.h"
@@ -33,6 +34,7 @@ class LibrarySession {
 
   CTarvexPipeDb db_;
   bool openAnyway_;
+  std::string question_;  // the last question the library asked
   std::filesystem::path startFolder_;
 };
 

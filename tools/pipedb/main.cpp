@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   commands.push_back(pipedb::AddDumpCommand(app));
   commands.push_back(pipedb::AddRecordsCommand(app));
   commands.push_back(pipedb::AddConvertCommand(app));
+  commands.push_back(pipedb::AddCheckCommand(app));
   commands.push_back(pipedb::AddPlotCommand(app));
   commands.push_back(pipedb::AddLibCommand(app));
   commands.push_back(pipedb::AddVersionCommand(app));
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
       if (command.app->parsed()) command.run();
   } catch (const pipedb::UsageFailure& e) {
     return pipedb::ReportUsageFailure(e.what());
+  } catch (const pipedb::FailureShown&) {
+    return pipedb::kFailed;
   } catch (const std::exception& e) {
     std::cerr << "pipedb: " << e.what() << '\n';
     return pipedb::kFailed;

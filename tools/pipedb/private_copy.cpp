@@ -36,7 +36,20 @@ void Copy(const fs::path& from, const fs::path& to) {
   if (error) throw CommandFailure("cannot copy " + from.string() + " to " + to.string() + ": " + error.message());
 }
 
+// The folders of the private copies alive, with the folder of the model
+// each was copied from.
+std::vector<std::pair<std::string, std::string>>& CopyFolders() {
+  static std::vector<std::pair<std::string, std::string>> folders;
+  return folders;
+}
+
 }  // namespace
+
+std::string AsTheUserNamesIt(std::string text) {
+  for (const auto& [copy, original] : CopyFolders())
+    for (size_t at; (at = text.find(copy)) != std::string::npos;) text.replace(at, copy.size(), original);
+  return text;
+}
 
 void CopyCompanions(const fs::path& fromBase, const fs::path& toBase, Companions which) {
   for (const Companion& companion : ModelCompanions()) {
@@ -52,6 +65,7 @@ PrivateCopy::PrivateCopy(const fs::path& model) : original_(model), folder_(Make
     model_ = fs::path(base) += tarvex::kModelFileExtension;
     Copy(model, model_);
     CopyCompanions(ModelBase(model), base, Companions::All);
+    CopyFolders().emplace_back(folder_.string(), model.parent_path().string());
   } catch (...) {
     std::error_code error;
     fs::remove_all(folder_, error);
@@ -60,6 +74,7 @@ PrivateCopy::PrivateCopy(const fs::path& model) : original_(model), folder_(Make
 }
 
 PrivateCopy::~PrivateCopy() {
+  std::erase_if(CopyFolders(), [this](const auto& entry) { return entry.first == folder_.string(); });
   std::error_code error;
   fs::remove_all(folder_, error);
 }

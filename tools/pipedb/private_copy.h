@@ -5,6 +5,7 @@
 // the model-name field and the custom-units file, and takes along every
 // companion that the library looks for beside the model.
 #include <filesystem>
+#include <string>
 
 namespace pipedb {
 
@@ -27,6 +28,11 @@ class PrivateCopy {
   std::filesystem::path folder_;
   std::filesystem::path model_;
 };
+
+// The text with the folder of every private copy alive replaced by the
+// folder of the model it copies: what the library says of a copy's files
+// is shown of the user's.
+std::string AsTheUserNamesIt(std::string text);
 
 enum class Companions { All, NotCarriedBySave };
 

@@ -1,0 +1,17 @@
+#pragma once
+// What `pipedb check` finds wrong with a model: one problem a line, naming
+// the record it concerns (0 when it concerns the file, its header or its
+// keyed database as a whole).
+#include <string>
+#include <vector>
+
+namespace pipedb {
+
+struct Problem {
+  int record = 0;
+  std::string message;
+};
+
+using Problems = std::vector<Problem>;
+
+}  // namespace pipedb
