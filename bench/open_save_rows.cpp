@@ -3,8 +3,16 @@
 // against turning the model into its JSON document and back. Each
 // run of rows shares a definition and a material; every tenth row is a bend
 // whose geometry the save computes (tests/support/bend_run_model.h).
+// BM_OpenAndSaveGoals reports, from one run, the open and save of the large
+// model against a plain read, write and fsync of its bytes ("toPlainIo",
+// goal at most 5) and its cost per row against the small model's
+// ("perRowScaling", goal at most 1.3).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,16 +66,35 @@ fs::path ModelFile(int rows) {
   return path;
 }
 
-void BM_OpenAndSave(benchmark::State& state) {
-  const int rows = static_cast<int>(state.range(0));
+// Opens the model of `rows` rows and saves it beside it, through the facade.
+bool OpenAndSave(int rows) {
   const fs::path model = ModelFile(rows);
   const fs::path copy = Folder() / ("saved" + std::to_string(rows) + ".dbs");
-  for (auto _ : state) {
-    tarvex::ResetState();
-    CTarvexPipeDb db;
-    if (!db.OpenFile(model.c_str()) || !db.SaveFile(copy.c_str(), false)) state.SkipWithError("open or save failed");
-    db.Exit();
-  }
+  tarvex::ResetState();
+  CTarvexPipeDb db;
+  bool done = db.OpenFile(model.c_str()) && db.SaveFile(copy.c_str(), false);
+  db.Exit();
+  return done;
+}
+
+// The floor: the model file's bytes read and written to a new file that is
+// flushed to the disk, as a save does; nothing translated.
+bool ReadWriteAndSync(int rows, bool sync) {
+  const fs::path model = ModelFile(rows);
+  const fs::path copy = Folder() / ("bytes" + std::to_string(rows) + ".dbs");
+  std::ifstream in(model, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int fd = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool written = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  if (sync) written = written && fsync(fd) == 0;
+  return close(fd) == 0 && written;
+}
+
+void BM_OpenAndSave(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    if (!OpenAndSave(rows)) state.SkipWithError("open or save failed");
   state.SetItemsProcessed(state.iterations() * rows);
   state.counters["rows"] = rows;
 }
@@ -106,22 +133,43 @@ void BM_ToJsonAndBack(benchmark::State& state) {
 }
 BENCHMARK(BM_ToJsonAndBack)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
 
-// The floor: the same file's bytes read and written, nothing translated.
 void BM_ReadAndWriteBytes(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
-  const fs::path model = ModelFile(rows);
-  const fs::path copy = Folder() / ("bytes" + std::to_string(rows) + ".dbs");
-  for (auto _ : state) {
-    std::ifstream in(model, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    benchmark::DoNotOptimize(bytes.data());
-  }
+  const bool sync = state.range(1) != 0;
+  for (auto _ : state)
+    if (!ReadWriteAndSync(rows, sync)) state.SkipWithError("plain read or write failed");
   state.SetItemsProcessed(state.iterations() * rows);
-  state.counters["bytes"] = static_cast<double>(fs::file_size(model));
+  state.counters["bytes"] = static_cast<double>(fs::file_size(ModelFile(rows)));
 }
-BENCHMARK(BM_ReadAndWriteBytes)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndWriteBytes)->ArgsProduct({{1000, 9999}, {0, 1}})->ArgNames({"rows", "fsync"})->Unit(benchmark::kMillisecond);
+
+// Seconds that `work` takes.
+template <class Work>
+double Seconds(Work work) {
+  auto start = std::chrono::steady_clock::now();
+  bool done = work();
+  std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  return done ? taken.count() : -1;
+}
+
+// Each iteration times the three in turn, so that they share whatever the
+// machine does meanwhile; the iteration's time is the large open and save.
+void BM_OpenAndSaveGoals(benchmark::State& state) {
+  constexpr int kLarge = 9999, kSmall = 1000;
+  double large = 0, small = 0, plain = 0;
+  for (auto _ : state) {
+    double l = Seconds([] { return OpenAndSave(kLarge); });
+    double p = Seconds([] { return ReadWriteAndSync(kLarge, true); });
+    double s = Seconds([] { return OpenAndSave(kSmall); });
+    if (l < 0 || p < 0 || s < 0) state.SkipWithError("open, save or plain write failed");
+    state.SetIterationTime(l);
+    large += l;
+    plain += p;
+    small += s;
+  }
+  state.counters["toPlainIo"] = large / plain;
+  state.counters["perRowScaling"] = (large / kLarge) / (small / kSmall);
+}
+BENCHMARK(BM_OpenAndSaveGoals)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,7 @@
 # Python and a font render and check the pictures of `pipedb plot`.
 set -euo pipefail
 packages=(build-essential cmake ninja-build clang libclang-rt-dev libsqlite3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev locales
+          libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev locales pkg-config
           chromium python3 fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,7 @@
 #include "geometry/resolved_geometry.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
+#include "fuzz_store.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
@@ -27,18 +28,6 @@
 namespace {
 
 constexpr int kMaxPositions = 63;
-constexpr int kMaxFuzzRecords = 64;
-
-void LoadStore(const uint8_t* data, size_t size) {
-  int records = std::min<int>(static_cast<int>(size / tarvex::kRecordSize), kMaxFuzzRecords);
-  int blocks = records / tarvex::kRecordsPerBlock + 1;
-  for (int b = 1; b <= blocks; ++b) tarvex::State().blocks[static_cast<size_t>(b)] = std::make_unique<tarvex::RecordBlock>();
-  tarvex::SetBlockCount(blocks);
-  tarvex::SetRecordCount(blocks * tarvex::kRecordsPerBlock);
-  for (int i = 0; i < records; ++i) std::memcpy(tarvex::GetRecord(i + 1), data + i * tarvex::kRecordSize, tarvex::kRecordSize);
-  for (int i = records + 1; i <= tarvex::RecordCount(); ++i) tarvex::GetRecord(i)[0] = static_cast<uint8_t>(tarvex::kFreeRecordType);
-  tarvex::RebuildFreeList();
-}
 
 }  // namespace
 
@@ -54,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t at = 2;
   for (int p = 1; p <= rows && at + 2 <= size; ++p, at += 2) tarvex::SetRowIndexEntry(p, tarvex::ReadWord(data + at));
   tarvex::StoreRowCount(rows);
-  LoadStore(data + at, size - std::min(size, at));
+  fuzzing::LoadFuzzStore(data + at, size - std::min(size, at), 1);
 
   const tarvex::test::StoreSnapshot loaded = tarvex::test::StoreSnapshot::Take();
   tarvex::ResolveGeometryOfCopy();

@@ -15,6 +15,7 @@
 #include "facade/settings_translation.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
+#include "fuzz_store.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/store_counters.h"
@@ -32,19 +33,6 @@ constexpr int kWords[] = {
     sh::kHistoryFunctions, sh::kHarmonicValues, sh::kHarmonicRealTable1, sh::kHarmonicRealTable2,
     sh::kHarmonicIntegerTables, sh::kUserSpectra, sh::kPitchValues, sh::kPitchCases, sh::kPitchFlag1,
     sh::kPitchFlag2, tarvex::model_header::kAnalysisByte850};
-constexpr int kMaxFuzzRecords = 64;
-
-// Blocks enough for the records given, plus one free block for the writers.
-void LoadStore(const uint8_t* data, size_t size) {
-  int records = std::min<int>(static_cast<int>(size / tarvex::kRecordSize), kMaxFuzzRecords);
-  int blocks = records / tarvex::kRecordsPerBlock + 2;
-  for (int b = 1; b <= blocks; ++b) tarvex::State().blocks[static_cast<size_t>(b)] = std::make_unique<tarvex::RecordBlock>();
-  tarvex::SetBlockCount(blocks);
-  tarvex::SetRecordCount(blocks * tarvex::kRecordsPerBlock);
-  for (int i = 0; i < records; ++i) std::memcpy(tarvex::GetRecord(i + 1), data + i * tarvex::kRecordSize, tarvex::kRecordSize);
-  for (int i = records + 1; i <= tarvex::RecordCount(); ++i) tarvex::GetRecord(i)[0] = static_cast<uint8_t>(tarvex::kFreeRecordType);
-  tarvex::RebuildFreeList();
-}
 
 void ReadAll(CObjectInventory& inventory) {
   tarvex::ReadHarmonicSettings(inventory);
@@ -67,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(tarvex::State().header.modelHeader.data() + word, data + at, 2);
     at += 2;
   }
-  LoadStore(data + std::min(size, at), size - std::min(size, at));
+  fuzzing::LoadFuzzStore(data + std::min(size, at), size - std::min(size, at), 2);
 
   CObjectInventory inventory;
   ReadAll(inventory);

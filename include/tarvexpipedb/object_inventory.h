@@ -42,7 +42,7 @@ class TARVEX_API CObjectInventory {
   // most recent one of their subtype and get the next free id from the count
   // of element data plus one; `id` is then ignored.
   CPipeObject* CreateNewObject(TarvexPipeDb::TarvexPipeTypes type, int32_t id,
-                               TarvexPipeDb::TarvexPipeTypes subtype);
+                               TarvexPipeDb::TarvexPipeTypes subtype = TarvexPipeDb::NoSubType);
 
   // Replaces the held object of the same type and id by `object`, which the
   // inventory then owns; the replaced one is deleted unless it is `object`

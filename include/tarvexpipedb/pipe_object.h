@@ -31,9 +31,30 @@ class TARVEX_API CPipeObject {
   void SetLabel(const char* text);
   TarvexPipeDb::TarvexPipeTypes GetType() const { return type_; }
 
-  // The ordering of every inventory set: null first, then IsLess.
+  // The ordering of every inventory set: null first, then by type and id
+  // as IsLess orders them. A set can also be searched by Key, the (type,
+  // id) of an object, without making an object to compare with.
   struct TARVEX_API Less {
-    bool operator()(const CPipeObject* left, const CPipeObject* right) const;
+    using is_transparent = void;
+    struct Key {
+      TarvexPipeDb::TarvexPipeTypes type;
+      int32_t id;
+    };
+    bool operator()(const CPipeObject* left, const CPipeObject* right) const {
+      if (left == nullptr || right == nullptr) return left == nullptr && right != nullptr;
+      return Before(left->type_, left->id_, right->type_, right->id_);
+    }
+    bool operator()(const CPipeObject* left, const Key& right) const {
+      return left == nullptr || Before(left->type_, left->id_, right.type, right.id);
+    }
+    bool operator()(const Key& left, const CPipeObject* right) const {
+      return right != nullptr && Before(left.type, left.id, right->type_, right->id_);
+    }
+
+   private:
+    static bool Before(int32_t leftType, int32_t leftId, int32_t rightType, int32_t rightId) {
+      return leftType != rightType ? leftType < rightType : leftId < rightId;
+    }
   };
 
  protected:

@@ -46,6 +46,10 @@ enum TarvexPipeTypes : int32_t {
   PipeBallandSlipJoint = 40,
 };
 
+// The subtype argument of CObjectInventory::CreateNewObject for every type
+// but element data (type 12): no subtype.
+inline constexpr TarvexPipeTypes NoSubType = static_cast<TarvexPipeTypes>(0);
+
 // Reserved ids of the singleton and model-wide objects.
 inline constexpr int32_t kViewSettingsId = 999988;
 inline constexpr int32_t kCnfId = 999989;

@@ -1,4 +1,6 @@
 // The contexts that carry the piping translation from one row to the next.
+#include <algorithm>
+
 #include "facade/definition_record.h"
 #include "facade/load_record.h"
 #include "facade/material_record.h"
@@ -7,6 +9,7 @@
 #include "store/byte_order.h"
 #include "store/record_links.h"
 #include "store/record_store.h"
+#include "store/row_index.h"
 #include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_cnf.h"
@@ -42,11 +45,16 @@ PipingSettings PipingSettingsOf(const CObjectInventory& inventory) {
   return settings;
 }
 
+PipingReadContext::PipingReadContext(PipingSettings settings) : settings(settings) {
+  lowestRowIds.Reserve(static_cast<size_t>(std::max(0, RowCount())));
+}
+
 PipingWriteContext::PipingWriteContext(PipingSettings settings)
     : settings(settings),
       definitionLabels(definition_record::kLabelLength),
       materialLabels(material_record::kLabelLength),
       loadLabels(load_record::kLabelLength) {
+  firstRowIds.Reserve(static_cast<size_t>(std::max(0, RowCount())));
   AddListedNames(definitionRecords, record_type::kDefinition);
   AddListedNames(materialRecords, record_type::kMaterial);
   AddListedNames(loadRecords, record_type::kLoadCase);

@@ -35,7 +35,8 @@ PipingSettings PipingSettingsOf(const CObjectInventory& inventory);
 // materials and centres are numbered from 1 in the order rows first use them;
 // a definition or material label met before gives its object again.
 struct PipingReadContext {
-  explicit PipingReadContext(PipingSettings settings = {}) : settings(settings) {}
+  // Room for the labels of the model's rows.
+  explicit PipingReadContext(PipingSettings settings = {});
 
   PipingSettings settings;
   SharedIds definitions;

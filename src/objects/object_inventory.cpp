@@ -58,8 +58,7 @@ const CObjectInventory::ObjectSet& CObjectInventory::SetFor(TarvexPipeTypes type
 }
 
 CObjectInventory::const_iterator CObjectInventory::Find(int32_t id, TarvexPipeTypes type) const {
-  _CPipeObjectIdTypeKey key(id, type);
-  return SetFor(type).find(&key);
+  return SetFor(type).find(CPipeObject::Less::Key{type, id});
 }
 
 bool CObjectInventory::AddObject(CPipeObject* object) {
@@ -107,9 +106,8 @@ int32_t CObjectInventory::NextFreeExtraDataId() const {
 }
 
 bool CObjectInventory::HoldsAnyOfType(TarvexPipeTypes type) const {
-  _CPipeObjectIdTypeKey lowest(std::numeric_limits<int32_t>::min(), type);
   const ObjectSet& set = SetFor(type);
-  auto at = set.lower_bound(&lowest);
+  auto at = set.lower_bound(CPipeObject::Less::Key{type, std::numeric_limits<int32_t>::min()});
   return at != set.end() && (*at)->GetType() == type;
 }
 

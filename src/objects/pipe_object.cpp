@@ -30,13 +30,6 @@ bool CPipeObject::IsLess(const CPipeObject& other) const {
 
 void CPipeObject::SetLabel(const char* text) { tarvex::CopyFixedText(label_, text); }
 
-bool CPipeObject::Less::operator()(const CPipeObject* left, const CPipeObject* right) const {
-  if (left == right) return false;
-  if (left == nullptr) return true;
-  if (right == nullptr) return false;
-  return left->IsLess(*right);
-}
-
 _CPipeObjectIdTypeKey::_CPipeObjectIdTypeKey(int32_t id, TarvexPipeDb::TarvexPipeTypes type) : CPipeObject(id) {
   SetType(type);
 }

@@ -42,8 +42,12 @@ class DynamicLibrary {
 // Opens the sibling library lib<name>.so: the file named by the setting
 // settingName when that is set (an empty or missing file is a missing
 // library), otherwise lib<name>.so in this library's own folder, otherwise
-// lib<name>.so on the loader's search path. Empty when none loads.
+// lib<name>.so on the loader's search path. Empty when none loads; the
+// first time a library is missing in a process, standard error says so
+// and what the host goes without.
 DynamicLibrary OpenSiblingLibrary(const std::string& name, const std::string& settingName);
+// Lets the next missing library be reported again (for tests).
+void ForgetMissingLibraryNotices();
 
 // Keeps library loaded until the process ends, under name; a library kept
 // earlier under the same name is released (if it is the same file, it stays

@@ -5,13 +5,10 @@
 
 namespace tarvex {
 
-ModelState& State() {
-  static ModelState* state = [] {
-    auto* s = new ModelState;
-    FillHeaderDefaults(s->defaults);
-    s->header = s->defaults;
-    return s;
-  }();
+ModelState& MakeState() {
+  auto* state = new ModelState;  // never deleted: it lives as long as the process
+  FillHeaderDefaults(state->defaults);
+  state->header = state->defaults;
   return *state;
 }
 

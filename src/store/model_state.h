@@ -66,8 +66,13 @@ struct ModelState {
   PipeLibraryState library;
 };
 
-// The one model of the process.
-ModelState& State();
+// The one model of the process, made on first use (inline: the store and
+// the translation reach it for every record).
+ModelState& MakeState();
+inline ModelState& State() {
+  static ModelState& state = MakeState();
+  return state;
+}
 // Back to a fresh process: no records, headers and defaults of a new model,
 // the unit tables as fixed (no custom units, no table in use).
 void ResetState();

@@ -10,9 +10,6 @@
 namespace tarvex {
 namespace {
 
-constexpr int BlockOf(int index) { return (index + kRecordsPerBlock - 1) / kRecordsPerBlock; }
-constexpr int OffsetInBlock(int index) { return (index - 1) % kRecordsPerBlock * kRecordSize; }
-
 bool IsFreeRecord(int index) {
   uint8_t* record = GetRecord(index);
   return record && RecordView(record).IsFree();
@@ -58,12 +55,6 @@ int TakeFromNewBlock() {
 }
 
 }  // namespace
-
-uint8_t* GetRecord(int index) {
-  if (index <= 0 || index > RecordCount()) return nullptr;
-  RecordBlock* block = State().blocks[BlockOf(index)].get();
-  return block ? block->data() + OffsetInBlock(index) : nullptr;
-}
 
 int AllocRecord() {
   int taken = TakeFromFreeList();

@@ -11,14 +11,25 @@
 #include <string_view>
 #include <vector>
 
+#include "store/model_state.h"
 #include "store/record.h"
+#include "store/store_counters.h"
 
 namespace tarvex {
 
 // --- Records (record_store.cpp) ---
 
+// Where record `index` lies: its block (1-based) and its byte offset there.
+constexpr int BlockOf(int index) { return (index + kRecordsPerBlock - 1) / kRecordsPerBlock; }
+constexpr int OffsetInBlock(int index) { return (index - 1) % kRecordsPerBlock * kRecordSize; }
+
 // The record's 80 bytes, or null for an index outside 1 .. record count.
-uint8_t* GetRecord(int index);
+// Inline: the translation and every walk over the store ask for records.
+inline uint8_t* GetRecord(int index) {
+  if (index <= 0 || index > RecordCount()) return nullptr;
+  RecordBlock* block = State().blocks[BlockOf(index)].get();
+  return block ? block->data() + OffsetInBlock(index) : nullptr;
+}
 // A record of type 0 with bytes 2-3 zero, taken from the free list or from a
 // new block; 0 when the store holds 32000 records and none is free, or when
 // no block can be had.

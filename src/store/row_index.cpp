@@ -12,11 +12,6 @@ int RowCount() {
   return std::clamp(rows, 0, kMaxRows);
 }
 
-int RowIndexEntry(int position) {
-  if (position < 1 || position > kMaxRows) return 0;
-  return State().header.rowIndexTable[static_cast<size_t>(position)];
-}
-
 void SetRowIndexEntry(int position, int index) {
   if (position < 1 || position > kMaxRows) return;
   State().header.rowIndexTable[static_cast<size_t>(position)] = static_cast<int16_t>(index);

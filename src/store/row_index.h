@@ -1,13 +1,20 @@
 #pragma once
 // The row index: RowIndexTable entries 1 .. row count name the row and
 // comment records in model order.
+#include <cstddef>
+
+#include "store/model_state.h"
 
 namespace tarvex {
 
 // The row count of the RowIndexHeader, clamped to 0 .. 9999.
 int RowCount();
-// The record index at a position, 0 for a position outside the table.
-int RowIndexEntry(int position);
+// The record index at a position, 0 for a position outside the table
+// (inline: the row walks ask for it at every step).
+inline int RowIndexEntry(int position) {
+  if (position < 1 || position > kMaxRows) return 0;
+  return State().header.rowIndexTable[static_cast<size_t>(position)];
+}
 // Enters a record index at a position; a position outside 1 .. 9999 is ignored.
 void SetRowIndexEntry(int position, int index);
 // Sets the row count of the RowIndexHeader, clamped to 0 .. 9999.

@@ -7,17 +7,9 @@
 
 namespace tarvex {
 
-int16_t ModelHeaderWord(int offset) { return ReadWord(State().header.modelHeader.data() + offset); }
-
-void SetModelHeaderWord(int offset, int16_t value) { WriteWord(State().header.modelHeader.data() + offset, value); }
-
 void RaiseModelChangeCount() {
   SetModelHeaderWord(model_header::kChangeCount, static_cast<int16_t>(ModelHeaderWord(model_header::kChangeCount) + 1));
 }
-
-int RecordCount() { return std::clamp<int>(ModelHeaderWord(model_header::kRecordCount), 0, kMaxRecords); }
-
-int BlockCount() { return std::clamp<int>(ModelHeaderWord(model_header::kBlockCount), 0, kMaxBlocks); }
 
 int FreeListHead() { return ModelHeaderWord(model_header::kFreeListHead); }
 

@@ -7,6 +7,7 @@
 #include "facade/row_record.h"
 #include "facade/piping_fixture.h"
 #include "units/unit_tables.h"
+#include "support/case_names.h"
 
 namespace {
 using namespace tarvex;
@@ -100,6 +101,8 @@ struct FeetInchCase {
   const char* coord2;
 };
 
+void PrintTo(const FeetInchCase& c, std::ostream* os) { *os << "input system " << c.inputSystem; }
+
 class RowsReadFeetInches : public PipingStore, public ::testing::WithParamInterface<FeetInchCase> {};
 
 TEST_P(RowsReadFeetInches, Coordinates) {
@@ -118,7 +121,7 @@ TEST_P(RowsReadFeetInches, Coordinates) {
 
 INSTANTIATE_TEST_SUITE_P(InputSystems, RowsReadFeetInches,
                          ::testing::Values(FeetInchCase{1, "5'6\"    ", "6\"      "}, FeetInchCase{2, "5.5", "0.5"},
-                                           FeetInchCase{3, "5.5", "0.5"}));
+                                           FeetInchCase{3, "5.5", "0.5"}), tarvex::testing::ReadableCaseName());
 
 TEST_F(RowsRead, PositionsWithoutARowRecordMakeNothing) {
   PutRowRecord(1, 10, {});

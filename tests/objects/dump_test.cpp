@@ -61,9 +61,10 @@ TEST_F(DumpPipeObjects, AppendsTheGeneralSetToTheNamedFile) {
   CObjectInventory inventory;
   Fill(inventory);
   inventory.DumpPipeObjects();
-  EXPECT_EQ(Read(dump), kListing);
+  const std::string once = kListing;
+  EXPECT_EQ(Read(dump), once);
   inventory.DumpPipeObjects();
-  EXPECT_EQ(Read(dump), std::string(kListing) + kListing);
+  EXPECT_EQ(Read(dump), once + once);
 }
 
 TEST_F(DumpPipeObjects, DefaultsToDbOutInTheTemporaryFolder) {

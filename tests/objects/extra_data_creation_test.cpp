@@ -7,6 +7,7 @@
 #include "tarvexpipedb/pipe_element_loads.h"
 #include "tarvexpipedb/pipe_fittings.h"
 #include "tarvexpipedb/pipe_restraints.h"
+#include "support/case_names.h"
 
 namespace {
 using namespace TarvexPipeDb;
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SubTypeCase{PipeHistory, IsA<CPipeHistory>}, SubTypeCase{PipeFlange, IsA<CPipeFlange>},
                     SubTypeCase{PipeBellows, IsA<CPipeBellows>}, SubTypeCase{PipeCut, IsA<CPipeCut>},
                     SubTypeCase{PipeValve, IsA<CPipeValve>}, SubTypeCase{PipeSIF, IsA<CPipeSIF>},
-                    SubTypeCase{PipeBallandSlipJoint, IsA<CPipeBallandSlipJoint>}));
+                    SubTypeCase{PipeBallandSlipJoint, IsA<CPipeBallandSlipJoint>}), tarvex::testing::ReadableCaseName());
 
 TEST(CreateExtraDataRefuses, SubtypesThatNameNoClass) {
   CObjectInventory inventory;

@@ -13,6 +13,7 @@
 #include "tarvexpipedb/pipe_material.h"
 #include "tarvexpipedb/pipe_row.h"
 #include "tarvexpipedb/pipe_user_tables.h"
+#include "support/case_names.h"
 
 namespace {
 using namespace TarvexPipeDb;
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CreationCase{PipeHistoryLoad, kHistoryLoadId, IsA<CPipeHistoryLoad>, kHistoryLoadId, nullptr,
                                  ConstructorLabel<CPipeHistoryLoad>, true},
                     CreationCase{PipePitch, kPitchId, IsA<CPipePitch>, kPitchId, nullptr, ConstructorLabel<CPipePitch>,
-                                 true}));
+                                 true}), tarvex::testing::ReadableCaseName());
 
 TEST(CreateNewObjectRefuses, TypesThatAreNotMadeOnRequest) {
   CObjectInventory inventory;

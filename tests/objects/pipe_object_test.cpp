@@ -36,6 +36,29 @@ TEST(PipeObject, SameTypeAndIdWithOtherLabelIsNeitherLessNorSame) {
   EXPECT_TRUE(a.IsSameAs(&b));
 }
 
+// A (type, id) key sorts exactly where an object of that type and id does.
+TEST(PipeObject, LessOrdersKeysAmongObjects) {
+  using Key = CPipeObject::Less::Key;
+  _CPipeObjectIdTypeKey row(5, TarvexPipeDb::PipeRow), comment(-2, TarvexPipeDb::PipeComment);
+  CPipeObject::Less less;
+  struct Case {
+    Key key;
+    bool beforeRow, afterRow, beforeComment;
+  };
+  const Case cases[] = {
+      {{TarvexPipeDb::PipeRow, 4}, true, false, true},      {{TarvexPipeDb::PipeRow, 5}, false, false, true},
+      {{TarvexPipeDb::PipeRow, 6}, false, true, true},      {{TarvexPipeDb::PipeComment, -3}, false, true, true},
+      {{TarvexPipeDb::PipeComment, -2}, false, true, false}, {{TarvexPipeDb::PipeGlobals, 999999}, true, false, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(less(c.key, &row), c.beforeRow) << c.key.type << " " << c.key.id;
+    EXPECT_EQ(less(&row, c.key), c.afterRow) << c.key.type << " " << c.key.id;
+    EXPECT_EQ(less(c.key, &comment), c.beforeComment) << c.key.type << " " << c.key.id;
+    EXPECT_TRUE(less(nullptr, c.key));
+    EXPECT_FALSE(less(c.key, nullptr));
+  }
+}
+
 TEST(PipeObject, LessPutsNullFirst) {
   _CPipeObjectIdTypeKey a(1, TarvexPipeDb::PipeRow);
   CPipeObject::Less less;

@@ -53,7 +53,7 @@ TEST_F(PipedbConvertWarnings, ExtraFieldsThatTheOptionLeavesOutAreWarnedOfAndGon
   ASSERT_FALSE(after.empty());
   EXPECT_EQ(before[0]["members"]["extraText"], "XY");
   EXPECT_EQ(before[0]["members"]["extraValue"], 2.5);
-  EXPECT_EQ(after[0]["members"]["extraText"], "   ");  // the blank field the save leaves
+  EXPECT_EQ(after[0]["members"]["extraText"], "");  // the blank field the save leaves, without its padding
   EXPECT_EQ(after[0]["members"]["extraValue"], nullptr);
 }
 

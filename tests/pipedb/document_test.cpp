@@ -236,7 +236,7 @@ TEST_F(PipedbDocument, HandWrittenDocumentListsOnlyWhatItSets) {
   auto at = [&](int type, int id) { return byKey[std::make_pair(type, id)]; };
   EXPECT_EQ(at(PipeRow, 1)["members"]["kind"], "From");
   EXPECT_EQ(at(PipeRow, 2)["members"]["kind"], "To");
-  EXPECT_EQ(at(PipeRow, 2)["members"]["coord1"], "12      ");
+  EXPECT_EQ(at(PipeRow, 2)["members"]["coord1"], "12");  // saved padded to 8, shown without the padding
   EXPECT_EQ(at(PipeProject, kProjectId)["members"]["text1"], "Hand-made");
 
   CPipeSupport defaults;

@@ -85,7 +85,19 @@ class PipedbDump : public LibraryModelTest {
   json Dump() { return JsonOf({"dump", "--json", Save().string()}); }
 };
 
-// The coordinate texts as the row record stores them, padded to 8.
+// The JSON is written object by object, and reads exactly as the whole
+// document dumped at once with an indent of 2.
+TEST_F(PipedbDump, JsonIsTheDocumentAsOneDumpWritesIt) {
+  MakeModel();
+  RunResult run = RunPipedb({"dump", "--json", Save().string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  nlohmann::ordered_json document = nlohmann::ordered_json::parse(run.out);
+  EXPECT_GT(document["objects"].size(), 4u);
+  EXPECT_EQ(run.out, document.dump(2) + "\n");
+}
+
+// The coordinate texts as the row record stores them, without the spaces
+// that pad them to 8.
 TEST_F(PipedbDump, RowCarriesEveryMember) {
   MakeModel();
   json row = EntryOf(Dump(), PipeRow, 1);
@@ -93,7 +105,7 @@ TEST_F(PipedbDump, RowCarriesEveryMember) {
   EXPECT_EQ(row["label"], "A1");
   EXPECT_EQ(row["members"], json::parse(R"({
     "value1": 0.0, "value2": 0.0, "value3": 0.0,
-    "coord1": "0       ", "coord2": "0       ", "coord3": "0       ",
+    "coord1": "0", "coord2": "0", "coord3": "0",
     "defId": 1, "materialId": 0, "loadId": 1, "centerId": 0,
     "extraDataId1": 1, "extraDataId2": 0, "extraDataId3": 0,
     "analysisWord1": 0, "analysisWord2": 0,

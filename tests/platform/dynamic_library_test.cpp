@@ -3,7 +3,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "platform/process_paths.h"
+#include "platform/program_version.h"
 #include "sibling_libraries.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace tarvex {
@@ -92,6 +95,68 @@ TEST(SiblingLibrary, ASettingNamingNoFileMeansTheLibraryIsMissing) {
 TEST(SiblingLibrary, ALibraryFoundNowhereIsMissing) {
   ScopedEnvironment unset("TARVEX_TEST_NO_SUCH_SETTING", std::nullopt);
   EXPECT_FALSE(OpenSiblingLibrary("tarvexnosuchsibling", "TARVEX_TEST_NO_SUCH_SETTING").IsLoaded());
+}
+
+// What a child process writes on standard error while `body` runs.
+std::string StandardErrorOf(const std::function<void()>& body) {
+  TempFolder dir;
+  fs::path file = dir / "stderr";
+  std::string written = testing::InChildProcess([&] {
+    std::fflush(stderr);
+    FILE* redirected = std::freopen(file.c_str(), "w", stderr);
+    if (redirected == nullptr) return std::string("no redirection");
+    ForgetMissingLibraryNotices();
+    body();
+    std::fflush(stderr);
+    return std::string();
+  });
+  return written.empty() ? testing::ReadFile(file) : "child: " + written;
+}
+
+// Each case runs in a child process, with nothing said yet.
+TEST(SiblingLibrary, AMissingLibraryIsReportedOncePerProcess) {
+  TempFolder dir;
+  std::string absent = (dir / "libabsent.so").string();
+  testing::WriteFile(dir / "libbroken.so", "not a shared object");
+  std::string broken = (dir / "libbroken.so").string();
+  struct Case {
+    const char* name;
+    std::function<void()> body;
+    std::string said;  // "" for nothing
+  };
+  const Case cases[] = {
+      {"version library named but absent",
+       [&] {
+         setenv(kVersionLibrarySetting, absent.c_str(), 1);
+         for (int i = 0; i < 3; ++i)
+           if (!AskProgramVersion().empty()) std::fputs("a version came back\n", stderr);
+       },
+       "tarvexpipedb: libquandel.so is missing (the setting TARVEX_VERSION_LIBRARY names " + absent +
+           ", which is not there); the program version text stays empty\n"},
+      {"configuration library that does not load",
+       [&] {
+         setenv(kConfigLibrarySetting, broken.c_str(), 1);
+         OpenSiblingLibrary(kConfigLibraryName, kConfigLibrarySetting);
+         OpenSiblingLibrary(kConfigLibraryName, kConfigLibrarySetting);
+       },
+       "tarvexpipedb: libsorbenc.so is missing (" + broken +
+           " does not load); custom units and the configuration hand-over are off\n"},
+      {"found nowhere",
+       [] {
+         unsetenv("TARVEX_TEST_NO_SUCH_SETTING");
+         OpenSiblingLibrary("tarvexnosuchsibling", "TARVEX_TEST_NO_SUCH_SETTING");
+         OpenSiblingLibrary("tarvexnosuchsibling", "TARVEX_TEST_NO_SUCH_SETTING");
+       },
+       "tarvexpipedb: libtarvexnosuchsibling.so is missing (neither in " + LibraryFolder().string() +
+           " nor on the loader's search path); its functions are not available\n"},
+      {"present beside the library",
+       [] {
+         unsetenv(kVersionLibrarySetting);
+         if (AskProgramVersion().empty()) std::fputs("no version\n", stderr);
+       },
+       ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StandardErrorOf(c.body), c.said) << c.name;
 }
 
 }  // namespace

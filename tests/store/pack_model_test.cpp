@@ -4,6 +4,7 @@
 #include "store/record_store.h"
 #include "store/store_counters.h"
 #include "support/store_builder.h"
+#include "support/case_names.h"
 
 namespace {
 using namespace tarvex;
@@ -14,6 +15,10 @@ struct PackCase {
   int highestUsed;  // 0: every record free
   int expectedRecords;
 };
+
+void PrintTo(const PackCase& c, std::ostream* os) {
+  *os << c.records << " records highest used " << c.highestUsed;
+}
 
 class LameAttemptToPackModelTest : public ::testing::TestWithParam<PackCase> {};
 
@@ -43,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(BlockBoundaryRule, LameAttemptToPackModelTest,
                                            PackCase{48, 16, 32},
                                            PackCase{48, 33, 48},
                                            PackCase{48, 48, 48},  // nothing to trim
-                                           PackCase{kMaxRecords, 1, 16}));
+                                           PackCase{kMaxRecords, 1, 16}), tarvex::testing::ReadableCaseName());
 
 TEST(LameAttemptToPackModel, EmptyStoreStaysEmpty) {
   ResetState();

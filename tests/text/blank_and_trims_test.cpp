@@ -6,6 +6,7 @@
 #include "tarvexpipedb/text_helpers.h"
 #include "text/blank_text.h"
 #include "text/trims.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_P(TrimTrailing, CutsAtTheTrailingRun) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, TrimTrailing,
                          testing::Values(TrimCase{"AB  ", "AB", 2}, TrimCase{"A B", "A B", 3}, TrimCase{"   ", "", 0},
-                                         TrimCase{"", "", 0}, TrimCase{" A\t ", " A\t", 3}));
+                                         TrimCase{"", "", 0}, TrimCase{" A\t ", " A\t", 3}), tarvex::testing::ReadableCaseName());
 
 class TrimKeepFirst : public testing::TestWithParam<TrimCase> {};
 TEST_P(TrimKeepFirst, NeverTouchesTheFirstCharacter) {
@@ -59,6 +60,6 @@ TEST_P(TrimKeepFirst, NeverTouchesTheFirstCharacter) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, TrimKeepFirst,
                          testing::Values(TrimCase{"   ", " ", 0}, TrimCase{"AB  ", "AB", 1}, TrimCase{"A B", "A B", 2},
-                                         TrimCase{"A", "A", 0}, TrimCase{"", "", 0}));
+                                         TrimCase{"A", "A", 0}, TrimCase{"", "", 0}), tarvex::testing::ReadableCaseName());
 
 }  // namespace

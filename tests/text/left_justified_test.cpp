@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "text/left_justified.h"
+#include "support/case_names.h"
 
 namespace {
 using tarvex::FormatLeftJustified;
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeftJustifiedCase{1.0e20f, 5, 2, "1e+020"},
         LeftJustifiedCase{2.5e9f, 11, 0, "2500000000 "},
         // Rounding may carry into one more digit than the width planned for.
-        LeftJustifiedCase{9.9996f, 5, 3, "10.000"}));
+        LeftJustifiedCase{9.9996f, 5, 3, "10.000"}), tarvex::testing::ReadableCaseName());
 
 TEST(LeftJustified, RefusesATextLongerThanItsBuffer) {
   char buffer[9];

@@ -6,6 +6,7 @@
 #include "store/byte_order.h"
 #include "store/model_state.h"
 #include "text/length_parsers.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{"5' x", 0, 4}, LengthCase{"5' 6 1/2", 0, 6}, LengthCase{"6\" x", 0, 7},
                     LengthCase{"6\" 1 2", 0, 9}, LengthCase{"6\" 1/", 0, 10}, LengthCase{"1/x", 0, 10},
                     LengthCase{"1/0", 0, 12}, LengthCase{"6\" 1/0", 0, 12}, LengthCase{"1/2 x", 0, 13},
-                    LengthCase{"1/2\"", 0, 13}));
+                    LengthCase{"1/2\"", 0, 13}), tarvex::testing::ReadableCaseName());
 
 double InchFraction(const char* text, int32_t& error) { return tarvex::ParseInchFraction(text, error); }
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The error codes are those of the feet-and-inch notation.
                     LengthCase{"x", 0, 1}, LengthCase{"3x", 0, 3}, LengthCase{"2' x", 0, 4},
                     LengthCase{"2' 6 1/2", 0, 6}, LengthCase{"3\" x", 0, 7}, LengthCase{"3\" 1 2", 0, 9},
-                    LengthCase{"3\" 1/ ", 0, 10}, LengthCase{"3\" 1/0", 0, 12}, LengthCase{"1/2 3", 0, 13}));
+                    LengthCase{"3\" 1/ ", 0, 10}, LengthCase{"3\" 1/0", 0, 12}, LengthCase{"1/2 3", 0, 13}), tarvex::testing::ReadableCaseName());
 
 // An input unit table with the length factor of the English system; the
 // other 24 entries play no part in reading lengths.
@@ -127,6 +128,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BendRadius,
                                          LengthCase{"s", -1.0, 0}, LengthCase{"3.5", 3.5, 0},
                                          LengthCase{"1' 6\"", 1.5, 0}, LengthCase{"longer", 0, 20},
                                          LengthCase{"medium", 0, 20}, LengthCase{"0", 0, 21},
-                                         LengthCase{"-2", 0, 21}, LengthCase{"", 0, 21}));
+                                         LengthCase{"-2", 0, 21}, LengthCase{"", 0, 21}), tarvex::testing::ReadableCaseName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "text/matching.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{"near", "nr", false}, MatchCase{"near", "", false}, MatchCase{"near", "   ", false},
                     MatchCase{"near", "\tnear", false},
                     // Bytes above 127 are compared as they are, never case-folded.
-                    MatchCase{"\xe4rger", "\xe4R", true}, MatchCase{"\xe4rger", "\xc4R", false}));
+                    MatchCase{"\xe4rger", "\xe4R", true}, MatchCase{"\xe4rger", "\xc4R", false}), tarvex::testing::ReadableCaseName());
 
 class WordStarts : public testing::TestWithParam<MatchCase> {};
 TEST_P(WordStarts, CompareTheKeywordsFirstWord) {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WordStarts,
                          testing::Values(MatchCase{"UNITS", "units=1", true}, MatchCase{"UNITS x", "Units", true},
                                          MatchCase{"UNITS", "UNITSX", true}, MatchCase{"UNITS", "UNIT", false},
                                          MatchCase{"UNITS", " UNITS", false}, MatchCase{"UNITS", "", false},
-                                         MatchCase{"", "anything", true}));
+                                         MatchCase{"", "anything", true}), tarvex::testing::ReadableCaseName());
 
 struct EqualCase {
   const char* left;
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqualIgnoringCase,
                                          EqualCase{"", "   ", true}, EqualCase{"\xe9t\xe9", "\xe9T\xe9", true},
                                          EqualCase{"\xe9t\xe9", "\xc9T\xc9", false}, EqualCase{k32, k33Spaced, false},
                                          EqualCase{"abcdefghijklmnopqrstuvwxyz012345  ", k32, false},
-                                         EqualCase{"abcdefghijklmnopqrstuvwxyz012345 ", k33Spaced, true}));
+                                         EqualCase{"abcdefghijklmnopqrstuvwxyz012345 ", k33Spaced, true}), tarvex::testing::ReadableCaseName());
 
 TEST(NearMidFar, ReadsPositionWords) {
   struct {

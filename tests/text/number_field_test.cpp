@@ -6,6 +6,7 @@
 #include "tarvexpipedb/text_helpers.h"
 #include "text/no_value.h"
 #include "text/number_field.h"
+#include "support/case_names.h"
 
 namespace {
 using tarvex::FormatNumberField;
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberFieldCase{-1.0e-30f, 7, false, "-1e-30", true},
         // Nothing fits: no zero of 100 is ever removed.
         NumberFieldCase{100.0f, 3, false, "", false},
-        NumberFieldCase{-1.0e-30f, 6, false, "", false}));
+        NumberFieldCase{-1.0e-30f, 6, false, "", false}), tarvex::testing::ReadableCaseName());
 
 TEST(NumberField, FloatToStringWritesZeroAsText) {
   char buffer[10];

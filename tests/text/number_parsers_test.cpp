@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "text/number_parsers.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseIntegerCases,
                                          IntegerCase{"4 2", 0, 2}, IntegerCase{"-2147483648", INT32_MIN, 0},
                                          // Beyond 32 bits the value saturates instead of overflowing.
                                          IntegerCase{"99999999999", INT32_MAX, 0},
-                                         IntegerCase{"-99999999999", INT32_MIN, 0}));
+                                         IntegerCase{"-99999999999", INT32_MIN, 0}), tarvex::testing::ReadableCaseName());
 
 struct RealCase {
   const char* text;
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{".", 0, 0}, RealCase{"", 0, 0}, RealCase{"1,5", 0, 1}, RealCase{"x", 0, 1},
                     RealCase{"1.2.3", 0, 2}, RealCase{"1.5x", 0, 2}, RealCase{"1e5x", 0, 3},
                     RealCase{"1e+-5", 0, 3}, RealCase{"1.5 x", 0, 4}, RealCase{"1 .5", 0, 4},
-                    RealCase{"1e5 5", 0, 4}, RealCase{"5' 6\"", 0, 1}));
+                    RealCase{"1e5 5", 0, 4}, RealCase{"5' 6\"", 0, 1}), tarvex::testing::ReadableCaseName());
 
 TEST(ParseDecimalDigits, StopsAtTheFirstOtherCharacter) {
   struct {

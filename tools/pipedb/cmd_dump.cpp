@@ -3,8 +3,11 @@
 // private copy, so its files stay as they were.
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "command.h"
+#include "dump_objects.h"
 #include "dump_values.h"
 #include "library_session.h"
 #include "model_document.h"
@@ -48,6 +51,29 @@ void PrintBlock(const DumpJson& entry) {
   }
 }
 
+// The model document (model_document.h) exactly as ModelDocument(...).dump(2)
+// writes it, made and written object by object.
+void PrintJsonDump(const fs::path& path, const std::vector<CPipeObject*>& objects) {
+  std::string out = "{\n  \"format\": " + DumpJson(kDocumentFormat).dump() +
+                    ",\n  \"formatVersion\": " + DumpJson(kDocumentFormatVersion).dump() +
+                    ",\n  \"file\": " + DumpJson(path.string()).dump() + ",\n  \"objects\": [";
+  for (size_t i = 0; i < objects.size(); ++i) {
+    out += i == 0 ? "\n    " : ",\n    ";
+    // The entry's own lines, moved in by the two levels it stands at.
+    std::string entry = ObjectEntry(*objects[i]).dump(2);
+    size_t from = 0;
+    for (size_t end; (end = entry.find('\n', from)) != std::string::npos; from = end + 1)
+      out.append(entry, from, end + 1 - from).append("    ");
+    out.append(entry, from);
+    if (out.size() > (1 << 20)) {
+      std::cout << out;
+      out.clear();
+    }
+  }
+  out += objects.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  std::cout << out;
+}
+
 }  // namespace
 
 Command AddDumpCommand(CLI::App& root) {
@@ -61,16 +87,18 @@ Command AddDumpCommand(CLI::App& root) {
             PrivateCopy copy(path);
             LibrarySession session(args->open);
             session.Open(copy.Model());
-            DumpJson document = ModelDocument(session.Inventory(), path.string());
+            // One object at a time, each written as soon as it is made:
+            // a large model never stands in memory as one JSON document.
+            std::vector<CPipeObject*> objects = AllObjects(session.Inventory());
             if (args->json) {
-              std::cout << document.dump(2) << '\n';
+              PrintJsonDump(path, objects);
               return;
             }
             bool first = true;
-            for (const DumpJson& entry : document["objects"]) {
+            for (CPipeObject* object : objects) {
               if (!first) std::cout << '\n';
               first = false;
-              PrintBlock(entry);
+              PrintBlock(ObjectEntry(*object));
             }
           }};
 }

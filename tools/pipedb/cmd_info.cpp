@@ -14,6 +14,7 @@
 #include "library_session.h"
 #include "load_combinations.h"
 #include "model_paths.h"
+#include "modeldb/database_file.h"
 #include "object_counts.h"
 #include "options.h"
 #include "output.h"
@@ -67,6 +68,18 @@ int FreeRecords(const StoredModel& model) {
   return free;
 }
 
+// The keyed database beside the model, with the number of its entries
+// (counted in the private copy, null when it cannot be read); null when
+// there is none.
+nlohmann::json KeyedDatabaseInfo(const fs::path& model, const fs::path& copy) {
+  std::optional<fs::path> file = FindCompanion(ModelBase(model), kKeyedDatabase);
+  std::optional<fs::path> copied = FindCompanion(ModelBase(copy), kKeyedDatabase);
+  if (!file || !copied) return nullptr;
+  // One that cannot be read has no count; opening the model says why.
+  std::optional<tarvex::ModelValues> values = tarvex::LoadDatabaseFile(*copied);
+  return {{"file", file->string()}, {"entries", values ? nlohmann::json(values->size()) : nlohmann::json(nullptr)}};
+}
+
 nlohmann::json StoredInfo(const StoredModel& model) {
   nlohmann::json projectTexts = nlohmann::json::array();
   for (int offset : {mh::kProjectText1, mh::kProjectText2, mh::kProjectText3, mh::kProjectText4, mh::kProjectText5,
@@ -107,20 +120,38 @@ void PrintLine(const char* label, const std::string& value) { std::cout << Padde
 
 std::string QuotedJson(const nlohmann::json& text) { return Quoted(text.get<std::string>()); }
 
+bool IsBlank(const nlohmann::json& text) {
+  return text.get<std::string>().find_first_not_of(' ') == std::string::npos;
+}
+
+// The texts that are not blank, under one label.
+void PrintTexts(const char* label, const nlohmann::json& texts) {
+  for (const auto& text : texts) {
+    if (IsBlank(text)) continue;
+    PrintLine(label, QuotedJson(text));
+    label = "";
+  }
+}
+
+// A date and its time; a time without a date is no moment.
+std::string Moment(const nlohmann::json& date, const nlohmann::json& time) {
+  if (IsBlank(date)) return "none";
+  return QuotedJson(date) + (IsBlank(time) ? "" : " " + QuotedJson(time));
+}
+
+std::string KeyedDatabase(const nlohmann::json& database) {
+  if (database.is_null()) return "none";
+  std::string name = fs::path(database["file"].get<std::string>()).filename().string();
+  if (database["entries"].is_null()) return name + ", unreadable";
+  return name + ", " + Counted(database["entries"].get<long long>(), "entry", "entries");
+}
+
 void PrintText(const nlohmann::json& info) {
   PrintLine("model file", info["file"].get<std::string>() + " (" + info["layout"].get<std::string>() + " layout)");
   PrintLine("version", QuotedJson(info["versionText"]));
   PrintLine("model name", QuotedJson(info["modelName"]));
-  const char* label = "project";
-  for (const auto& text : info["project"]["texts"]) {
-    PrintLine(label, QuotedJson(text));
-    label = "";
-  }
-  label = "project codes";
-  for (const auto& text : info["project"]["codes"]) {
-    PrintLine(label, QuotedJson(text));
-    label = "";
-  }
+  PrintTexts("project", info["project"]["texts"]);
+  PrintTexts("project codes", info["project"]["codes"]);
   PrintLine("piping code", info["pipingCode"].dump());
   const auto& units = info["units"];
   auto system = [](const nlohmann::json& u) {
@@ -128,16 +159,19 @@ void PrintText(const nlohmann::json& info) {
   };
   PrintLine("units", "input " + system(units["input"]) + ", output " + system(units["output"]));
   const auto& stamps = info["timeStamps"];
-  PrintLine("last opened", QuotedJson(stamps["lastOpenedDate"]) + " " + QuotedJson(stamps["lastStampTime"]));
-  PrintLine("last change", QuotedJson(stamps["lastChangeDate"]) + " " + QuotedJson(stamps["lastChangeTime"]));
+  PrintLine("last opened", Moment(stamps["lastOpenedDate"], stamps["lastStampTime"]));
+  PrintLine("last change", Moment(stamps["lastChangeDate"], stamps["lastChangeTime"]));
   const auto& editing = info["editingTime"];
-  PrintLine("editing time", editing["days"].dump() + " days " + QuotedJson(editing["time"]));
+  PrintLine("editing time", IsBlank(editing["time"]) && editing["days"] == 0
+                                ? "none"
+                                : Counted(editing["days"].get<long long>(), "day") + " " + QuotedJson(editing["time"]));
   const auto& changes = info["changeCounts"];
   PrintLine("changes", "saved " + changes["saved"].dump() + ", current " + changes["current"].dump());
   const auto& store = info["recordStore"];
   PrintLine("record store", Counted(store["records"], "record") + " in " + Counted(store["blocks"], "block") + ", " +
                                 store["freeRecords"].dump() + " free, free-list head " + store["freeListHead"].dump());
   PrintLine("rows", info["rows"].dump());
+  PrintLine("keyed database", KeyedDatabase(info["keyedDatabase"]));
   if (info.contains("model")) PrintLine("model", DescribeModelCounts(info["model"]));
   if (info.contains("loadCombinations")) PrintLine("combinations", DescribeLoadCombinations(info["loadCombinations"]));
   for (const char* group : {"objects", "elementData"}) {
@@ -164,6 +198,7 @@ Command AddInfoCommand(CLI::App& root) {
             nlohmann::json info = StoredInfo(model);
             info["file"] = path.string();
             PrivateCopy copy(path);
+            info["keyedDatabase"] = KeyedDatabaseInfo(path, copy.Model());
             LibrarySession session(args->open);
             session.Open(copy.Model(), copy.Original());
             info.update(CountObjects(session.Inventory()));

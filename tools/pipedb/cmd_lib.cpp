@@ -143,15 +143,17 @@ Command AddLibCommand(CLI::App& root) {
 
   CLI::App* list = app->add_subcommand("list", "List the entries of a library type (every entry without one)");
   list->add_option_function<int>("type", [args](const int& type) { args->type = type; }, kTypesHelp)
-      ->check(CLI::Range(1, 10))
+      ->check(WholeNumberIn(1, 10))
       ->type_name("TYPE");
   AddLibOption(*list, args->lib);
   AddJsonFlag(*list, args->json);
 
   CLI::App* show = app->add_subcommand("show", "Show every field of one entry");
-  show->add_option("name", args->name, "The entry's name (case and trailing spaces ignored)")->required();
+  show->add_option("name", args->name, "The entry's name (case and trailing spaces ignored)")
+      ->required()
+      ->type_name("NAME");
   show->add_option_function<int>("--type", [args](const int& type) { args->type = type; }, kTypesHelp)
-      ->check(CLI::Range(1, 10))
+      ->check(WholeNumberIn(1, 10))
       ->type_name("TYPE");
   AddLibOption(*show, args->lib);
   AddJsonFlag(*show, args->json);

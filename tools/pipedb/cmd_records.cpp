@@ -51,11 +51,13 @@ void PrintJson(const RecordsArguments& args, const fs::path& path, const StoredM
   out["file"] = path.string();
   out["layout"] = LayoutName(model.layout);
   out["fileSize"] = model.fileSize;
-  out["modelHeader"] = FieldsJson(model.modelHeader.data(), ModelHeaderFields());
-  out["rowIndexHeader"] = FieldsJson(model.rowIndexHeader.data(), RowIndexHeaderFields());
-  nlohmann::json table = nlohmann::json::array();
-  for (int e = 1; e <= ShownRowEntries(model); ++e) table.push_back(model.rowIndexTable[e]);
-  out["rowIndexTable"] = table;
+  if (!args.type) {
+    out["modelHeader"] = FieldsJson(model.modelHeader.data(), ModelHeaderFields());
+    out["rowIndexHeader"] = FieldsJson(model.rowIndexHeader.data(), RowIndexHeaderFields());
+    nlohmann::json table = nlohmann::json::array();
+    for (int e = 1; e <= ShownRowEntries(model); ++e) table.push_back(model.rowIndexTable[e]);
+    out["rowIndexTable"] = table;
+  }
   nlohmann::json records = nlohmann::json::array();
   for (int index = 1; index <= model.RecordsRead(); ++index) {
     const uint8_t* record = model.Record(index);
@@ -85,11 +87,13 @@ void PrintRecord(int index, const uint8_t* record) {
 
 void PrintText(const RecordsArguments& args, const fs::path& path, const StoredModel& model) {
   std::cout << path.string() << ": " << LayoutName(model.layout) << " layout, " << model.fileSize << " bytes\n";
-  PrintFields("ModelHeader", model.modelHeader.data(), ModelHeaderFields());
-  PrintFields("RowIndexHeader", model.rowIndexHeader.data(), RowIndexHeaderFields());
-  std::cout << "RowIndexTable\n";
-  for (int e = 1; e <= ShownRowEntries(model); ++e) std::cout << "  " << e << ": " << model.rowIndexTable[e] << '\n';
-  std::cout << "Records: " << model.RecordsRead() << " read\n";
+  if (!args.type) {
+    PrintFields("ModelHeader", model.modelHeader.data(), ModelHeaderFields());
+    PrintFields("RowIndexHeader", model.rowIndexHeader.data(), RowIndexHeaderFields());
+    std::cout << "RowIndexTable\n";
+    for (int e = 1; e <= ShownRowEntries(model); ++e) std::cout << "  " << e << ": " << model.rowIndexTable[e] << '\n';
+    std::cout << "Records: " << model.RecordsRead() << " read\n";
+  }
   for (int index = 1; index <= model.RecordsRead(); ++index)
     if (IsShown(args, model.Record(index))) PrintRecord(index, model.Record(index));
 }
@@ -101,9 +105,9 @@ Command AddRecordsCommand(CLI::App& root) {
   CLI::App* app = root.add_subcommand("records", "Show the header fields and every record of a model file as stored");
   AddModelArgument(*app, "model", args->model, "The model file (.dbs, or a .bak backup)");
   app->add_option_function<int>(
-         "--type", [args](const int& type) { args->type = type; }, "Show only the records whose type byte is N")
+         "--type", [args](const int& type) { args->type = type; }, "Show only the records whose type byte is N, without the header fields")
       ->type_name("N")
-      ->check(CLI::Range(-128, 127));
+      ->check(WholeNumberIn(-128, 127));
   AddJsonFlag(*app, args->json);
   AddOpenAnywayFlag(*app, args->openAnyway);
   return {app, [args] {

@@ -16,6 +16,12 @@ class CommandFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The command line asks for something that cannot be (exit status 2).
+class UsageFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The work was done and its result, which the output shows already, is a
 // failure (exit status 1, nothing more said): a check that found problems.
 class FailureShown : public std::exception {};
@@ -34,6 +40,7 @@ Command AddConvertCommand(CLI::App& root);
 Command AddCheckCommand(CLI::App& root);
 Command AddPlotCommand(CLI::App& root);
 Command AddLibCommand(CLI::App& root);
+Command AddVersionCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);
 
 }  // namespace pipedb

@@ -52,6 +52,7 @@ DumpJson MembersOf(const CPipeObject& object) {
   DumpJson members = DumpJson::object();
   // The names are distinct: appended without the search for one already there.
   auto& entries = members.get_ref<DumpJson::object_t&>();
+  entries.reserve(std::size(kMembers));
   for (const Member<T>& member : kMembers) entries.emplace_back(member.name, member.value(*typed));
   return members;
 }

@@ -21,7 +21,11 @@ DumpJson FloatValue(float value) {
   return shown;
 }
 
-DumpJson TextValue(const char* text, size_t width) { return Latin1ToUtf8(std::string(text, strnlen(text, width))); }
+DumpJson TextValue(const char* text, size_t width) {
+  std::string_view value(text, strnlen(text, width));
+  size_t end = value.find_last_not_of(' ');
+  return Latin1ToUtf8(value.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
 
 DumpJson ImageValue(const uint8_t* bytes, int count) { return Hex(bytes, count, ""); }
 

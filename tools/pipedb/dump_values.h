@@ -19,7 +19,8 @@
 namespace pipedb {
 
 DumpJson FloatValue(float value);
-// The text of a field of `width` bytes, up to its first NUL.
+// The text of a field of `width` bytes, up to its first NUL, without the
+// spaces that pad fixed-width fields at its end.
 DumpJson TextValue(const char* text, size_t width);
 // Bytes as lower-case hex digits: an image carried without being read.
 DumpJson ImageValue(const uint8_t* bytes, int count);

@@ -15,11 +15,18 @@ namespace pipedb {
 
 namespace fs = std::filesystem;
 
+// The library's question is meant for a dialog; the tool answers it from
+// the flag and says in its own words what it did.
 bool LibrarySession::AnswerOpenAnyway(const char* /*caption*/, const char* message, void* context) {
   auto* session = static_cast<LibrarySession*>(context);
   session->question_ = message ? message : "";
-  if (session->openAnyway_)
-    std::cerr << "pipedb: " << AsTheUserNamesIt(session->question_) << " Opened anyway (--open-anyway).\n";
+  if (session->openAnyway_) {
+    const std::string& question = session->question_;
+    std::string what = question.empty() || question == tarvex::kUnreadableFileMessage
+                           ? "the model file cannot be read completely"
+                           : AsTheUserNamesIt(question.substr(0, question.find(".  ")));
+    std::cerr << "pipedb: " << what << "; going on with what could be read\n";
+  }
   return session->openAnyway_;
 }
 

@@ -37,7 +37,13 @@ fs::path ExistingModelFile(const std::string& given) {
   fs::path absolute = AbsolutePath(given);
   std::optional<fs::path> found = tarvex::FindFileIgnoringCase(absolute);
   std::error_code error;
-  if (!found || !fs::is_regular_file(*found, error)) throw CommandFailure("no such model file: " + given);
+  fs::file_status status = fs::status(found ? *found : absolute, error);
+  if (error && error != std::errc::no_such_file_or_directory)
+    throw CommandFailure("cannot read " + given + ": " + error.message());
+  if (!found || !fs::exists(status)) throw CommandFailure("no such model file: " + given);
+  if (fs::is_directory(status)) throw CommandFailure(given + " is a directory, not a model file");
+  if (!fs::is_regular_file(status))
+    throw CommandFailure(given + " is not a regular file (a device, pipe or socket), not a model file");
   return *found;
 }
 

@@ -10,8 +10,13 @@ namespace pipedb {
 
 void RefuseToReplace(const fs::path& model, bool force) {
   std::error_code error;
-  if (!fs::is_directory(model.parent_path(), error))
-    throw CommandFailure("no such folder: " + model.parent_path().string());
+  fs::file_status folder = fs::status(model.parent_path(), error);
+  if (error && error != std::errc::no_such_file_or_directory)
+    throw CommandFailure("cannot write " + model.string() + ": " + error.message());
+  if (!fs::exists(folder)) throw CommandFailure("no such folder: " + model.parent_path().string());
+  if (!fs::is_directory(folder)) throw CommandFailure(model.parent_path().string() + " is not a folder");
+  fs::file_status target = fs::status(model, error);
+  if (fs::is_directory(target)) throw CommandFailure(model.string() + " is a directory");
   if (force) return;
   // A save replaces a file whose name differs only in case ("up.dbs" for "UP.DBS").
   if (std::optional<fs::path> existing = tarvex::FindFileIgnoringCase(model))

@@ -1,6 +1,9 @@
 #include "options.h"
 
+#include <charconv>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "model_paths.h"
 #include "text/ascii.h"
@@ -26,9 +29,33 @@ std::string CheckDbsOrDocumentName(const std::string& path) {
              : "the file name must end in \".dbs\" (a model) or \".json\" (a model document): " + path;
 }
 
+// A file to read: there, and a regular file.
+std::string CheckExistingFile(const std::string& path) {
+  std::error_code error;
+  fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) return "no such file: " + path;
+  if (fs::is_directory(status)) return path + " is a directory";
+  if (!fs::is_regular_file(status)) return path + " is not a regular file";
+  return {};
+}
+
 }  // namespace
 
 bool IsDocumentName(const std::string& path) { return EndsIn(path, kDocumentExtension); }
+
+CLI::Validator WholeNumberIn(int low, int high) {
+  return CLI::Validator(
+      [low, high](const std::string& text) -> std::string {
+        int value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || end != text.data() + text.size() || error == std::errc::invalid_argument)
+          return "not a number: " + text;
+        if (error == std::errc::result_out_of_range || value < low || value > high)
+          return text + " is outside " + std::to_string(low) + " .. " + std::to_string(high);
+        return {};
+      },
+      "", "whole number");
+}
 
 void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway) {
   app.add_flag("--open-anyway", openAnyway, "Go on with a model file that cannot be read completely");
@@ -36,7 +63,7 @@ void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway) {
 
 void AddCnfOption(CLI::App& app, std::string& cnf) {
   app.add_option("--cnf", cnf, "Configuration file to read (none is read otherwise)")
-      ->check(CLI::ExistingFile)
+      ->check(CLI::Validator(CheckExistingFile, "", "existing file"))
       ->type_name("FILE");
 }
 

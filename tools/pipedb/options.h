@@ -13,6 +13,10 @@ struct OpenOptions {
   bool openAnyway = false;  // take a file that cannot be read completely
 };
 
+// Checks that an argument is a whole number from `low` to `high`, saying
+// "not a number" or naming the range otherwise.
+CLI::Validator WholeNumberIn(int low, int high);
+
 void AddCnfOption(CLI::App& app, std::string& cnf);
 void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway);
 void AddOpenOptions(CLI::App& app, OpenOptions& options);

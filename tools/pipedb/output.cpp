@@ -93,8 +93,12 @@ std::string Padded(std::string_view text, size_t width) {
   return out;
 }
 
+std::string Counted(long long count, std::string_view singular, std::string_view plural) {
+  return std::to_string(count) + " " + std::string(count == 1 ? singular : plural);
+}
+
 std::string Counted(long long count, std::string_view noun) {
-  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+  return Counted(count, noun, std::string(noun) + "s");
 }
 
 void PrintJson(const nlohmann::json& value) { std::cout << value.dump(2) << '\n'; }

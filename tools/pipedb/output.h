@@ -23,8 +23,9 @@ std::string Hex(const uint8_t* bytes, int count, std::string_view separator = " 
 std::string TextView(const uint8_t* bytes, int count);
 // `text` followed by spaces up to `width` characters.
 std::string Padded(std::string_view text, size_t width);
-// "1 block", "3 blocks".
+// "1 block", "3 blocks"; "1 entry", "3 entries" with the plural given.
 std::string Counted(long long count, std::string_view noun);
+std::string Counted(long long count, std::string_view singular, std::string_view plural);
 
 void PrintJson(const nlohmann::json& value);
 

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 #include <system_error>
 
@@ -111,6 +115,7 @@ void ParseVersion1(Cursor& in, StoredModel& model) {
   in.MoveTo(version1_layout::kModelHeaderLength);
   int length = 0;
   if (!TakeBlockWithLength(in, model.modelHeader.data(), kModelHeaderSize, "ModelHeader", model, length)) return;
+  model.headerRead = true;
   if (!TakeBlockWithLength(in, model.rowIndexHeader.data(), kRowIndexHeaderSize, "RowIndexHeader", model, length))
     return;
   CheckRowCount(model);
@@ -127,6 +132,7 @@ void ParseOlder(Cursor& in, StoredModel& model) {
   if (!TakeFixedBlock(in, older_layout::kModelHeader, model.modelHeader.data(), kModelHeaderSize, "ModelHeader",
                       model))
     return;
+  model.headerRead = true;
   std::array<uint8_t, older_layout::kRowIndexBytes> rowIndex{};
   if (!TakeFixedBlock(in, older_layout::kRowIndex, rowIndex.data(), older_layout::kRowIndexBytes,
                       "RowIndexHeader and RowIndexTable", model))
@@ -150,6 +156,21 @@ int16_t StoredModel::HeaderWord(int offset) const { return ReadWord(modelHeader.
 std::string StoredModel::HeaderText(int offset, int width) const {
   const char* at = reinterpret_cast<const char*>(modelHeader.data() + offset);
   return std::string(at, strnlen(at, static_cast<size_t>(width)));
+}
+
+bool StoredModel::LooksLikeModel() const {
+  if (!headerRead) return false;
+  if (layout == Layout::Version1) return true;
+  // The older layout starts with its version text ("10.00"): printable
+  // characters with a digit among them, ended by a NUL within the field.
+  const uint8_t* text = modelHeader.data() + model_header::kVersionText;
+  bool digit = false;
+  for (int i = 0; i < model_header::kVersionTextSize; ++i) {
+    if (text[i] == 0) return digit;
+    if (text[i] < 0x20 || text[i] >= 0x7F) return false;
+    digit = digit || (text[i] >= '0' && text[i] <= '9');
+  }
+  return false;
 }
 
 int StoredModel::RowCount() const { return ReadWord(rowIndexHeader.data() + row_index_header::kRowCount); }
@@ -184,15 +205,33 @@ StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
 }
 
 StoredModel ReadStoredModel(const fs::path& path) {
-  std::error_code error;
-  std::uintmax_t size = fs::file_size(path, error);
-  if (error) throw CommandFailure("cannot read " + path.string() + ": " + error.message());
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw CommandFailure("cannot read " + path.string() + (errno ? std::string(": ") + std::strerror(errno) : ""));
+  auto failure = [&path](int error) {
+    return CommandFailure("cannot read " + path.string() + ": " + std::generic_category().message(error));
+  };
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw failure(errno);
+  struct stat status {};
+  if (fstat(fd, &status) != 0) {
+    int error = errno;
+    close(fd);
+    throw failure(error);
+  }
+  std::uintmax_t size = static_cast<std::uintmax_t>(status.st_size);
   std::vector<uint8_t> bytes(static_cast<size_t>(std::min(size, kLargestModelFile)));
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw CommandFailure("cannot read " + path.string());
+  size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int error = errno;
+      close(fd);
+      throw failure(error);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  bytes.resize(got);
   StoredModel model = ParseStoredModel(bytes);
   model.fileSize = size;
   return model;
@@ -203,9 +242,11 @@ StoredModel ReadStoredModelToInspect(const fs::path& path, bool openAnyway) {
   if (model.IsComplete()) return model;
   for (const std::string& problem : model.problems)
     std::cerr << "pipedb: " << path.string() << ": " << problem << '\n';
-  if (!openAnyway)
-    throw CommandFailure("the model file " + path.string() +
-                         " cannot be read completely; --open-anyway shows what could be read");
+  if (openAnyway) return model;
+  if (!model.LooksLikeModel())
+    throw CommandFailure(path.string() + " is not a model file; --open-anyway shows what could be read");
+  throw CommandFailure("the model file " + path.string() +
+                       " cannot be read completely; --open-anyway shows what could be read");
   return model;
 }
 

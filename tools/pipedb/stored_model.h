@@ -28,8 +28,13 @@ struct StoredModel {
   std::array<uint8_t, tarvex::kAuxiliaryBlockSize> auxiliaryBlock{};
   std::vector<uint8_t> records;        // the record blocks that were there, whole
   std::vector<std::string> problems;   // what could not be read, in file order
+  bool headerRead = false;             // the ModelHeader was there whole
 
   bool IsComplete() const { return problems.empty(); }
+  // A file that does not begin like a model file of either layout (a
+  // ModelHeader that is not there whole, or an older layout's version text
+  // that is no version) is something else altogether.
+  bool LooksLikeModel() const;
   int RecordsRead() const { return static_cast<int>(records.size()) / tarvex::kRecordSize; }
   // Record `index` (1-based) of those read.
   const uint8_t* Record(int index) const { return records.data() + (index - 1) * tarvex::kRecordSize; }
