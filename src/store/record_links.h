@@ -22,6 +22,7 @@ inline constexpr int kHarmonic = 37;
 inline constexpr int kMaterial = 41;           // ')'
 inline constexpr int kDefinition = 43;         // '+'
 inline constexpr int kLoadCase = 44;           // ','
+inline constexpr int kContinuation = 42;       // '*'
 inline constexpr int kLoadCombination = 61;    // '='
 inline constexpr int kScratch = 85;            // 'U': legacy name record
 inline constexpr int kViewSettingsD = 100;     // 'd'

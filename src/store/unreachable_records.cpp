@@ -66,6 +66,10 @@ class Sweep {
   void MarkHeaderWords(const auto& offsets) {
     for (int offset : offsets) Mark(HeaderWord(offset));
   }
+  void MarkHeaderWordsOfType(const auto& offsets, int type) {
+    for (int offset : offsets)
+      if (TypeOf(HeaderWord(offset)) == type) Mark(HeaderWord(offset));
+  }
 
   // Marks at most `length` records of the chain from `first` through the
   // word at `linkOffset`. A missing record or a record linking to itself
@@ -142,8 +146,10 @@ class Sweep {
   void MarkHeaderRoots() {
     namespace hr = header_roots;
     namespace sh = settings_header;
-    MarkHeaderWords(sh::kWindCases);
-    MarkHeaderWords(sh::kSeismicCases);
+    // A case word of a damaged file may name a record of another kind; the
+    // writers never write through such a record, so it is not kept for them.
+    MarkHeaderWordsOfType(sh::kWindCases, record_type::kContinuation);
+    MarkHeaderWordsOfType(sh::kSeismicCases, record_type::kContinuation);
     MarkColumnChains(HeaderWord(sh::kWindProfileFirst), HeaderWord(sh::kWindProfileSecond));
     for (int k = 0; k < sh::kCaseCount; ++k) {
       Mark(HeaderWord(sh::kResponseCases[k]));

@@ -136,6 +136,10 @@ std::vector<SweepCase> RowAndRecordRoots() {
 std::vector<SweepCase> NotRoots() {
   return {
       {"nothing", [] {}},
+      // A damaged file's case word may name a record of another kind, which
+      // the case writers never write through.
+      {"seismic case word naming a record not of type 42", [] { Put(kTarget, 76), HeaderWord(692, kTarget); }},
+      {"wind case word naming a record not of type 42", [] { Put(kTarget, 76), HeaderWord(698, kTarget); }},
       {"harmonic 914 third record", [] { HeaderWord(914, 2), Chain({2, 3, kTarget}); }},
       {"load combination factor chain, fifth record",
        [] {
