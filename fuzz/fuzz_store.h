@@ -10,13 +10,24 @@
 #include <cstring>
 #include <memory>
 
+#include "store/byte_order.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
+#include "store/row_index.h"
 #include "store/store_counters.h"
 
 namespace fuzzing {
 
 inline constexpr int kMaxFuzzRecords = 64;
+inline constexpr int kMaxFuzzPositions = 63;
+
+// The row index: `rows` entries read as words from `at` on, as far as the
+// input holds them, and the row count `rows`. Answers the offset past them.
+inline size_t LoadFuzzRowIndex(const uint8_t* data, size_t size, size_t at, int rows) {
+  for (int p = 1; p <= rows && at + 2 <= size; ++p, at += 2) tarvex::SetRowIndexEntry(p, tarvex::ReadWord(data + at));
+  tarvex::StoreRowCount(rows);
+  return at;
+}
 
 inline void LoadFuzzStore(const uint8_t* data, size_t size, int extraBlocks) {
   const int records = std::min<int>(static_cast<int>(size / tarvex::kRecordSize), kMaxFuzzRecords);

@@ -30,14 +30,13 @@ namespace {
 
 namespace mh = tarvex::model_header;
 
-constexpr int kMaxPositions = 63;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
   tarvex::ResetState();
-  const int rows = data[0] % (kMaxPositions + 1);
+  const int rows = data[0] % (fuzzing::kMaxFuzzPositions + 1);
   tarvex::SetModelHeaderWord(mh::kLoadComboRecord, data[1]);
   tarvex::SetModelHeaderWord(mh::kSeismicCaseCount, data[2] & 3);
   tarvex::SetModelHeaderWord(mh::kWindCaseCount, (data[2] >> 2) & 3);
@@ -45,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tarvex::SetModelHeaderWord(mh::kPitchCaseCount, (data[2] >> 6) & 3);
   tarvex::SetModelHeaderWord(mh::kPipingCode, data[3]);
   size_t at = 4;
-  for (int p = 1; p <= rows && at + 2 <= size; ++p, at += 2) tarvex::SetRowIndexEntry(p, tarvex::ReadWord(data + at));
-  tarvex::StoreRowCount(rows);
+  at = fuzzing::LoadFuzzRowIndex(data, size, at, rows);
   fuzzing::LoadFuzzStore(data + at, size - std::min(size, at), 4);
 
   CObjectInventory inventory;

@@ -24,20 +24,13 @@
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_row.h"
 
-namespace {
-
-constexpr int kMaxPositions = 63;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   tarvex::ResetState();
-  int rows = data[0] % (kMaxPositions + 1);
+  int rows = data[0] % (fuzzing::kMaxFuzzPositions + 1);
   tarvex::PipingSettings settings{(data[1] & 1) ? 4 : 3, (data[1] & 2) != 0};
   size_t at = 2;
-  for (int p = 1; p <= rows && at + 2 <= size; ++p, at += 2) tarvex::SetRowIndexEntry(p, tarvex::ReadWord(data + at));
-  tarvex::StoreRowCount(rows);
+  at = fuzzing::LoadFuzzRowIndex(data, size, at, rows);
   fuzzing::LoadFuzzStore(data + at, size - std::min(size, at), 2);
 
   CObjectInventory inventory;

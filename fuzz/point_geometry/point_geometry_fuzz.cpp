@@ -25,24 +25,17 @@
 #include "support/store_snapshot.h"
 #include "units/unit_tables.h"
 
-namespace {
-
-constexpr int kMaxPositions = 63;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   tarvex::ResetState();
-  int rows = data[0] % (kMaxPositions + 1);
+  int rows = data[0] % (fuzzing::kMaxFuzzPositions + 1);
   int system = 1 + (data[1] & 3);
   uint8_t* header = tarvex::State().header.modelHeader.data();
   tarvex::WriteWord(header + tarvex::model_header::kInputUnits, static_cast<int16_t>(system));
   tarvex::WriteWord(header + tarvex::model_header::kCoordAbsolute, (data[1] & 4) ? 1 : 0);
   tarvex::SelectUnitTables(system, system);
   size_t at = 2;
-  for (int p = 1; p <= rows && at + 2 <= size; ++p, at += 2) tarvex::SetRowIndexEntry(p, tarvex::ReadWord(data + at));
-  tarvex::StoreRowCount(rows);
+  at = fuzzing::LoadFuzzRowIndex(data, size, at, rows);
   fuzzing::LoadFuzzStore(data + at, size - std::min(size, at), 1);
 
   const tarvex::test::StoreSnapshot loaded = tarvex::test::StoreSnapshot::Take();

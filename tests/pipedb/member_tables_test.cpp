@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dump_members.h"
+#include "library_model.h"
 #include "store/model_state.h"
 #include "tarvexpipedb/tarvexpipedb.h"
 #include "type_names.h"
@@ -75,19 +76,8 @@ DumpJson Settable(const DumpedClass& dumped, DumpJson members) {
   return members;
 }
 
-class MemberTables : public ::testing::Test {
- protected:
-  void SetUp() override {
-    tarvex::ResetState();
-    ASSERT_TRUE(db.NewFile());
-  }
-  void TearDown() override {
-    db.Exit();
-    tarvex::ResetState();
-  }
-  CObjectInventory& Objects() { return *db.GetAllPipeObjects(); }
-  CTarvexPipeDb db;
-};
+// A new model in hand, as the library-model tests make it.
+class MemberTables : public LibraryModelTest {};
 
 TEST_F(MemberTables, EveryMemberIsSetFromTheValueItShows) {
   for (const DumpedClass* dumped : EveryClass()) {
