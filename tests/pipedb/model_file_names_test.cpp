@@ -27,6 +27,8 @@ using tarvex::testing::TempFolder;
 class PipedbFileAccess : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!tarvex::testing::AnotherUserCanReach(tarvex::testing::BuildBin() / "pipedb"))
+      GTEST_SKIP() << "the other user cannot reach pipedb in this build folder";
     ASSERT_EQ(RunPipedb({"new", model.string()}).status, 0);
     before = ReadFile(model);
     readOnly.emplace(model, folder.Path());

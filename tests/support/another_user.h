@@ -22,6 +22,19 @@ inline bool BecomeAnotherUser() {
   return setgroups(0, nullptr) == 0 && setgid(kUnprivilegedUser) == 0 && setuid(kUnprivilegedUser) == 0;
 }
 
+// Whether the other user can reach `path`: every folder on the way must be
+// enterable by others (a build tree inside a private folder is not). As an
+// ordinary user the process stays itself, so it always can.
+inline bool AnotherUserCanReach(const std::filesystem::path& path) {
+  if (geteuid() != 0) return true;
+  const std::filesystem::path absolute = std::filesystem::absolute(path);
+  for (std::filesystem::path folder = absolute.parent_path();; folder = folder.parent_path()) {
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) return false;
+    if (folder == folder.root_path()) return true;
+  }
+}
+
 // Makes `file` readable by all and writable by none, and its folder
 // enterable and readable by all but writable by none, until the end of the
 // scope (so that the test's folder can be removed afterwards).
