@@ -3,6 +3,7 @@
 // one label.
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "facade/center_record.h"
 #include "facade/comment_record.h"
@@ -53,7 +54,10 @@ char LetterOfKind(const char* kind) {
   return row_kind::kTo;
 }
 
-bool HasFeetOrInchMark(const std::string& text) { return text.find_first_of("'\"") != std::string::npos; }
+// One pass over the text: find_first_of would search the marks once per character.
+bool HasFeetOrInchMark(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == '\'' || c == '"'; });
+}
 
 // Feet-inch coordinate texts become plain numbers in the metric systems.
 bool InputUnitsAreMetric() {
@@ -190,7 +194,7 @@ std::unique_ptr<CPipeRow> ReadRow(RecordView record, PipingReadContext& context)
   bool metric = InputUnitsAreMetric();
   for (int n = 1; n <= 3; ++n) {
     int offset = rr::kCoords[static_cast<size_t>(n - 1)];
-    bool marked = HasFeetOrInchMark(record.Text(offset, rr::kCoordWidth));
+    bool marked = HasFeetOrInchMark(record.TextView(offset, rr::kCoordWidth));
     row->SetCoordPlain(n, !marked);
     row->SetValue(n, record.Float(rr::kValues[static_cast<size_t>(n - 1)]));
     if (marked && metric) RewriteAsPlainNumber(record, offset);

@@ -1,5 +1,7 @@
 #include "geometry/point_records.h"
 
+#include <string_view>
+
 #include "facade/center_record.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
@@ -43,7 +45,10 @@ Vec3 CoordinateTextsOf(RecordView record) {
   double value[3];
   for (size_t n = 0; n < 3; ++n) {
     int32_t error = 0;
-    value[n] = ParseFeetInches(record.Text(rr::kCoords[n], rr::kCoordWidth).c_str(), error);
+    char text[rr::kCoordWidth + 1] = {};
+    const std::string_view field = record.TextView(rr::kCoords[n], rr::kCoordWidth);
+    field.copy(text, field.size());
+    value[n] = ParseFeetInches(text, error);
     if (error != 0) value[n] = 0;
   }
   return {value[0], value[1], value[2]};

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "store/byte_order.h"
 #include "store/model_file.h"
+#include "store/model_file_buffer.h"
 #include "store/model_file_layout.h"
 #include "store/model_file_stamps.h"
 #include "store/model_file_upgrades.h"
@@ -129,6 +131,7 @@ void KeepCountersWithinWhatWasRead() {
 
 // The model file being read, and whether the stamps may go back into it.
 struct OpenedModelFile {
+  ModelFileBuffer buffer;  // before the file, which is closed first
   File file;
   bool writable = false;
 };
@@ -136,8 +139,15 @@ struct OpenedModelFile {
 // Reading never needs write access: a file the user may only read (another
 // user's model, a read-only medium) is read without its stamps going back.
 OpenedModelFile OpenModelFile(const fs::path& path) {
-  if (std::FILE* file = std::fopen(path.c_str(), "r+b")) return {File(file), true};
-  return {File(std::fopen(path.c_str(), "rb")), false};
+  bool writable = true;
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  if (!file) {
+    writable = false;
+    file = std::fopen(path.c_str(), "rb");
+  }
+  if (!file) return {};
+  ModelFileBuffer buffer = BufferModelFile(file);
+  return {std::move(buffer), File(file), writable};
 }
 
 // The stamped ModelHeader goes back into the file at once, exactly over the
@@ -236,7 +246,6 @@ bool ReadModelFile(const std::string& name, const std::function<bool()>& accept)
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
     State().modelBasePath = (error ? path : absolute).replace_extension().string();
-    std::setvbuf(file, nullptr, _IOFBF, kModelFileBufferSize);
     inHand.SetStoreAside();
     FreeAllRecords();
     result = ReadLayout(file, opened.writable, path.stem().string());

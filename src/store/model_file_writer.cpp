@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "store/byte_order.h"
 #include "store/model_file.h"
+#include "store/model_file_buffer.h"
 #include "store/model_file_layout.h"
 #include "store/model_file_stamps.h"
 #include "store/model_state.h"
@@ -85,6 +86,7 @@ fs::path ReplacedFile(fs::path target) {
 struct TemporaryFile {
   fs::path path;
   std::FILE* file = nullptr;
+  ModelFileBuffer buffer;
 };
 
 TemporaryFile CreateTemporaryBeside(const fs::path& target) {
@@ -102,8 +104,7 @@ TemporaryFile CreateTemporaryBeside(const fs::path& target) {
       unlink(candidate.c_str());
       return {};
     }
-    std::setvbuf(file, nullptr, _IOFBF, kModelFileBufferSize);
-    return {candidate, file};
+    return {candidate, file, BufferModelFile(file)};
   }
   return {};
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "store/byte_order.h"
 
@@ -52,6 +53,11 @@ class RecordView {
   std::string Text(int offset, int width) const {
     const char* at = reinterpret_cast<const char*>(bytes_ + offset);
     return std::string(at, strnlen(at, static_cast<size_t>(width)));
+  }
+  // The same text without a copy, valid while the record's bytes are.
+  std::string_view TextView(int offset, int width) const {
+    const char* at = reinterpret_cast<const char*>(bytes_ + offset);
+    return std::string_view(at, strnlen(at, static_cast<size_t>(width)));
   }
   // Writes at most `width` characters and fills the rest of the field with NULs.
   void SetText(int offset, int width, const std::string& text) {

@@ -14,6 +14,15 @@ namespace {
 // accumulation free of overflow.
 constexpr int kExponentCap = 100000;
 
+// 10 to the power `digits`: the powers up to 10^22 are exact doubles, which
+// std::pow gives too, so the table changes no result, only the time taken.
+double PowerOfTen(int digits) {
+  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int kExactCount = static_cast<int>(sizeof kExact / sizeof kExact[0]);
+  return digits >= 0 && digits < kExactCount ? kExact[digits] : std::pow(10.0, digits);
+}
+
 bool EndsToken(char c) { return c == '\0' || IsSpace(c); }
 
 // A sign and the spaces after it; returns -1 or +1 and moves past them.
@@ -81,7 +90,7 @@ double ParseReal(const char* text, int32_t& error) {
     exponent *= exponentSign;
   }
   if (*SkipSpaces(at) != '\0') return Fail(error, 4);
-  return sign * (mantissa / std::pow(10.0, fractionDigits)) * std::pow(10.0, exponent);
+  return sign * (mantissa / PowerOfTen(fractionDigits)) * std::pow(10.0, exponent);
 }
 
 double ParseDecimalDigits(const char* text, int32_t& error, int& used) {
@@ -94,7 +103,7 @@ double ParseDecimalDigits(const char* text, int32_t& error, int& used) {
     for (++at; IsAsciiDigit(*at); ++at, ++fractionDigits) mantissa = mantissa * 10 + (*at - '0');
   }
   used = static_cast<int>(at - text);
-  return mantissa / std::pow(10.0, fractionDigits);
+  return mantissa / PowerOfTen(fractionDigits);
 }
 
 int32_t LeadingInteger(std::string_view text) {
