@@ -15,7 +15,9 @@ std::string StoredLabels::Key(std::string_view stored) {
 std::string StoredLabels::FreeLabel(std::string_view label) {
   const std::string cut(label.substr(0, width_));
   if (!taken_.count(Key(cut))) return cut;
-  for (int number = 1;; ++number) {
+  // Stored labels are only ever added, so a numbered form found taken stays
+  // taken: the search goes on where the last one for this cut stopped.
+  for (int& number = nextNumber_.try_emplace(cut, 1).first->second;; ++number) {
     const std::string digits = std::to_string(number);
     if (digits.size() > width_) return cut;
     std::string candidate = cut.substr(0, width_ - digits.size()) + digits;

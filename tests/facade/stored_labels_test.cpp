@@ -29,6 +29,8 @@ TEST(StoredLabels, FirstComeKeepTheirCutLabelLaterOnesANumberedForm) {
       {{"A", "A ", "a"}, {"A", "A 1", "a1"}},          // trailing spaces do not tell labels apart
       {{"SC1", "SCH", "SCH40"}, {"SC1", "SCH", "SC2"}},  // a numbered form taken already is passed over
       {{"1", ""}, {"1", ""}},
+      // a numbered form taken between two searches of one cut label is passed over too
+      {{"SCH40A", "SCH40B", "sc2", "SCH80", "SCH90"}, {"SCH", "SC1", "sc2", "SC3", "SC4"}},
   };
   for (const auto& c : cases) {
     std::vector<CPipeDef> objects = Objects(c.labels);
