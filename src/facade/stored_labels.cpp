@@ -15,14 +15,21 @@ std::string StoredLabels::Key(std::string_view stored) {
 std::string StoredLabels::FreeLabel(std::string_view label) {
   const std::string cut(label.substr(0, width_));
   if (!taken_.count(Key(cut))) return cut;
-  // Stored labels are only ever added, so a numbered form found taken stays
-  // taken: the search goes on where the last one for this cut stopped.
-  for (int& number = nextNumber_.try_emplace(cut, 1).first->second;; ++number) {
-    const std::string digits = std::to_string(number);
-    if (digits.size() > width_) return cut;
-    std::string candidate = cut.substr(0, width_ - digits.size()) + digits;
-    if (!taken_.count(Key(candidate))) return candidate;
+  // The numbered forms by their count of digits, which replace the end of
+  // the cut label: "SC1" to "SC9", then "S10" to "S99", and so on. Stored
+  // labels are only ever added, so a form found taken stays taken: the
+  // search of one start and count of digits goes on where the last one
+  // stopped, whichever label it was for.
+  long long first = 1;
+  for (size_t digits = 1; digits <= width_; ++digits, first *= 10) {
+    const std::string start = cut.substr(0, width_ - digits);
+    long long& number = nextNumber_.try_emplace(std::to_string(digits) + ':' + start, first).first->second;
+    for (; number < first * 10; ++number) {
+      std::string candidate = start + std::to_string(number);
+      if (!taken_.count(Key(candidate))) return candidate;
+    }
   }
+  return cut;
 }
 
 std::string StoredLabels::For(const CPipeObject& object) {

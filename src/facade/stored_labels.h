@@ -48,7 +48,9 @@ class StoredLabels {
   std::vector<Assigned> assigned_;
   std::unordered_map<const CPipeObject*, std::size_t> byObject_;  // -> index into assigned_
   std::unordered_set<std::string> taken_;          // keys of the stored labels given
-  std::unordered_map<std::string, int> nextNumber_;  // cut label -> where its next search starts: every lower number is taken
+  // "digits:start" -> where the next search of the numbered forms of that
+  // start with that many digits begins; every lower number is taken.
+  std::unordered_map<std::string, long long> nextNumber_;
 };
 
 }  // namespace tarvex

@@ -31,6 +31,8 @@ TEST(StoredLabels, FirstComeKeepTheirCutLabelLaterOnesANumberedForm) {
       {{"1", ""}, {"1", ""}},
       // a numbered form taken between two searches of one cut label is passed over too
       {{"SCH40A", "SCH40B", "sc2", "SCH80", "SCH90"}, {"SCH", "SC1", "sc2", "SC3", "SC4"}},
+      // different cut labels with one start share its numbered forms
+      {{"AB1", "AB1", "AB2", "AB2"}, {"AB1", "AB2", "AB3", "AB4"}},
   };
   for (const auto& c : cases) {
     std::vector<CPipeDef> objects = Objects(c.labels);
