@@ -6,9 +6,11 @@
 // list once per row.
 //
 // A save or an open asks it several times per row, so it is an open-
-// addressing table: one slot array, keys kept upper-cased in their slots
-// (labels are short, so without an allocation of their own), and lookups
-// that hash and compare the label as given, with no key text made.
+// addressing table: one array of small slots (a hash, the number and where
+// the key lies), so that a model's labels fit in a processor's nearer
+// caches; the keys, kept upper-cased in an array of their own, are compared
+// only where the hashes agree. Lookups hash and compare the label as given,
+// with no key text made.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,7 +26,7 @@ class LabelIndex {
   int Find(std::string_view label) const {
     if (slots_.empty()) return 0;
     const Slot& slot = slots_[SlotOf(label, Hash(label))];
-    return slot.used ? slot.number : 0;
+    return slot.key == kFree ? 0 : slot.number;
   }
   // Makes room for `labels` labels at once (a model's rows), so that the
   // table does not grow step by step while they come.
@@ -32,6 +34,7 @@ class LabelIndex {
     size_t size = slots_.empty() ? 64 : slots_.size();
     while (4 * labels > 3 * size) size *= 2;
     if (size > slots_.size()) Rehash(size);
+    keys_.reserve(labels);
   }
   // Keeps `number` for the label, replacing what was kept.
   void Set(std::string_view label, int number) { Place(label).slot.number = number; }
@@ -47,48 +50,45 @@ class LabelIndex {
   }
 
  private:
+  static constexpr uint32_t kFree = UINT32_MAX;
   struct Slot {
-    std::string key;  // upper-cased
-    uint64_t hash = 0;
+    uint32_t hash = 0;
     int number = 0;
-    bool used = false;
+    uint32_t key = kFree;  // index into keys_
   };
   struct Placed {
     Slot& slot;
     bool added;  // the label was not there before
   };
 
-  // FNV-1a over the upper-cased bytes.
-  static uint64_t Hash(std::string_view label) {
+  // FNV-1a over the upper-cased bytes, its low 32 bits.
+  static uint32_t Hash(std::string_view label) {
     uint64_t hash = 1469598103934665603ull;
     for (char c : label) hash = (hash ^ static_cast<uint8_t>(AsciiUpper(c))) * 1099511628211ull;
-    return hash;
+    return static_cast<uint32_t>(hash);
   }
 
   // The slot that holds the label, or the free slot where it would go.
-  size_t SlotOf(std::string_view label, uint64_t hash) const {
+  size_t SlotOf(std::string_view label, uint32_t hash) const {
     size_t mask = slots_.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
       const Slot& slot = slots_[at];
-      if (!slot.used || (slot.hash == hash && EqualIgnoringAsciiCase(slot.key, label))) return at;
+      if (slot.key == kFree || (slot.hash == hash && EqualIgnoringAsciiCase(keys_[slot.key], label))) return at;
     }
   }
 
   Placed Place(std::string_view label) {
     // At most three quarters full, so that probes stay short and a free
     // slot is always there.
-    if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
-    uint64_t hash = Hash(label);
+    if (4 * (keys_.size() + 1) > 3 * slots_.size()) Grow();
+    uint32_t hash = Hash(label);
     Slot& slot = slots_[SlotOf(label, hash)];
-    if (!slot.used) {
-      slot.used = true;
-      slot.hash = hash;
-      slot.key.assign(label);
-      for (char& c : slot.key) c = AsciiUpper(c);
-      ++used_;
-      return {slot, true};
-    }
-    return {slot, false};
+    if (slot.key != kFree) return {slot, false};
+    slot.hash = hash;
+    slot.key = static_cast<uint32_t>(keys_.size());
+    std::string& key = keys_.emplace_back(label);
+    for (char& c : key) c = AsciiUpper(c);
+    return {slot, true};
   }
 
   void Grow() { Rehash(slots_.empty() ? 64 : 2 * slots_.size()); }
@@ -97,12 +97,12 @@ class LabelIndex {
     std::vector<Slot> old;
     old.swap(slots_);
     slots_.resize(size);
-    for (Slot& slot : old)
-      if (slot.used) slots_[SlotOf(slot.key, slot.hash)] = std::move(slot);
+    for (const Slot& slot : old)
+      if (slot.key != kFree) slots_[SlotOf(keys_[slot.key], slot.hash)] = slot;
   }
 
-  std::vector<Slot> slots_;  // a power of two in size
-  size_t used_ = 0;
+  std::vector<Slot> slots_;        // a power of two in size
+  std::vector<std::string> keys_;  // upper-cased, in the order the labels came
 };
 
 }  // namespace tarvex
