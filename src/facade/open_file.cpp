@@ -4,6 +4,7 @@
 
 #include "facade/facade_paths.h"
 #include "facade/family_steps.h"
+#include "modeldb/database_file.h"
 #include "modeldb/model_database.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -49,6 +50,9 @@ bool CTarvexPipeDb::OpenFile(const char* path) {
   const tarvex::PathParts parts = tarvex::SplitPath(given);
   tarvex::ModelState& state = tarvex::State();
 
+  // The question about the keyed data, the header and the load combinations
+  // each read the model database.
+  const tarvex::DatabaseReadsShared databaseReads;
   OpenChanges changes;
   state.header.rowIndexHeader = state.defaults.rowIndexHeader;
   state.header.rowIndexTable.fill(0);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace tarvex {
@@ -28,9 +29,21 @@ constexpr const char* kHasTable =
 
 DatabaseFileActivity activity;
 
+// The values read while a DatabaseReadsShared lives, by file.
+struct SharedReads {
+  int scopes = 0;
+  std::map<std::filesystem::path, ModelValues> values;
+};
+
+SharedReads& Shared() {
+  static SharedReads shared;
+  return shared;
+}
+
 int CountCommit(void*) {
   ++activity.commits;
-  return 0;  // let the commit go ahead
+  Shared().values.clear();  // a file has changed: every file is read afresh
+  return 0;                 // let the commit go ahead
 }
 
 int CountStatement(unsigned, void*, void*, void*) {
@@ -177,6 +190,9 @@ std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file, s
     if (problem) *problem = error.message();
     return std::nullopt;
   }
+  SharedReads& shared = Shared();
+  if (shared.scopes > 0)
+    if (const auto read = shared.values.find(file); read != shared.values.end()) return read->second;
   // Read-write, so that SQLite can roll back what a crashed commit left.
   Connection db = OpenConnection(file, SQLITE_OPEN_READWRITE);
   ModelValues values;
@@ -188,7 +204,14 @@ std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file, s
     if (problem) *problem = ReadProblem(db.get());
     return std::nullopt;
   }
+  if (shared.scopes > 0) shared.values.emplace(file, values);
   return values;
+}
+
+DatabaseReadsShared::DatabaseReadsShared() { ++Shared().scopes; }
+
+DatabaseReadsShared::~DatabaseReadsShared() {
+  if (--Shared().scopes == 0) Shared().values.clear();
 }
 
 std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, ModelValues& values) {

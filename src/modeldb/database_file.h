@@ -22,6 +22,18 @@ using ModelValues = std::unordered_map<std::string, ModelValue>;
 // locked by another writer); `problem` then says why.
 std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file, std::string* problem = nullptr);
 
+// While one lives, each database file is read once: a later load of the
+// same file gives the values read then, until a commit of this process
+// changes a database. The open of a model reads its database at several of
+// its steps.
+class DatabaseReadsShared {
+ public:
+  DatabaseReadsShared();
+  ~DatabaseReadsShared();
+  DatabaseReadsShared(const DatabaseReadsShared&) = delete;
+  DatabaseReadsShared& operator=(const DatabaseReadsShared&) = delete;
+};
+
 // Reads the file without changing it (an unfinished commit's journal is
 // reported, not rolled back) and says what is wrong with it: SQLite's
 // integrity check, a format this library does not know, a missing table.
