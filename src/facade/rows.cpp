@@ -103,10 +103,14 @@ void WriteRowFields(CPipeRow& row, RecordView record) {
   for (int n = 1; n <= 3; ++n) {
     int offset = rr::kCoords[static_cast<size_t>(n - 1)];
     // The row's own text is padded too.
-    std::string coord(row.GetCoord(n));
-    coord.resize(rr::kCoordLength, ' ');
-    row.SetCoord(n, coord.c_str());
-    record.SetText(offset, rr::kCoordWidth, coord);
+    char coord[rr::kCoordLength + 1];
+    const char* text = row.GetCoord(n);
+    const size_t length = strnlen(text, rr::kCoordLength);
+    std::memcpy(coord, text, length);
+    std::memset(coord + length, ' ', rr::kCoordLength - length);
+    coord[rr::kCoordLength] = '\0';
+    row.SetCoord(n, coord);
+    record.SetText(offset, rr::kCoordWidth, std::string_view(coord, rr::kCoordLength));
     record.SetFloat(rr::kValues[static_cast<size_t>(n - 1)], row.GetValue(n));
   }
   record.SetWord(rr::kAnalysisWord2, static_cast<int16_t>(row.GetAnalysisWord2()));

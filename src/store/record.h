@@ -60,7 +60,7 @@ class RecordView {
     return std::string_view(at, strnlen(at, static_cast<size_t>(width)));
   }
   // Writes at most `width` characters and fills the rest of the field with NULs.
-  void SetText(int offset, int width, const std::string& text) {
+  void SetText(int offset, int width, std::string_view text) {
     size_t n = text.size() < static_cast<size_t>(width) ? text.size() : static_cast<size_t>(width);
     std::memset(bytes_ + offset, 0, static_cast<size_t>(width));
     std::memcpy(bytes_ + offset, text.data(), n);
