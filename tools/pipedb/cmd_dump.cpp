@@ -57,15 +57,15 @@ void PrintJsonDump(const fs::path& path, const std::vector<CPipeObject*>& object
   std::string out = "{\n  \"format\": " + DumpJson(kDocumentFormat).dump() +
                     ",\n  \"formatVersion\": " + DumpJson(kDocumentFormatVersion).dump() +
                     ",\n  \"file\": " + DumpJson(path.string()).dump() + ",\n  \"objects\": [";
+  constexpr size_t kFlushAt = 1 << 20;
+  out.reserve(2 * kFlushAt);  // an entry added past the mark needs no new buffer
+  // One serializer writes every entry straight into the text, its lines
+  // moved in by the two levels it stands at.
+  nlohmann::detail::serializer<DumpJson> write(nlohmann::detail::output_adapter<char>(out), ' ');
   for (size_t i = 0; i < objects.size(); ++i) {
     out += i == 0 ? "\n    " : ",\n    ";
-    // The entry's own lines, moved in by the two levels it stands at.
-    std::string entry = ObjectEntry(*objects[i]).dump(2);
-    size_t from = 0;
-    for (size_t end; (end = entry.find('\n', from)) != std::string::npos; from = end + 1)
-      out.append(entry, from, end + 1 - from).append("    ");
-    out.append(entry, from);
-    if (out.size() > (1 << 20)) {
+    write.dump(ObjectEntry(*objects[i]), true, false, 2, 4);
+    if (out.size() > kFlushAt) {
       std::cout << out;
       out.clear();
     }
