@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "allocation_stacks.h"
 #include "model_document.h"
 #include "platform/dynamic_library.h"
 #include "tarvexpipedb/tarvexpipedb.h"
