@@ -1,0 +1,88 @@
+// The merge of the view settings that another program saved into the model
+// file on disk, fed arbitrary bytes as that file over a small store in hand.
+// Whatever the file holds, the store must stay whole (every record up to its
+// count in place), only records of the view-settings types may change, and
+// the view settings must then load from it and write back into it.
+//
+// Input: one byte, the number of records of the store in hand (at most
+// 32, filled from the input's next bytes, 80 each); the rest is the file.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/view_settings.h"
+#include "fuzz_store.h"
+#include "store/model_state.h"
+#include "store/record.h"
+#include "store/record_links.h"
+#include "store/record_store.h"
+#include "store/store_counters.h"
+#include "tarvexpipedb/object_inventory.h"
+
+namespace {
+
+constexpr int kMaxRecordsInHand = 32;
+
+bool IsViewSettingsRecord(const uint8_t* record) {
+  const auto type = static_cast<int8_t>(record[tarvex::record_common::kType]);
+  return type == tarvex::record_type::kViewSettingsD || type == tarvex::record_type::kViewSettingsE ||
+         type == tarvex::record_type::kViewSettingsF;
+}
+
+// A record the merge added is free, the untyped first record of the last
+// new block, or a view-settings record taken from the file.
+bool IsNewRecordAsMade(const uint8_t* record) {
+  const auto type = static_cast<int8_t>(record[tarvex::record_common::kType]);
+  return type == tarvex::kFreeRecordType || type == 0 || IsViewSettingsRecord(record);
+}
+
+void CheckStore(const std::vector<uint8_t>& before) {
+  const int count = tarvex::RecordCount();
+  if (tarvex::BlockCount() > tarvex::kMaxBlocks || count != tarvex::BlockCount() * tarvex::kRecordsPerBlock)
+    std::abort();
+  const int old = static_cast<int>(before.size() / tarvex::kRecordSize);
+  if (count < old) std::abort();
+  for (int index = 1; index <= count; ++index) {
+    const uint8_t* record = tarvex::GetRecord(index);
+    if (record == nullptr) std::abort();
+    if (index > old) {
+      if (!IsNewRecordAsMade(record)) std::abort();
+    } else if (std::memcmp(record, before.data() + (index - 1) * tarvex::kRecordSize, tarvex::kRecordSize) != 0 &&
+               !IsViewSettingsRecord(record)) {
+      std::abort();
+    }
+  }
+}
+
+std::vector<uint8_t> StoreBytes() {
+  std::vector<uint8_t> bytes;
+  for (int index = 1; index <= tarvex::RecordCount(); ++index) {
+    const uint8_t* record = tarvex::GetRecord(index);
+    bytes.insert(bytes.end(), record, record + tarvex::kRecordSize);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  tarvex::ResetState();
+  const size_t inHand = std::min<size_t>(data[0] % (kMaxRecordsInHand + 1) * tarvex::kRecordSize, size - 1);
+  fuzzing::LoadFuzzStore(data + 1, inHand, 1);
+  const std::vector<uint8_t> before = StoreBytes();
+
+  const size_t fileAt = 1 + inHand;
+  std::istringstream file(std::string(reinterpret_cast<const char*>(data) + fileAt, size - fileAt));
+  tarvex::MergeViewSettingsFromStream(file);
+  CheckStore(before);
+
+  CObjectInventory inventory;
+  tarvex::LoadViewSettings(inventory);
+  tarvex::WriteViewSettings(inventory);
+  return 0;
+}
