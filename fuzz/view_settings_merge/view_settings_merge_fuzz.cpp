@@ -40,26 +40,30 @@ bool IsNewRecordAsMade(const uint8_t* record) {
   return type == tarvex::kFreeRecordType || type == 0 || IsViewSettingsRecord(record);
 }
 
+// Block by block rather than through GetRecord: a merge may grow the store
+// to its largest, and this walk should not cost more than the merge.
 void CheckStore(const std::vector<uint8_t>& before) {
-  const int count = tarvex::RecordCount();
-  if (tarvex::BlockCount() > tarvex::kMaxBlocks || count != tarvex::BlockCount() * tarvex::kRecordsPerBlock)
-    std::abort();
-  const int old = static_cast<int>(before.size() / tarvex::kRecordSize);
-  if (count < old) std::abort();
-  for (int index = 1; index <= count; ++index) {
-    const uint8_t* record = tarvex::GetRecord(index);
-    if (record == nullptr) std::abort();
-    if (index > old) {
-      if (!IsNewRecordAsMade(record)) std::abort();
-    } else if (std::memcmp(record, before.data() + (index - 1) * tarvex::kRecordSize, tarvex::kRecordSize) != 0 &&
-               !IsViewSettingsRecord(record)) {
-      std::abort();
+  const int blocks = tarvex::BlockCount();
+  if (blocks > tarvex::kMaxBlocks || tarvex::RecordCount() != blocks * tarvex::kRecordsPerBlock) std::abort();
+  const size_t old = before.size() / tarvex::kRecordSize;
+  if (static_cast<size_t>(tarvex::RecordCount()) < old) std::abort();
+  for (int b = 1; b <= blocks; ++b) {
+    const tarvex::RecordBlock* block = tarvex::State().blocks[static_cast<size_t>(b)].get();
+    if (block == nullptr) std::abort();
+    for (int slot = 0; slot < tarvex::kRecordsPerBlock; ++slot) {
+      const size_t at = static_cast<size_t>((b - 1) * tarvex::kRecordsPerBlock + slot) * tarvex::kRecordSize;
+      const uint8_t* record = block->data() + slot * tarvex::kRecordSize;
+      if (at >= before.size() ? !IsNewRecordAsMade(record)
+                              : std::memcmp(record, before.data() + at, tarvex::kRecordSize) != 0 &&
+                                    !IsViewSettingsRecord(record))
+        std::abort();
     }
   }
 }
 
 std::vector<uint8_t> StoreBytes() {
   std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(tarvex::RecordCount()) * tarvex::kRecordSize);
   for (int index = 1; index <= tarvex::RecordCount(); ++index) {
     const uint8_t* record = tarvex::GetRecord(index);
     bytes.insert(bytes.end(), record, record + tarvex::kRecordSize);
@@ -67,11 +71,22 @@ std::vector<uint8_t> StoreBytes() {
   return bytes;
 }
 
+// A fresh store: only the store and its counters take part here, and
+// dropping the blocks costs a fraction of a whole ResetState per input.
+void ClearStore() {
+  static const bool reset = (tarvex::ResetState(), true);
+  (void)reset;
+  for (int b = 1; b <= tarvex::BlockCount(); ++b) tarvex::State().blocks[static_cast<size_t>(b)].reset();
+  tarvex::SetBlockCount(0);
+  tarvex::SetRecordCount(0);
+  tarvex::SetFreeListHead(0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  tarvex::ResetState();
+  ClearStore();
   const size_t inHand = std::min<size_t>(data[0] % (kMaxRecordsInHand + 1) * tarvex::kRecordSize, size - 1);
   fuzzing::LoadFuzzStore(data + 1, inHand, 1);
   const std::vector<uint8_t> before = StoreBytes();
