@@ -16,6 +16,8 @@
 
 #include "config/view_settings.h"
 #include "fuzz_store.h"
+#include "store/byte_order.h"
+#include "store/header_layout.h"
 #include "store/model_state.h"
 #include "store/record.h"
 #include "store/record_links.h"
@@ -26,6 +28,18 @@
 namespace {
 
 constexpr int kMaxRecordsInHand = 32;
+
+// A file of more blocks takes the paths of one of this many, only with
+// longer walks over the grown store; such inputs are passed over so that
+// every input stays cheap.
+constexpr int kMaxFileBlocks = 128;
+
+// The block count of the file's ModelHeader, behind the version word and
+// the header block's length word; 0 for a file too short to hold it.
+int DeclaredBlockCount(const uint8_t* file, size_t size) {
+  const size_t at = 4 + tarvex::model_header::kBlockCount;
+  return at + 2 <= size ? tarvex::ReadWord(file + at) : 0;
+}
 
 bool IsViewSettingsRecord(const uint8_t* record) {
   const auto type = static_cast<int8_t>(record[tarvex::record_common::kType]);
@@ -86,12 +100,13 @@ void ClearStore() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  ClearStore();
   const size_t inHand = std::min<size_t>(data[0] % (kMaxRecordsInHand + 1) * tarvex::kRecordSize, size - 1);
+  const size_t fileAt = 1 + inHand;
+  if (DeclaredBlockCount(data + fileAt, size - fileAt) > kMaxFileBlocks) return 0;
+  ClearStore();
   fuzzing::LoadFuzzStore(data + 1, inHand, 1);
   const std::vector<uint8_t> before = StoreBytes();
 
-  const size_t fileAt = 1 + inHand;
   std::istringstream file(std::string(reinterpret_cast<const char*>(data) + fileAt, size - fileAt));
   tarvex::MergeViewSettingsFromStream(file);
   CheckStore(before);
