@@ -16,11 +16,11 @@ constexpr int kExponentCap = 100000;
 
 // 10 to the power `digits`: the powers up to 10^22 are exact doubles, which
 // std::pow gives too, so the table changes no result, only the time taken.
-double PowerOfTen(int digits) {
+double PowerOfTen(int64_t digits) {
   static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr int kExactCount = static_cast<int>(sizeof kExact / sizeof kExact[0]);
-  return digits >= 0 && digits < kExactCount ? kExact[digits] : std::pow(10.0, digits);
+  constexpr int64_t kExactCount = static_cast<int64_t>(sizeof kExact / sizeof kExact[0]);
+  return digits >= 0 && digits < kExactCount ? kExact[digits] : std::pow(10.0, static_cast<double>(digits));
 }
 
 bool EndsToken(char c) { return c == '\0' || IsSpace(c); }
@@ -34,6 +34,35 @@ int ReadSign(const char*& at) {
   }
   return sign;
 }
+
+// The digits of a number as a mantissa and a power of ten. Digits beyond
+// the 18 that a double's mantissa can use move the power instead of the
+// mantissa, so no length of text makes the mantissa infinite, and the value
+// scales by one power only: a text of many digits or a far exponent gives
+// 0 or infinity, never the NaN of 0 times infinity.
+class DecimalDigits {
+ public:
+  void AddWholeDigit(char digit) {
+    if (mantissa_ < kFullMantissa) mantissa_ = mantissa_ * 10 + (digit - '0');
+    else ++power_;
+  }
+  void AddFractionDigit(char digit) {
+    if (mantissa_ >= kFullMantissa) return;
+    mantissa_ = mantissa_ * 10 + (digit - '0');
+    --power_;
+  }
+  // The digits times ten to the `exponent`.
+  double Value(int exponent = 0) const {
+    if (mantissa_ == 0) return 0;
+    const int64_t power = power_ + exponent;
+    return power >= 0 ? mantissa_ * PowerOfTen(power) : mantissa_ / PowerOfTen(-power);
+  }
+
+ private:
+  static constexpr double kFullMantissa = 1e17;
+  double mantissa_ = 0;
+  int64_t power_ = 0;
+};
 
 int32_t Fail(int32_t& error, int32_t code) {
   error = code;
@@ -65,17 +94,15 @@ double ParseReal(const char* text, int32_t& error) {
   const char* at = SkipSpaces(text);
   if (*at == '\0') return 0;
   int sign = ReadSign(at);
-  double mantissa = 0;
-  int fractionDigits = 0;
+  DecimalDigits digits;
   for (; !EndsToken(*at) && *at != '.' && *at != 'e' && *at != 'E'; ++at) {
     if (!IsAsciiDigit(*at)) return Fail(error, 1);
-    mantissa = mantissa * 10 + (*at - '0');
+    digits.AddWholeDigit(*at);
   }
   if (*at == '.') {
     for (++at; !EndsToken(*at) && *at != 'e' && *at != 'E'; ++at) {
       if (!IsAsciiDigit(*at)) return Fail(error, 2);
-      mantissa = mantissa * 10 + (*at - '0');
-      ++fractionDigits;
+      digits.AddFractionDigit(*at);
     }
   }
   at = SkipSpaces(at);
@@ -90,20 +117,19 @@ double ParseReal(const char* text, int32_t& error) {
     exponent *= exponentSign;
   }
   if (*SkipSpaces(at) != '\0') return Fail(error, 4);
-  return sign * (mantissa / PowerOfTen(fractionDigits)) * std::pow(10.0, exponent);
+  return sign * digits.Value(exponent);
 }
 
 double ParseDecimalDigits(const char* text, int32_t& error, int& used) {
   error = 0;
   const char* at = text;
-  double mantissa = 0;
-  int fractionDigits = 0;
-  for (; IsAsciiDigit(*at); ++at) mantissa = mantissa * 10 + (*at - '0');
+  DecimalDigits digits;
+  for (; IsAsciiDigit(*at); ++at) digits.AddWholeDigit(*at);
   if (*at == '.') {
-    for (++at; IsAsciiDigit(*at); ++at, ++fractionDigits) mantissa = mantissa * 10 + (*at - '0');
+    for (++at; IsAsciiDigit(*at); ++at) digits.AddFractionDigit(*at);
   }
   used = static_cast<int>(at - text);
-  return mantissa / PowerOfTen(fractionDigits);
+  return digits.Value();
 }
 
 int32_t LeadingInteger(std::string_view text) {
