@@ -6,12 +6,14 @@
 // BM_OpenAndSaveGoals reports, from one run, the open and save of the large
 // model against a plain read, write and fsync of its bytes ("toPlainIo",
 // goal at most 5) and its cost per row against the small model's
-// ("perRowScaling", goal at most 1.3).
+// ("perRowScaling", goal at most 1.3), each the median of the iterations'
+// ratios.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "facade/row_record.h"
 #include "geometry/point_records.h"
@@ -152,11 +155,23 @@ double Seconds(Work work) {
   return done ? taken.count() : -1;
 }
 
+// The middle of the values (the mean of the two middle ones for an even count).
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 // Each iteration times the three in turn, so that they share whatever the
 // machine does meanwhile; the iteration's time is the large open and save.
+// The goals are the medians of the iterations' own ratios, so that a burst
+// of other work or one slow flush in one iteration does not decide them;
+// the ratios of the summed times are shown beside them ("...OfSums").
 void BM_OpenAndSaveGoals(benchmark::State& state) {
   constexpr int kLarge = 9999, kSmall = 1000;
   double large = 0, small = 0, plain = 0;
+  std::vector<double> toPlainIo, perRowScaling;
   for (auto _ : state) {
     double l = Seconds([] { return OpenAndSave(kLarge); });
     double p = Seconds([] { return ReadWriteAndSync(kLarge, true); });
@@ -166,9 +181,13 @@ void BM_OpenAndSaveGoals(benchmark::State& state) {
     large += l;
     plain += p;
     small += s;
+    toPlainIo.push_back(l / p);
+    perRowScaling.push_back((l / kLarge) / (s / kSmall));
   }
-  state.counters["toPlainIo"] = large / plain;
-  state.counters["perRowScaling"] = (large / kLarge) / (small / kSmall);
+  state.counters["toPlainIo"] = Median(toPlainIo);
+  state.counters["perRowScaling"] = Median(perRowScaling);
+  state.counters["toPlainIoOfSums"] = large / plain;
+  state.counters["perRowScalingOfSums"] = (large / kLarge) / (small / kSmall);
 }
 BENCHMARK(BM_OpenAndSaveGoals)->UseManualTime()->Unit(benchmark::kMillisecond);
 
