@@ -39,19 +39,26 @@ inline void WithoutSiblingLibraries() {
     setenv(setting, "/dev/null/absent", 1);
 }
 
-// Whether the ModelHeader claims at most a few blocks more than the bytes
-// could hold. The reader makes every block claimed, zero-filled when the
-// file ends first, and a claim of two thousand takes the path of a claim of
-// a few only a thousand times slower.
+// Whether the input claims little beyond what its bytes could hold: at
+// most a few blocks more (the reader makes every block claimed, zero-filled
+// when the file ends first) and no more rows than it has bytes for their
+// row index entries (the open visits every position counted). A claim of
+// two thousand missing blocks or of 9,999 rows takes the path of a claim of
+// a few, only a thousand times slower.
 inline constexpr int kMissingBlocksTried = 4;
+inline constexpr int kMissingRowsTried = 8;
 
-inline bool ClaimsFewMissingBlocks(const uint8_t* data, size_t size) {
-  const bool version1 = size >= 2 && tarvex::ReadWord(data) == tarvex::version1_layout::kVersion;
-  const size_t at = static_cast<size_t>(version1 ? tarvex::version1_layout::kModelHeader
-                                                 : tarvex::older_layout::kModelHeader) +
-                    tarvex::model_header::kBlockCount;
-  if (at + 2 > size) return true;
-  return tarvex::ReadWord(data + at) <= static_cast<int>(size / tarvex::kBlockSize) + kMissingBlocksTried;
+inline bool ClaimsLittleBeyondItsBytes(const uint8_t* data, size_t size) {
+  namespace v1 = tarvex::version1_layout;
+  namespace older = tarvex::older_layout;
+  const bool version1 = size >= 2 && tarvex::ReadWord(data) == v1::kVersion;
+  const auto wordAt = [&](int offset) {
+    return static_cast<size_t>(offset) + 2 <= size ? tarvex::ReadWord(data + offset) : 0;
+  };
+  const int blocks = wordAt((version1 ? v1::kModelHeader : older::kModelHeader) + tarvex::model_header::kBlockCount);
+  const int rows = wordAt((version1 ? v1::kRowIndexHeader : older::kRowIndex) + tarvex::row_index_header::kRowCount);
+  return blocks <= static_cast<int>(size / tarvex::kBlockSize) + kMissingBlocksTried &&
+         rows <= static_cast<int>(size / 2) + kMissingRowsTried;
 }
 
 }  // namespace fuzzing

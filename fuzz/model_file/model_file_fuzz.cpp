@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::vector<uint8_t> saved;  // kept: its memory serves every input
-  if (!fuzzing::ClaimsFewMissingBlocks(data, size)) return 0;
+  if (!fuzzing::ClaimsLittleBeyondItsBytes(data, size)) return 0;
   const fuzzing::FreshStateAfterInput freshState;
   fuzzing::AnswerYesAndNoInTurn();
 

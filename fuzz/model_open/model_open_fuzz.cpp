@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (!fuzzing::ClaimsFewMissingBlocks(data, size)) return 0;
+  if (!fuzzing::ClaimsLittleBeyondItsBytes(data, size)) return 0;
   const fuzzing::FreshStateAfterInput freshState;
   fuzzing::AnswerYesAndNoInTurn();
   CTarvexPipeDb db;
