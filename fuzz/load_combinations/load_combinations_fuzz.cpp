@@ -8,7 +8,11 @@
 // Input: byte 0 the row count (below 64), byte 1 the record that ModelHeader
 // word 690 names, byte 2 the seismic, wind, response and pitch counts (two
 // bits each), byte 3 the piping code, then a 16-bit record index per
-// position, then the records, 80 bytes each, at most 64.
+// position, then the records, 80 bytes each, at most 64. The last two bytes
+// choose the second edit's cell: its combination (modulo 12) and its column
+// (modulo 32). They are read as part of the records too, or of a part-record
+// at the end, which the store leaves out. An edit in a late combination
+// makes the table that long, and so costs a chain of records for each row.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -55,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CLoadBuff buffer{};
   tarvex::CopyTableToBuffer(*combo, buffer);
   std::memcpy(buffer.factorCells[0][1], "0.505", CLoadBuff::kCellSize);  // no NUL in the cell
-  std::memcpy(buffer.factorCells[11][31], "2", 2);
+  const int combination = data[size - 2] % CLoadBuff::kCombinations;
+  const int column = data[size - 1] % CLoadBuff::kColumns;
+  std::memcpy(buffer.factorCells[combination][column], "2", 2);
   tarvex::TakeTableFromBuffer(*combo, buffer);
   tarvex::SetUpLoadCombinations(inventory, true);
   return 0;

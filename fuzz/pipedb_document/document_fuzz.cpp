@@ -4,8 +4,19 @@
 #include <cstdint>
 #include <string>
 
+#include "allocation_stacks.h"
 #include "model_document.h"
+#include "platform/dynamic_library.h"
 #include "tarvexpipedb/tarvexpipedb.h"
+
+// Each new model's globals load the version library, ask it and unload it
+// again. A handle held for the process keeps it mapped, so that the loads of
+// each input only count a reference instead of mapping the file anew.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tarvex::KeepLoaded(tarvex::kVersionLibraryName,
+                     tarvex::OpenSiblingLibrary(tarvex::kVersionLibraryName, tarvex::kVersionLibrarySetting));
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CTarvexPipeDb db;

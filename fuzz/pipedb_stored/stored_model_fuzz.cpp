@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "allocation_stacks.h"
 #include "damaged_links.h"
 #include "definition_extras.h"
 #include "stored_model.h"

@@ -1,31 +1,21 @@
 #include "config/settings_lookup.h"
 
 #include <fstream>
-#include <list>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "config/line_pieces.h"
+#include "config/settings_table.h"
 #include "platform/environment.h"
-#include "text/ascii.h"
 
 namespace tarvex {
 namespace {
 
 constexpr const char* kSettingsFileVariable = "TARVEX_CFG";
-constexpr std::size_t kSettingsLineWidth = 299;
 
-struct Setting {
-  std::string name;
-  std::string value;
-};
-
-// Newest first, so the first match is the value read last. A list keeps the
-// texts handed out in place while entries are added in front of them.
 struct SettingsCache {
   bool fileRead = false;
-  std::list<Setting> entries;
+  SettingsTable table;
 };
 
 SettingsCache& Cache() {
@@ -33,17 +23,13 @@ SettingsCache& Cache() {
   return cache;
 }
 
-void ReadSettingsFile(SettingsCache& cache) {
+void ReadSettingsFile(SettingsTable& table) {
   std::optional<std::string> path = GetEnvironmentVariable(kSettingsFileVariable);
   if (!path) return;
   std::ifstream in(*path, std::ios::binary);
   if (!in) return;
-  cache.entries.push_front({kSettingsFileVariable, *path});
-  ReadLinePieces(in, kSettingsLineWidth, [&](std::string_view line) {
-    std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return;
-    cache.entries.push_front({std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
-  });
+  table.Add(kSettingsFileVariable, *path);
+  table.ReadSettingsText(in);
 }
 
 }  // namespace
@@ -53,14 +39,12 @@ const char* GetConfigValue(const char* name) {
   SettingsCache& cache = Cache();
   if (!cache.fileRead) {
     cache.fileRead = true;
-    ReadSettingsFile(cache);
+    ReadSettingsFile(cache.table);
   }
-  for (const Setting& entry : cache.entries)
-    if (EqualIgnoringAsciiCase(entry.name, name)) return entry.value.c_str();
+  if (const char* value = cache.table.Find(name)) return value;
   std::optional<std::string> fromEnvironment = GetEnvironmentVariable(name);
   if (!fromEnvironment) return nullptr;
-  cache.entries.push_front({name, *fromEnvironment});
-  return cache.entries.front().value.c_str();
+  return cache.table.Add(name, std::move(*fromEnvironment));
 }
 
 void ResetConfigValues() { Cache() = SettingsCache{}; }

@@ -3,6 +3,7 @@
 // library carries without reading them, between the record store and the
 // CPipeViewSettings object (id 999988), and merges from the model file on
 // disk when another program has saved new ones there.
+#include <istream>
 #include <string>
 
 class CObjectInventory;
@@ -22,6 +23,9 @@ void LoadViewSettings(CObjectInventory& inventory);
 // another layout or whose header blocks are damaged changes nothing, and a
 // record block that cannot be read gives nothing.
 void MergeViewSettingsFromFile(const std::string& modelPath);
+
+// The merge of MergeViewSettingsFromFile from the bytes of a model file.
+void MergeViewSettingsFromStream(std::istream& in);
 
 // When the inventory holds the view-settings object: every record of the
 // three types takes the image of its type, and an image whose type has no

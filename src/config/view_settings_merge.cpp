@@ -142,11 +142,7 @@ std::optional<std::filesystem::path> ModelFileOf(const std::string& modelPath) {
 
 }  // namespace
 
-void MergeViewSettingsFromFile(const std::string& modelPath) {
-  std::optional<std::filesystem::path> path = ModelFileOf(modelPath);
-  if (!path) return;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return;
+void MergeViewSettingsFromStream(std::istream& in) {
   std::optional<FileCounters> file = ReadHeaderBlocks(in);
   if (!file) return;
   int firstNew = 0;
@@ -154,6 +150,13 @@ void MergeViewSettingsFromFile(const std::string& modelPath) {
   else SetFreeListHead(file->freeListHead);
   CopyViewSettingsRecords(in);
   if (firstNew != 0) LinkNewFreeRecords(firstNew);
+}
+
+void MergeViewSettingsFromFile(const std::string& modelPath) {
+  std::optional<std::filesystem::path> path = ModelFileOf(modelPath);
+  if (!path) return;
+  std::ifstream in(*path, std::ios::binary);
+  if (in) MergeViewSettingsFromStream(in);
 }
 
 }  // namespace tarvex

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +16,13 @@
 
 namespace tarvex {
 
-using ModelValues = std::unordered_map<std::string, ModelValue>;
+// Keys hash as texts of any kind, so that a look-up by a C string (every
+// read through the value functions) makes no std::string of it.
+struct ModelKeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using ModelValues = std::unordered_map<std::string, ModelValue, ModelKeyHash, std::equal_to<>>;
 
 // Every value of the file; a file that does not exist is an empty database.
 // Nothing when the file cannot be read (not a database, a newer schema,

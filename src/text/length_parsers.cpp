@@ -1,5 +1,8 @@
 #include "text/length_parsers.h"
 
+#include <cmath>
+#include <optional>
+
 #include "tarvexpipedb/pipe_units.h"
 #include "tarvexpipedb/units_record.h"
 #include "store/byte_order.h"
@@ -25,10 +28,15 @@ struct FeetInchParts {
 
 bool StartsNumber(char c) { return IsAsciiDigit(c) || c == '.'; }
 
-double ReadNumber(const char*& at) {
+// The number at `at` and the spaces after it; nothing when no number starts
+// there or it is too large for a double (whose infinity would turn a
+// fraction of two such numbers into a NaN).
+std::optional<double> ReadNumber(const char*& at) {
+  if (!StartsNumber(*at)) return std::nullopt;
   int32_t ignored = 0;
   int used = 0;
   double value = ParseDecimalDigits(at, ignored, used);
+  if (std::isinf(value)) return std::nullopt;
   at = SkipSpaces(at + used);
   return value;
 }
@@ -43,8 +51,9 @@ class FeetInchReader {
       parts_.sign = *at_ == '-' ? -1 : 1;
       at_ = SkipSpaces(at_ + 1);
     }
-    if (!StartsNumber(*at_)) return Fail(1);
-    double number = ReadNumber(at_);
+    std::optional<double> read = ReadNumber(at_);
+    if (!read) return Fail(1);
+    const double number = *read;
     switch (*at_) {
       case '\0':
         parts_.bare = number;
@@ -69,8 +78,9 @@ class FeetInchReader {
   FeetInchParts AfterFeetMark() {
     at_ = SkipSpaces(at_ + 1);
     if (*at_ == '\0') return parts_;
-    if (!StartsNumber(*at_)) return Fail(4);
-    parts_.inches = ReadNumber(at_);
+    std::optional<double> inches = ReadNumber(at_);
+    if (!inches) return Fail(4);
+    parts_.inches = *inches;
     if (*at_ == '\0') return parts_;
     if (*at_ != '"') return Fail(6);
     ++at_;
@@ -80,8 +90,9 @@ class FeetInchReader {
   FeetInchParts AfterInchMark() {
     at_ = SkipSpaces(at_);
     if (*at_ == '\0') return parts_;
-    if (!StartsNumber(*at_)) return Fail(7);
-    parts_.numerator = ReadNumber(at_);
+    std::optional<double> numerator = ReadNumber(at_);
+    if (!numerator) return Fail(7);
+    parts_.numerator = *numerator;
     if (*at_ != '/') return Fail(9);
     ++at_;
     return Denominator();
@@ -89,8 +100,9 @@ class FeetInchReader {
 
   FeetInchParts Denominator() {
     at_ = SkipSpaces(at_);
-    if (!StartsNumber(*at_)) return Fail(10);
-    parts_.denominator = ReadNumber(at_);
+    std::optional<double> denominator = ReadNumber(at_);
+    if (!denominator) return Fail(10);
+    parts_.denominator = *denominator;
     if (parts_.denominator == 0) return Fail(12);
     if (*at_ != '\0') return Fail(13);
     return parts_;

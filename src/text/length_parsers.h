@@ -6,7 +6,7 @@
 // character after the first number, 4 no number after the feet mark, 6 no
 // inch mark after the inches, 7 no number after the inch mark, 9 no '/' in
 // the fraction, 10 no denominator, 12 a zero denominator, 13 anything but
-// spaces after the fraction.
+// spaces after the fraction. A number too large for a double is no number.
 #include <cstdint>
 
 namespace tarvex {

@@ -26,6 +26,36 @@ int ReadSign(const char*& at) {
   return sign;
 }
 
+// The digits of a number as a mantissa and a power of ten. Digits beyond
+// the 18 that a double's mantissa can use move the power instead of the
+// mantissa, so no length of text makes the mantissa infinite, and the value
+// scales by one power only: a text of many digits or a far exponent gives
+// 0 or infinity, never the NaN of 0 times infinity.
+class DecimalDigits {
+ public:
+  void AddWholeDigit(char digit) {
+    if (mantissa_ < kFullMantissa) mantissa_ = mantissa_ * 10 + (digit - '0');
+    else ++power_;
+  }
+  void AddFractionDigit(char digit) {
+    if (mantissa_ >= kFullMantissa) return;
+    mantissa_ = mantissa_ * 10 + (digit - '0');
+    --power_;
+  }
+  // The digits times ten to the `exponent`.
+  double Value(int exponent = 0) const {
+    if (mantissa_ == 0) return 0;
+    const int64_t power = power_ + exponent;
+    return power >= 0 ? mantissa_ * std::pow(10.0, static_cast<double>(power))
+                      : mantissa_ / std::pow(10.0, static_cast<double>(-power));
+  }
+
+ private:
+  static constexpr double kFullMantissa = 1e17;
+  double mantissa_ = 0;
+  int64_t power_ = 0;
+};
+
 int32_t Fail(int32_t& error, int32_t code) {
   error = code;
   return 0;
@@ -56,17 +86,15 @@ double ParseReal(const char* text, int32_t& error) {
   const char* at = SkipSpaces(text);
   if (*at == '\0') return 0;
   int sign = ReadSign(at);
-  double mantissa = 0;
-  int fractionDigits = 0;
+  DecimalDigits digits;
   for (; !EndsToken(*at) && *at != '.' && *at != 'e' && *at != 'E'; ++at) {
     if (!IsAsciiDigit(*at)) return Fail(error, 1);
-    mantissa = mantissa * 10 + (*at - '0');
+    digits.AddWholeDigit(*at);
   }
   if (*at == '.') {
     for (++at; !EndsToken(*at) && *at != 'e' && *at != 'E'; ++at) {
       if (!IsAsciiDigit(*at)) return Fail(error, 2);
-      mantissa = mantissa * 10 + (*at - '0');
-      ++fractionDigits;
+      digits.AddFractionDigit(*at);
     }
   }
   at = SkipSpaces(at);
@@ -81,20 +109,19 @@ double ParseReal(const char* text, int32_t& error) {
     exponent *= exponentSign;
   }
   if (*SkipSpaces(at) != '\0') return Fail(error, 4);
-  return sign * (mantissa / std::pow(10.0, fractionDigits)) * std::pow(10.0, exponent);
+  return sign * digits.Value(exponent);
 }
 
 double ParseDecimalDigits(const char* text, int32_t& error, int& used) {
   error = 0;
   const char* at = text;
-  double mantissa = 0;
-  int fractionDigits = 0;
-  for (; IsAsciiDigit(*at); ++at) mantissa = mantissa * 10 + (*at - '0');
+  DecimalDigits digits;
+  for (; IsAsciiDigit(*at); ++at) digits.AddWholeDigit(*at);
   if (*at == '.') {
-    for (++at; IsAsciiDigit(*at); ++at, ++fractionDigits) mantissa = mantissa * 10 + (*at - '0');
+    for (++at; IsAsciiDigit(*at); ++at) digits.AddFractionDigit(*at);
   }
   used = static_cast<int>(at - text);
-  return mantissa / std::pow(10.0, fractionDigits);
+  return digits.Value();
 }
 
 int32_t LeadingInteger(std::string_view text) {

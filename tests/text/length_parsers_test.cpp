@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "tarvexpipedb/units_record.h"
 #include "store/byte_order.h"
@@ -57,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{"x", 0, 1}, LengthCase{"3x", 0, 3}, LengthCase{"2' x", 0, 4},
                     LengthCase{"2' 6 1/2", 0, 6}, LengthCase{"3\" x", 0, 7}, LengthCase{"3\" 1 2", 0, 9},
                     LengthCase{"3\" 1/ ", 0, 10}, LengthCase{"3\" 1/0", 0, 12}, LengthCase{"1/2 3", 0, 13}), tarvex::testing::ReadableCaseName());
+
+// A number too large for a double is no number of the notation: a fraction
+// of two such numbers would otherwise be a NaN, the value not given.
+TEST(FeetInchNotation, ANumberBeyondADoubleIsNoNumber) {
+  const std::string huge(400, '9');
+  const struct {
+    std::string text;
+    int32_t error;
+  } cases[] = {{huge + "/" + huge, 1}, {huge + "'", 1}, {"5' " + huge, 4}, {"6\" " + huge + "/2", 7},
+               {"1/" + huge, 10}, {"6\" 1/" + huge, 10}};
+  for (const auto& c : cases) {
+    int32_t error = -1;
+    EXPECT_EQ(tarvex::ParseFeetInches(c.text.c_str(), error), 0) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+    EXPECT_EQ(tarvex::ParseInchFraction(c.text.c_str(), error), 0) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
 
 // An input unit table with the length factor of the English system; the
 // other 24 entries play no part in reading lengths.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include "text/number_parsers.h"
 #include "support/case_names.h"
@@ -75,6 +78,35 @@ TEST(ParseDecimalDigits, StopsAtTheFirstOtherCharacter) {
     EXPECT_EQ(used, c.used) << c.text;
     EXPECT_EQ(error, 0) << c.text;
   }
+}
+
+// However many digits a text has and however far its exponent goes, the
+// value is 0, a number or infinity: never the NaN of 0 times infinity or
+// of infinity over infinity, which would read as a value not given.
+TEST(ParseReal, ManyDigitsAndFarExponentsGiveNumbersNotNaN) {
+  const std::string zeros(400, '0');
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {{"0e400", 0},
+               {"-0.0e+99999", 0},
+               {"0." + zeros + "1e400", 0.1},
+               {"1" + zeros + ".5e-400", 1},
+               {"1" + zeros + "." + zeros, infinity},
+               {"1e400", infinity},
+               {"1e-400", 0}};
+  for (const auto& c : cases) {
+    int32_t error = -1;
+    const double value = tarvex::ParseReal(c.text.c_str(), error);
+    EXPECT_EQ(error, 0) << c.text;
+    if (std::isinf(c.value)) EXPECT_EQ(value, c.value) << c.text;
+    else EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+  }
+  int32_t error = -1;
+  int used = -1;
+  EXPECT_DOUBLE_EQ(tarvex::ParseDecimalDigits(("1." + zeros).c_str(), error, used), 1);
+  EXPECT_EQ(used, 402);
 }
 
 }  // namespace

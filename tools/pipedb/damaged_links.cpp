@@ -36,7 +36,12 @@ class Findings {
   template <class Message>
   void Add(int position, Message message) {
     if (static_cast<int>(warnings_.size()) < kListed) {
-      warnings_.push_back({{"kind", "damaged"}, {"position", position}, {"message", message()}});
+      // Member by member: from a braced list the JSON library first builds each
+      // pair as an array of two and then copies it into the object.
+      nlohmann::json& warning = warnings_.emplace_back(nlohmann::json::object());
+      warning["kind"] = "damaged";
+      warning["position"] = position;
+      warning["message"] = message();
     } else if (omitted_++ == 0) {
       firstOmitted_ = position;
     }
