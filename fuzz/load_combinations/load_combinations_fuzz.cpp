@@ -23,6 +23,7 @@
 #include "facade/family_steps.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
+#include "fuzz_state.h"
 #include "fuzz_store.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
@@ -39,7 +40,7 @@ namespace mh = tarvex::model_header;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
-  tarvex::ResetState();
+  const fuzzing::FreshStateAfterInput freshState;
   const int rows = data[0] % (fuzzing::kMaxFuzzPositions + 1);
   tarvex::SetModelHeaderWord(mh::kLoadComboRecord, data[1]);
   tarvex::SetModelHeaderWord(mh::kSeismicCaseCount, data[2] & 3);

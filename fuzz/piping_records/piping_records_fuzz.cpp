@@ -15,6 +15,7 @@
 #include "facade/element_data_translation.h"
 #include "facade/piping_translation.h"
 #include "store/byte_order.h"
+#include "fuzz_state.h"
 #include "fuzz_store.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
@@ -26,7 +27,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  tarvex::ResetState();
+  const fuzzing::FreshStateAfterInput freshState;
   int rows = data[0] % (fuzzing::kMaxFuzzPositions + 1);
   tarvex::PipingSettings settings{(data[1] & 1) ? 4 : 3, (data[1] & 2) != 0};
   size_t at = 2;

@@ -17,6 +17,7 @@
 #include "geometry/resolved_geometry.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
+#include "fuzz_state.h"
 #include "fuzz_store.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
@@ -27,7 +28,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  tarvex::ResetState();
+  const fuzzing::FreshStateAfterInput freshState;
   int rows = data[0] % (fuzzing::kMaxFuzzPositions + 1);
   int system = 1 + (data[1] & 3);
   uint8_t* header = tarvex::State().header.modelHeader.data();

@@ -15,6 +15,7 @@
 #include "facade/settings_translation.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
+#include "fuzz_state.h"
 #include "fuzz_store.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
@@ -48,7 +49,7 @@ void ReadAll(CObjectInventory& inventory) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  tarvex::ResetState();
+  const fuzzing::FreshStateAfterInput freshState;
   size_t at = 0;
   for (int word : kWords) {
     if (at + 2 > size) break;

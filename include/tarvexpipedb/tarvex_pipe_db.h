@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +59,11 @@ class TARVEX_API CTarvexPipeDb {
   // it cannot be read and the user declined to open it anyway; the model in
   // hand is then left as it was.
   bool OpenFile(const char* path);
+  // Opens the `size` bytes of a model file held in memory as OpenFile opens
+  // the file, `baseName` standing for the file's base name in the model
+  // header. The model has no file: no keyed database goes with it, the
+  // model path is empty and the current directory stays.
+  bool OpenBytes(const uint8_t* bytes, size_t size, const char* baseName);
   // Writes the model to the path's base name with ".dbs", or ".bak" when
   // `backup` is set, and makes the path the model path. A path whose
   // extension is ".dbs" in any case is written under that name ("UP.DBS"
@@ -126,6 +132,9 @@ class TARVEX_API CTarvexPipeDb {
   // file's kinds depend on each other.
   void InitializeObjects();
   void ExportObjects();
+  // What opening does once the model file was read: the model path, the
+  // store tidied, the objects made.
+  void TakeOpenedModel(const std::string& path);
   void SendProgress(int32_t code, int32_t position) const;
   void ReplaceInventory();
 

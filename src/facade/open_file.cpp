@@ -1,5 +1,6 @@
 // Reading a model file: opening it as the model in hand, and re-reading it
 // after an analysis has updated it.
+#include <span>
 #include <string>
 
 #include "facade/facade_paths.h"
@@ -19,28 +20,30 @@ using namespace TarvexPipeDb;
 namespace {
 
 // What an open changes before it knows whether the file could be read, put
-// back when the read is declined, so that the model in hand and the
-// process's current directory stay as they were.
+// back when the read is declined, so that the model in hand stays as it was:
+// the row index, emptied for the read (a missing file holds no rows), and
+// the model's base path.
 class OpenChanges {
  public:
   OpenChanges()
       : rowIndexHeader_(tarvex::State().header.rowIndexHeader),
         rowIndexTable_(tarvex::State().header.rowIndexTable),
-        modelBasePath_(tarvex::State().modelBasePath),
-        currentFolder_(tarvex::GetCurrentFolder()) {}
+        modelBasePath_(tarvex::State().modelBasePath) {
+    tarvex::ModelState& state = tarvex::State();
+    state.header.rowIndexHeader = state.defaults.rowIndexHeader;
+    state.header.rowIndexTable.fill(0);
+  }
   void Undo() const {
     tarvex::ModelState& state = tarvex::State();
     state.header.rowIndexHeader = rowIndexHeader_;
     state.header.rowIndexTable = rowIndexTable_;
     state.modelBasePath = modelBasePath_;
-    if (!currentFolder_.empty()) tarvex::SetCurrentFolder(currentFolder_);
   }
 
  private:
   decltype(tarvex::HeaderBlocks::rowIndexHeader) rowIndexHeader_;
   decltype(tarvex::HeaderBlocks::rowIndexTable) rowIndexTable_;
   std::string modelBasePath_;
-  std::string currentFolder_;
 };
 
 }  // namespace
@@ -48,37 +51,48 @@ class OpenChanges {
 bool CTarvexPipeDb::OpenFile(const char* path) {
   const std::string given = path ? path : "";
   const tarvex::PathParts parts = tarvex::SplitPath(given);
-  tarvex::ModelState& state = tarvex::State();
 
   // The question about the keyed data, the header and the load combinations
   // each read the model database.
   const tarvex::DatabaseReadsShared databaseReads;
+  const std::string currentFolder = tarvex::GetCurrentFolder();
   OpenChanges changes;
-  state.header.rowIndexHeader = state.defaults.rowIndexHeader;
-  state.header.rowIndexTable.fill(0);
-  state.modelBasePath = tarvex::ModelBasePathOf(parts);
+  tarvex::State().modelBasePath = tarvex::ModelBasePathOf(parts);
+  const auto undo = [&] {
+    changes.Undo();
+    if (!currentFolder.empty()) tarvex::SetCurrentFolder(currentFolder);
+    return false;
+  };
   // The file is read by its base name from its own folder. A folder that
   // cannot be entered holds no model to read; the current one may hold
   // another file of that name.
-  if (!parts.folder.empty() && !tarvex::SetCurrentFolder(parts.drive + parts.folder)) {
-    changes.Undo();
-    return false;
-  }
+  if (!parts.folder.empty() && !tarvex::SetCurrentFolder(parts.drive + parts.folder)) return undo();
   // A keyed database that cannot be read, or that another save wrote, is
   // asked about as a file that cannot be read completely.
   const auto acceptKeyedData = [] {
     const std::string question = tarvex::KeyedDatabaseQuestionAtOpen();
     return question.empty() || tarvex::AskOpenAnyway(question);
   };
-  if (!tarvex::ReadModelFile(parts.baseName, acceptKeyedData)) {
+  if (!tarvex::ReadModelFile(parts.baseName, acceptKeyedData)) return undo();
+  TakeOpenedModel(given);
+  return true;
+}
+
+bool CTarvexPipeDb::OpenBytes(const uint8_t* bytes, size_t size, const char* baseName) {
+  OpenChanges changes;
+  if (!tarvex::ReadModelBytes(std::span(bytes, bytes ? size : 0), baseName ? baseName : "")) {
     changes.Undo();
     return false;
   }
-  modelPath_ = given;
+  TakeOpenedModel({});
+  return true;
+}
+
+void CTarvexPipeDb::TakeOpenedModel(const std::string& path) {
+  modelPath_ = path;
   tarvex::RebuildFreeList();
   tarvex::LameAttemptToPackModel();
   InitializeObjects();
-  return true;
 }
 
 bool CTarvexPipeDb::UpdateAnalysisData(const char* path) {

@@ -33,6 +33,11 @@ void AddListedNames(LabelIndex& names, int type) {
   }
 }
 
+// The labels a translation of the rows may meet: one per row, and each row
+// is a record of its own, so a damaged header's row count beyond the store
+// makes no larger table.
+size_t RowLabelsToExpect() { return static_cast<size_t>(std::max(0, std::min(RowCount(), RecordCount()))); }
+
 }  // namespace
 
 PipingSettings PipingSettingsOf(const CObjectInventory& inventory) {
@@ -46,7 +51,7 @@ PipingSettings PipingSettingsOf(const CObjectInventory& inventory) {
 }
 
 PipingReadContext::PipingReadContext(PipingSettings settings) : settings(settings) {
-  lowestRowIds.Reserve(static_cast<size_t>(std::max(0, RowCount())));
+  lowestRowIds.Reserve(RowLabelsToExpect());
 }
 
 PipingWriteContext::PipingWriteContext(PipingSettings settings)
@@ -54,7 +59,7 @@ PipingWriteContext::PipingWriteContext(PipingSettings settings)
       definitionLabels(definition_record::kLabelLength),
       materialLabels(material_record::kLabelLength),
       loadLabels(load_record::kLabelLength) {
-  firstRowIds.Reserve(static_cast<size_t>(std::max(0, RowCount())));
+  firstRowIds.Reserve(RowLabelsToExpect());
   AddListedNames(definitionRecords, record_type::kDefinition);
   AddListedNames(materialRecords, record_type::kMaterial);
   AddListedNames(loadRecords, record_type::kLoadCase);

@@ -1,8 +1,11 @@
 #pragma once
 // The model file (".dbs"): the four header blocks and the record blocks of
 // the one model of the process, read and written as a whole.
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tarvex {
 
@@ -18,6 +21,13 @@ inline constexpr char kUnreadableFileMessage[] =
 // false result) leaves the model in hand exactly as it was. So does
 // `accept` answering false: it is asked once the file was read, to take it.
 bool ReadModelFile(const std::string& name, const std::function<bool()>& accept = {});
+
+// Reads the bytes of a model file held in memory as ReadModelFile reads the
+// file, with `baseName` as the file's base name for the stamps. The model
+// has no file: its base path becomes empty, so no keyed database or custom
+// units file goes with it.
+bool ReadModelBytes(std::span<const uint8_t> bytes, const std::string& baseName,
+                    const std::function<bool()>& accept = {});
 
 // What a save does around the moment its new file takes the old one's
 // place: before, once every byte is on disk (false: the old file stays);
@@ -37,6 +47,11 @@ struct ReplaceSteps {
 // files that killed saves of the same file left are removed once it is
 // written.
 bool WriteModelFile(const std::string& path, bool updateName, bool backup, const ReplaceSteps& steps = {});
+
+// The bytes WriteModelFile writes for the model as it stands (the stamps a
+// save adds left out), in `bytes`; false, and no bytes, for a store that
+// cannot be written.
+bool WriteModelBytes(std::vector<uint8_t>& bytes);
 
 // The Yes/No question (caption "Tubrix") asked when a model file could not
 // be read completely; true on Yes.

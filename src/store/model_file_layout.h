@@ -15,8 +15,8 @@ namespace tarvex {
 inline constexpr char kModelFileExtension[] = ".dbs";
 inline constexpr char kBackupFileExtension[] = ".bak";
 
-// The stream buffer of reader and writer: enough to move many record blocks
-// in one system call.
+// How much of a model file the reader asks for at a time: many record
+// blocks in one system call.
 inline constexpr size_t kModelFileBufferSize = 1 << 16;
 
 namespace version1_layout {

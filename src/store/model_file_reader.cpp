@@ -1,15 +1,16 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <utility>
+#include <span>
+#include <vector>
 
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "store/byte_order.h"
 #include "store/model_file.h"
-#include "store/model_file_buffer.h"
 #include "store/model_file_layout.h"
 #include "store/model_file_stamps.h"
 #include "store/model_file_upgrades.h"
@@ -66,20 +67,34 @@ class ModelInHand {
   bool storeSetAside_ = false;
 };
 
-bool ReadBytes(std::FILE* file, uint8_t* into, int count) {
-  return std::fread(into, 1, static_cast<size_t>(count), file) == static_cast<size_t>(count);
-}
+// The bytes of a model file being read. A read past their end takes what
+// is there and fails, as a short read of the file would; a seek may go past
+// the end.
+class ModelFileCursor {
+ public:
+  explicit ModelFileCursor(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  bool Read(uint8_t* into, int count) {
+    const size_t wanted = static_cast<size_t>(count);
+    const size_t taken = at_ < bytes_.size() ? std::min(wanted, bytes_.size() - at_) : 0;
+    if (taken > 0) std::memcpy(into, bytes_.data() + at_, taken);
+    at_ += taken;
+    return taken == wanted;
+  }
+  void SeekTo(size_t offset) { at_ = offset; }
 
-bool SeekTo(std::FILE* file, long offset) { return std::fseek(file, offset, SEEK_SET) == 0; }
+ private:
+  std::span<const uint8_t> bytes_;
+  size_t at_ = 0;
+};
 
 // Reads a length word and then the block. A length larger than the block
 // fills the block and fails: the file is not the layout it claims, and
 // nothing is read past the block.
-bool ReadBlockWithLength(std::FILE* file, uint8_t* block, int blockSize, int& length) {
+bool ReadBlockWithLength(ModelFileCursor& file, uint8_t* block, int blockSize, int& length) {
   uint8_t word[2];
-  if (!ReadBytes(file, word, 2)) return false;
+  if (!file.Read(word, 2)) return false;
   length = static_cast<uint16_t>(ReadWord(word));
-  return ReadBytes(file, block, std::min(length, blockSize)) && length <= blockSize;
+  return file.Read(block, std::min(length, blockSize)) && length <= blockSize;
 }
 
 bool HasValidRowCount() {
@@ -96,13 +111,13 @@ void ApplyFloat414Rule() {
 // Counters that do not describe a store (more blocks than the limit, a
 // record count other than 16 per block, a free-list head outside the store)
 // make the file incomplete. A block that cannot be read is left zero-filled.
-bool ReadRecordBlocks(std::FILE* file) {
+bool ReadRecordBlocks(ModelFileCursor& file) {
   bool complete = CountersDescribeStore(ModelHeader());
   int blocksToRead = std::clamp<int>(ReadWord(ModelHeader() + mh::kBlockCount), 0, kMaxBlocks);
   for (int b = 1; b <= blocksToRead; ++b) {
     std::unique_ptr<RecordBlock> block(new (std::nothrow) RecordBlock{});
     if (!block) return false;
-    if (!ReadBytes(file, block->data(), kBlockSize)) {
+    if (!file.Read(block->data(), kBlockSize)) {
       block->fill(0);
       complete = false;
     }
@@ -129,43 +144,21 @@ void KeepCountersWithinWhatWasRead() {
   WriteWord(rows, static_cast<int16_t>(std::clamp<int>(ReadWord(rows), 0, kMaxRows)));
 }
 
-// The model file being read, and whether the stamps may go back into it.
-struct OpenedModelFile {
-  ModelFileBuffer buffer;  // before the file, which is closed first
-  File file;
-  bool writable = false;
+// Where the ModelHeader was read from, once it was read and stamped: the
+// stamps go back into the file exactly over those bytes.
+struct ModelHeaderPlace {
+  long offset = 0;
+  int length = 0;  // 0 while no header was read
 };
 
-// Reading never needs write access: a file the user may only read (another
-// user's model, a read-only medium) is read without its stamps going back.
-OpenedModelFile OpenModelFile(const fs::path& path) {
-  bool writable = true;
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
-  if (!file) {
-    writable = false;
-    file = std::fopen(path.c_str(), "rb");
-  }
-  if (!file) return {};
-  ModelFileBuffer buffer = BufferModelFile(file);
-  return {std::move(buffer), File(file), writable};
-}
-
-// The stamped ModelHeader goes back into the file at once, exactly over the
-// bytes it was read from, when the file may be written.
-void WriteBackModelHeader(std::FILE* file, bool writable, long offset, int length) {
-  if (!writable) return;
-  if (SeekTo(file, offset)) std::fwrite(ModelHeader(), 1, static_cast<size_t>(length), file);
-  std::fflush(file);
-}
-
-bool ReadVersion1Layout(std::FILE* file, bool writable, const std::string& baseName) {
+bool ReadVersion1Layout(ModelFileCursor& file, const std::string& baseName, ModelHeaderPlace& place) {
   namespace v1 = version1_layout;
   HeaderBlocks& h = State().header;
   int length = 0;
   if (!ReadBlockWithLength(file, h.modelHeader.data(), kModelHeaderSize, length)) return false;
   StampOpenedModel(h.modelHeader.data(), baseName);
-  WriteBackModelHeader(file, writable, v1::kModelHeader, length);
-  if (!SeekTo(file, v1::kModelHeader + length)) return false;
+  place = {v1::kModelHeader, length};
+  file.SeekTo(v1::kModelHeader + length);
 
   if (!ReadBlockWithLength(file, h.rowIndexHeader.data(), kRowIndexHeaderSize, length) || !HasValidRowCount())
     return false;
@@ -176,33 +169,46 @@ bool ReadVersion1Layout(std::FILE* file, bool writable, const std::string& baseN
   return ReadRecordBlocks(file);
 }
 
-bool ReadOlderLayout(std::FILE* file, bool writable, const std::string& baseName) {
+bool ReadOlderLayout(ModelFileCursor& file, const std::string& baseName, ModelHeaderPlace& place) {
   namespace older = older_layout;
   HeaderBlocks& h = State().header;
-  if (!SeekTo(file, older::kModelHeader) || !ReadBytes(file, h.modelHeader.data(), kModelHeaderSize)) return false;
+  file.SeekTo(older::kModelHeader);
+  if (!file.Read(h.modelHeader.data(), kModelHeaderSize)) return false;
   StampOpenedModel(h.modelHeader.data(), baseName);
-  WriteBackModelHeader(file, writable, older::kModelHeader, kModelHeaderSize);
+  place = {older::kModelHeader, kModelHeaderSize};
 
   h.rowIndexTable.fill(0);
-  if (!SeekTo(file, older::kRowIndex) || !ReadBytes(file, h.rowIndexHeader.data(), kRowIndexHeaderSize) ||
-      !ReadBytes(file, RowIndexTableBytes(), older::kRowIndexTableEntries * 2) || !HasValidRowCount())
+  file.SeekTo(older::kRowIndex);
+  if (!file.Read(h.rowIndexHeader.data(), kRowIndexHeaderSize) ||
+      !file.Read(RowIndexTableBytes(), older::kRowIndexTableEntries * 2) || !HasValidRowCount())
     return false;
-  if (!SeekTo(file, older::kAuxiliaryBlock) || !ReadBytes(file, h.auxiliaryBlock.data(), kAuxiliaryBlockSize))
-    return false;
+  file.SeekTo(older::kAuxiliaryBlock);
+  if (!file.Read(h.auxiliaryBlock.data(), kAuxiliaryBlockSize)) return false;
   ApplyFloat414Rule();
-  return SeekTo(file, older::kRecordBlocks) && ReadRecordBlocks(file);
+  file.SeekTo(older::kRecordBlocks);
+  return ReadRecordBlocks(file);
 }
+
+// The most bytes either layout reads: the header blocks at their longest
+// and every block the store can hold.
+constexpr size_t kLongestModelFileRead = [] {
+  namespace v1 = version1_layout;
+  constexpr int version1 = v1::kModelHeader + kModelHeaderSize + 2 + kRowIndexHeaderSize + 2 + kRowIndexTableSize +
+                           2 + kAuxiliaryBlockSize;
+  return static_cast<size_t>(std::max(version1, older_layout::kRecordBlocks)) +
+         static_cast<size_t>(kMaxBlocks) * kBlockSize;
+}();
 
 enum class ReadResult { kNoLayout, kIncomplete, kComplete };
 
 // Reads the layout the first word names, then brings what was read (all of
 // it or a part) into a usable state. A file without a first word has no
 // layout; the store stays empty.
-ReadResult ReadLayout(std::FILE* file, bool writable, const std::string& baseName) {
+ReadResult ReadLayout(ModelFileCursor& file, const std::string& baseName, ModelHeaderPlace& place) {
   uint8_t word[2];
-  if (!ReadBytes(file, word, 2)) return ReadResult::kNoLayout;
-  bool complete = ReadWord(word) == version1_layout::kVersion ? ReadVersion1Layout(file, writable, baseName)
-                                                               : ReadOlderLayout(file, writable, baseName);
+  if (!file.Read(word, 2)) return ReadResult::kNoLayout;
+  bool complete = ReadWord(word) == version1_layout::kVersion ? ReadVersion1Layout(file, baseName, place)
+                                                               : ReadOlderLayout(file, baseName, place);
   KeepCountersWithinWhatWasRead();
   UpgradeCombinationRecord();
   UpgradeElementRecords();
@@ -211,12 +217,33 @@ ReadResult ReadLayout(std::FILE* file, bool writable, const std::string& baseNam
   return complete ? ReadResult::kComplete : ReadResult::kIncomplete;
 }
 
+// Empties the store, its blocks set aside in `inHand`, and reads the bytes
+// into it.
+ReadResult ReadIntoStore(ModelInHand& inHand, std::span<const uint8_t> bytes, const std::string& baseName,
+                         ModelHeaderPlace& place) {
+  inHand.SetStoreAside();
+  FreeAllRecords();
+  ModelFileCursor cursor(bytes);
+  return ReadLayout(cursor, baseName, place);
+}
+
 void SelectModelUnitTables() {
   int input = ReadWord(ModelHeader() + mh::kInputUnits);
   int output = ReadWord(ModelHeader() + mh::kOutputUnits);
   constexpr int kCustomUnits = 4;
   if (input == kCustomUnits || output == kCustomUnits) LoadCustomUnits(State().modelBasePath);
   SelectUnitTables(input, output);
+}
+
+// Takes what was read, or puts the model in hand back when the file could
+// not be read completely and the user declines it, or `accept` does.
+bool TakeRead(ModelInHand& inHand, ReadResult result, const std::function<bool()>& accept) {
+  if ((result != ReadResult::kComplete && !AskOpenAnyway(kUnreadableFileMessage)) || (accept && !accept())) {
+    inHand.PutBack();
+    return false;
+  }
+  if (result != ReadResult::kNoLayout) SelectModelUnitTables();
+  return true;
 }
 
 // The file that `name` names: exactly, or ignoring case in its folder.
@@ -230,6 +257,41 @@ fs::path FindModelFile(const std::string& name) {
   return file;
 }
 
+// The model file being read, and whether the stamps may go back into it.
+struct OpenedModelFile {
+  File file;
+  bool writable = false;
+};
+
+// Reading never needs write access: a file the user may only read (another
+// user's model, a read-only medium) is read without its stamps going back.
+OpenedModelFile OpenModelFile(const fs::path& path) {
+  if (std::FILE* file = std::fopen(path.c_str(), "r+b")) return {File(file), true};
+  return {File(std::fopen(path.c_str(), "rb")), false};
+}
+
+// The file's bytes, as many as a layout can read; fewer when a read fails.
+std::vector<uint8_t> ReadFileBytes(std::FILE* file) {
+  std::vector<uint8_t> bytes;
+  size_t held = 0;
+  while (held < kLongestModelFileRead) {
+    bytes.resize(std::min(kLongestModelFileRead, held + kModelFileBufferSize));
+    const size_t read = std::fread(bytes.data() + held, 1, bytes.size() - held, file);
+    held += read;
+    if (held < bytes.size()) break;
+  }
+  bytes.resize(held);
+  return bytes;
+}
+
+// The stamped ModelHeader goes back into the file, exactly over the bytes
+// it was read from.
+void WriteBackModelHeader(std::FILE* file, const ModelHeaderPlace& place) {
+  if (place.length == 0 || std::fseek(file, place.offset, SEEK_SET) != 0) return;
+  std::fwrite(ModelHeader(), 1, static_cast<size_t>(place.length), file);
+  std::fflush(file);
+}
+
 }  // namespace
 
 bool AskOpenAnyway(const std::string& message) { return AskYesNo(kPromptCaption, message); }
@@ -240,23 +302,27 @@ bool ReadModelFile(const std::string& name, const std::function<bool()>& accept)
 
   fs::path path = FindModelFile(name);
   OpenedModelFile opened = OpenModelFile(path);
-  std::FILE* file = opened.file.get();
   ReadResult result = ReadResult::kNoLayout;
-  if (file) {
+  if (std::FILE* file = opened.file.get()) {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
     State().modelBasePath = (error ? path : absolute).replace_extension().string();
-    inHand.SetStoreAside();
-    FreeAllRecords();
-    result = ReadLayout(file, opened.writable, path.stem().string());
+    const std::vector<uint8_t> bytes = ReadFileBytes(file);
+    ModelHeaderPlace header;
+    result = ReadIntoStore(inHand, bytes, path.stem().string(), header);
+    if (opened.writable) WriteBackModelHeader(file, header);
     opened.file.reset();
   }
-  if ((result != ReadResult::kComplete && !AskOpenAnyway(kUnreadableFileMessage)) || (accept && !accept())) {
-    inHand.PutBack();
-    return false;
-  }
-  if (result != ReadResult::kNoLayout) SelectModelUnitTables();
-  return true;
+  return TakeRead(inHand, result, accept);
+}
+
+bool ReadModelBytes(std::span<const uint8_t> bytes, const std::string& baseName, const std::function<bool()>& accept) {
+  ModelInHand inHand;
+  State().modelName = baseName;
+  State().modelBasePath.clear();
+  ModelHeaderPlace header;
+  const ReadResult result = ReadIntoStore(inHand, bytes, baseName, header);
+  return TakeRead(inHand, result, accept);
 }
 
 }  // namespace tarvex

@@ -17,7 +17,9 @@ namespace {
 namespace mh = model_header;
 
 // Subtypes 1 and 9: the vector's second and third components move into the
-// continuation record, which older files may lack.
+// continuation record, which older files may lack. A damaged file's word may
+// name a record that is no continuation (the support itself, a record of
+// another kind): nothing is written into it.
 void UpgradeSupportVector(int supportIndex) {
   namespace sr = support_record;
   namespace sc = support_continuation_record;
@@ -28,6 +30,8 @@ void UpgradeSupportVector(int supportIndex) {
     if (continuationIndex == 0) return;
     support = RecordView(GetRecord(supportIndex));
     support.SetWord(sr::kContinuation, static_cast<int16_t>(continuationIndex));
+  } else if (uint8_t* named = GetRecord(continuationIndex); !named || RecordView(named).Type() != sc::kType) {
+    return;
   }
   uint8_t* continuation = GetRecord(continuationIndex);
   if (!continuation) return;

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/paths.h"
 #include "store/byte_order.h"
 #include "store/model_file.h"
-#include "store/model_file_buffer.h"
 #include "store/model_file_layout.h"
 #include "store/model_file_stamps.h"
 #include "store/model_state.h"
@@ -39,28 +39,34 @@ bool CanBeWritten() {
   return true;
 }
 
-bool Put(std::FILE* file, const void* bytes, size_t count) { return std::fwrite(bytes, 1, count, file) == count; }
-
-bool PutWord(std::FILE* file, int value) {
+void PutWord(std::vector<uint8_t>& bytes, int value) {
   uint8_t word[2];
   WriteWord(word, static_cast<int16_t>(value));
-  return Put(file, word, 2);
+  bytes.insert(bytes.end(), word, word + 2);
 }
 
-bool PutBlock(std::FILE* file, const void* bytes, int length) {
-  return PutWord(file, length) && Put(file, bytes, static_cast<size_t>(length));
+void PutBlock(std::vector<uint8_t>& bytes, const void* block, int length) {
+  PutWord(bytes, length);
+  const auto* from = static_cast<const uint8_t*>(block);
+  bytes.insert(bytes.end(), from, from + length);
+}
+
+void PutVersion1Layout(std::vector<uint8_t>& bytes) {
+  const HeaderBlocks& h = State().header;
+  const int blocks = BlockCount();
+  bytes.reserve(static_cast<size_t>(version1_layout::FileSize(RowCount(), blocks)));
+  PutWord(bytes, version1_layout::kVersion);
+  PutBlock(bytes, h.modelHeader.data(), kModelHeaderSize);
+  PutBlock(bytes, h.rowIndexHeader.data(), kRowIndexHeaderSize);
+  PutBlock(bytes, h.rowIndexTable.data(), version1_layout::RowIndexTableBytes(RowCount()));
+  PutBlock(bytes, h.auxiliaryBlock.data(), kAuxiliaryBlockSize);
+  for (int b = 1; b <= blocks; ++b) bytes.insert(bytes.end(), State().blocks[b]->begin(), State().blocks[b]->end());
 }
 
 bool WriteVersion1Layout(std::FILE* file) {
-  const HeaderBlocks& h = State().header;
-  if (!PutWord(file, version1_layout::kVersion) || !PutBlock(file, h.modelHeader.data(), kModelHeaderSize) ||
-      !PutBlock(file, h.rowIndexHeader.data(), kRowIndexHeaderSize) ||
-      !PutBlock(file, h.rowIndexTable.data(), version1_layout::RowIndexTableBytes(RowCount())) ||
-      !PutBlock(file, h.auxiliaryBlock.data(), kAuxiliaryBlockSize))
-    return false;
-  for (int b = 1, blocks = BlockCount(); b <= blocks; ++b)
-    if (!Put(file, State().blocks[b]->data(), kBlockSize)) return false;
-  return true;
+  std::vector<uint8_t> bytes;
+  PutVersion1Layout(bytes);
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
 // The file a save replaces: a symbolic link is followed to the file it
@@ -86,7 +92,6 @@ fs::path ReplacedFile(fs::path target) {
 struct TemporaryFile {
   fs::path path;
   std::FILE* file = nullptr;
-  ModelFileBuffer buffer;
 };
 
 TemporaryFile CreateTemporaryBeside(const fs::path& target) {
@@ -104,7 +109,7 @@ TemporaryFile CreateTemporaryBeside(const fs::path& target) {
       unlink(candidate.c_str());
       return {};
     }
-    return {candidate, file, BufferModelFile(file)};
+    return {candidate, file};
   }
   return {};
 }
@@ -212,6 +217,13 @@ class SaveChanges {
 };
 
 }  // namespace
+
+bool WriteModelBytes(std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  if (!CanBeWritten()) return false;
+  PutVersion1Layout(bytes);
+  return true;
+}
 
 bool WriteModelFile(const std::string& path, bool updateName, bool backup, const ReplaceSteps& steps) {
   PathParts parts = SplitPath(path);

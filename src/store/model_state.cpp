@@ -4,18 +4,33 @@
 #include "units/unit_tables.h"
 
 namespace tarvex {
+namespace {
+
+// The header blocks of a new model, made once: a reset copies them.
+const HeaderBlocks& NewModelHeaderBlocks() {
+  static const HeaderBlocks blocks = [] {
+    HeaderBlocks made;
+    FillHeaderDefaults(made);
+    return made;
+  }();
+  return blocks;
+}
+
+}  // namespace
 
 ModelState& MakeState() {
   auto* state = new ModelState;  // never deleted: it lives as long as the process
-  FillHeaderDefaults(state->defaults);
+  state->defaults = NewModelHeaderBlocks();
   state->header = state->defaults;
   return *state;
 }
 
 void ResetState() {
   ModelState& s = State();
-  s = ModelState{};
-  FillHeaderDefaults(s.defaults);
+  static_cast<ModelStateDetails&>(s) = ModelStateDetails{};
+  for (auto& block : s.blocks)
+    if (block) block.reset();
+  s.defaults = NewModelHeaderBlocks();
   s.header = s.defaults;
   RestoreUnitTables();
 }

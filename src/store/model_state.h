@@ -26,14 +26,9 @@ struct HeaderBlocks {
   std::array<uint8_t, kAuxiliaryBlockSize> auxiliaryBlock{};
 };
 
-struct ModelState {
-  HeaderBlocks header;
-  // The defaults a new model starts from; the configuration edits them.
-  HeaderBlocks defaults;
-
-  // Block table: entry N holds records 16N-15 .. 16N; entry 0 is unused.
-  std::array<std::unique_ptr<RecordBlock>, kMaxBlocks + 1> blocks;
-
+// Everything of the model state but the store and its header blocks: small
+// enough that a reset assigns a fresh one.
+struct ModelStateDetails {
   // Current unit tables, selected from the model's input and output systems;
   // null while none has been selected.
   const UNITS* inputUnits = nullptr;
@@ -66,6 +61,15 @@ struct ModelState {
   PipeLibraryState library;
 };
 
+struct ModelState : ModelStateDetails {
+  HeaderBlocks header;
+  // The defaults a new model starts from; the configuration edits them.
+  HeaderBlocks defaults;
+
+  // Block table: entry N holds records 16N-15 .. 16N; entry 0 is unused.
+  std::array<std::unique_ptr<RecordBlock>, kMaxBlocks + 1> blocks;
+};
+
 // The one model of the process, made on first use (inline: the store and
 // the translation reach it for every record).
 ModelState& MakeState();
@@ -74,7 +78,9 @@ inline ModelState& State() {
   return state;
 }
 // Back to a fresh process: no records, headers and defaults of a new model,
-// the unit tables as fixed (no custom units, no table in use).
+// the unit tables as fixed (no custom units, no table in use). Cheap enough
+// to run before every case of a test or a fuzz target: the blocks held are
+// released, the headers copied from defaults made once.
 void ResetState();
 
 }  // namespace tarvex

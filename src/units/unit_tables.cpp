@@ -92,9 +92,34 @@ void FillUnitSystem(UNITS& units, int system) {
 }
 
 void RestoreUnitTables() {
+  // The fixed labels and factors of the four systems, made once: restoring
+  // copies them into the singleton's own label buffers.
+  struct FixedEntry {
+    char label[TARVEX_UNIT_LABEL_SIZE];
+    float factor;
+  };
+  using FixedSystem = std::array<FixedEntry, TARVEX_UNIT_ENTRIES>;
+  constexpr int kFirst = TarvexPipeDb::English;
+  static const auto fixed = [] {
+    std::array<FixedSystem, TarvexPipeDb::Custom - kFirst + 1> systems{};
+    for (int system = kFirst; system <= TarvexPipeDb::Custom; ++system) {
+      FixedSystem& entries = systems[static_cast<size_t>(system - kFirst)];
+      UNITS units{};
+      for (int i = 0; i < TARVEX_UNIT_ENTRIES; ++i) units.entries[i].label = entries[static_cast<size_t>(i)].label;
+      FillUnitSystem(units, system);
+      for (int i = 0; i < TARVEX_UNIT_ENTRIES; ++i) entries[static_cast<size_t>(i)].factor = units.entries[i].factor;
+    }
+    return systems;
+  }();
   CPipeGlobalUnits& tables = CPipeGlobalUnits::GetSingleton();
-  for (int system = TarvexPipeDb::English; system <= TarvexPipeDb::Custom; ++system)
-    FillUnitSystem(*tables.GetGlobalUnits(static_cast<TarvexPipeDb::TarvexPipeUnits>(system)), system);
+  for (int system = kFirst; system <= TarvexPipeDb::Custom; ++system) {
+    UNITS& units = *tables.GetGlobalUnits(static_cast<TarvexPipeDb::TarvexPipeUnits>(system));
+    const FixedSystem& entries = fixed[static_cast<size_t>(system - kFirst)];
+    for (int i = 0; i < TARVEX_UNIT_ENTRIES; ++i) {
+      std::memcpy(units.entries[i].label, entries[static_cast<size_t>(i)].label, TARVEX_UNIT_LABEL_SIZE);
+      units.entries[i].factor = entries[static_cast<size_t>(i)].factor;
+    }
+  }
 }
 
 void SelectUnitTables(int input, int output) {

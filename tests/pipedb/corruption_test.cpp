@@ -8,20 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "library_model.h"
-#include "store/record_links.h"
-#include "tarvexpipedb/pipe_center.h"
-#include "tarvexpipedb/pipe_comment.h"
-#include "tarvexpipedb/pipe_def.h"
-#include "tarvexpipedb/pipe_element_loads.h"
-#include "tarvexpipedb/pipe_fittings.h"
-#include "tarvexpipedb/pipe_load.h"
-#include "tarvexpipedb/pipe_material.h"
-#include "tarvexpipedb/pipe_restraints.h"
-#include "tarvexpipedb/pipe_row.h"
-#include "user_tables_model.h"
+#include "support/every_kind_model.h"
 
 namespace pipedb::test {
 namespace {
@@ -46,65 +35,12 @@ std::string Misbehaviour(const RunResult& run) {
 
 class Corruption : public LibraryModelTest {
  protected:
-  // Rows with a definition, a material and load cases, a bend and its
-  // centre, a comment, and element data of several kinds with their
-  // continuation and name records; user spectra and time-history functions,
-  // every dynamic load setting, view settings, and a load combination table
-  // a user edited (factors other than one chained in a combination).
+  // Content of every kind (support/every_kind_model.h) and a load
+  // combination table a user edited.
   fs::path SaveModel() {
-    Create<CPipeDef>(TarvexPipeDb::PipeDef, 1)->SetLabel("D1");
-    Create<CPipeMaterial>(TarvexPipeDb::PipeMaterial, 1)->SetLabel("M1");
-    auto* load = Create<CPipeLoad>(TarvexPipeDb::PipeLoad, 1);
-    load->SetLabel("L1");
-    load->SetTemperature(0, 300);
-    load->SetPressure(0, 10);
-    load = Create<CPipeLoad>(TarvexPipeDb::PipeLoad, 2);
-    load->SetLabel("L2");
-    load->SetTemperature(1, 150);
-    Create<CPipeSupport>(TarvexPipeDb::PipeExtraData, 1, TarvexPipeDb::PipeSupport)->SetLabel("S1");
-    Create<CPipeAnchor>(TarvexPipeDb::PipeExtraData, 2, TarvexPipeDb::PipeAnchor)->SetLabel("A1");
-    Create<CPipeFlange>(TarvexPipeDb::PipeExtraData, 3, TarvexPipeDb::PipeFlange);
-    Create<CPipeMass>(TarvexPipeDb::PipeExtraData, 4, TarvexPipeDb::PipeMass);
-    Create<CPipeForce>(TarvexPipeDb::PipeExtraData, 5, TarvexPipeDb::PipeForce);
-    Create<CPipeBellows>(TarvexPipeDb::PipeExtraData, 6, TarvexPipeDb::PipeBellows);
-    auto* from = Create<CPipeRow>(TarvexPipeDb::PipeRow, 1);
-    from->SetKind("From");
-    from->SetDefId(1);
-    from->SetMaterialId(1);
-    from->SetLoadId(1);
-    from->SetExtraDataId1(1);
-    from->SetExtraDataId2(2);
-    Create<CPipeCenter>(TarvexPipeDb::PipeCenter, 2)->SetLabel("Long");
-    auto* bend = Create<CPipeRow>(TarvexPipeDb::PipeRow, 2);
-    bend->SetCenterId(2);
-    bend->SetExtraDataId1(3);
-    Create<CPipeComment>(TarvexPipeDb::PipeComment, 3)->SetCommentText("a comment");
-    auto* last = Create<CPipeRow>(TarvexPipeDb::PipeRow, 4);
-    last->SetLoadId(2);
-    last->SetExtraDataId1(4);
-    last->SetExtraDataId2(5);
-    last->SetExtraDataId3(6);
-    AddUserTablesAndSettings(Objects());
-    // View settings: whole record images, each with its record type.
-    auto* view = new CPipeViewSettings();
-    view->SetId(TarvexPipeDb::kViewSettingsId);
-    uint8_t image[CPipeViewSettings::kImageSize];
-    for (int i = 1; i < CPipeViewSettings::kImageSize; ++i) image[i] = static_cast<uint8_t>(i * 7 + 1);
-    image[0] = tarvex::record_type::kViewSettingsD;
-    view->SetSettingsD(image);
-    image[0] = tarvex::record_type::kViewSettingsE;
-    view->SetSettingsE(image);
-    image[0] = tarvex::record_type::kViewSettingsF;
-    view->SetSettingsF(image);
-    Objects().AddObject(view);
-    // The first save builds the default table; the user then edits it.
+    tarvex::testing::AddContentOfEveryKind(Objects());
     Save();
-    CLoadBuff buffer{};
-    EXPECT_GT(db.GetLoadBuff(&buffer), 1);
-    std::memcpy(buffer.factorCells[0][1], "0.50", 5);
-    std::memcpy(buffer.factorCells[0][2], "1.25", 5);
-    std::memcpy(buffer.factorCells[1][2], "2.0", 4);
-    EXPECT_TRUE(db.SetLoadBuff(&buffer));
+    EXPECT_TRUE(tarvex::testing::EditLoadCombinationTable(db));
     return Save();
   }
 };

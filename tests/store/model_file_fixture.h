@@ -2,6 +2,7 @@
 // Model files built byte by byte for the model-file tests, the fuzz seeds
 // and the benchmark, independently of the writer under test.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,18 @@ namespace tarvex::test {
 namespace fs = std::filesystem;
 
 using tarvex::testing::TempFolder;
+
+// The test name of a case of a table: the letters and digits of its
+// description (`what`).
+struct CaseName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c)
+      if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+  }
+};
 
 inline std::vector<uint8_t> ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

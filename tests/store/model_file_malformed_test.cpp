@@ -95,13 +95,7 @@ TEST_P(MalformedModelFile, YesGivesAStoreWhoseCountersFitItsBlocks) {
   EXPECT_TRUE(WriteModelFile((folder_ / "again.dbs").string(), true, false)) << "what was taken can be saved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MalformedModelFile, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MalformedCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedModelFile, ::testing::ValuesIn(kCases), CaseName());
 
 class ShortLengthWords : public ::testing::Test {
  protected:

@@ -141,6 +141,20 @@ TEST_F(ElementRecordUpgrade, SupportsOfOlderModelsAreUpgradedOnce) {
   EXPECT_EQ(Field(GetRecord(9), support_record::kStiffness), std::string("12.5    \0", 9));
 }
 
+// A continuation word of a damaged file that names the support itself or a
+// record of another kind: neither gets the vector.
+TEST_F(ElementRecordUpgrade, AContinuationWordNamingNoContinuationRecordWritesNothing) {
+  for (int named : {3, 9}) {
+    SCOPED_TRACE(named);
+    ResetState();
+    WriteWord(model_.Record(3) + support_record::kContinuation, static_cast<int16_t>(named));
+    const std::vector<uint8_t> before(model_.Record(named), model_.Record(named) + kRecordSize);
+    ReadBack();
+    EXPECT_EQ(std::vector<uint8_t>(GetRecord(named), GetRecord(named) + kRecordSize), before);
+    EXPECT_EQ(ReadWord(GetRecord(3) + support_record::kContinuation), named);
+  }
+}
+
 TEST_F(ElementRecordUpgrade, ModelsMarkedUpgradedAreLeftAlone) {
   model_.ModelHeader()[mh::kElementUpgradeDone] = 1;
   std::vector<RecordBlock> before = model_.blocks;
