@@ -146,7 +146,9 @@ void ResolvePointsAndBendsOfRows(GeometryWalks& walks) {
     if (!record || RecordView(record).Type() != rr::kBendType) continue;
     SetCurrentRow(p);
     ResolvePointCoordinates(walks);
-    if (walks.CoversBend(p)) continue;
+    // A walk computes only the bends of point rows: a bend record marked
+    // as a comment (a damaged file) is computed here, as every bend is.
+    if (IsPointRowAt(p) && walks.CoversBend(p)) continue;
     ComputeBendGeometry(p);
     walks.Changed();
   }

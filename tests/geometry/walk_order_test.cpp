@@ -96,5 +96,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, SharedRecords,
                                            SharingCase{"two bends, one far tangent record", row_record::kBendFar},
                                            SharingCase{"two bends, one centre record", row_record::kBendCentre}));
 
+// A bend record whose kind letter says comment (a damaged file) is no point
+// row, so no walk computes it; the save computes it as the literal order does.
+class BendMarkedAsComment : public GeometryStore {};
+
+TEST_F(BendMarkedAsComment, IsComputedAsInTheLiteralOrder) {
+  AddRow(1, From({"0", "0", "0"}));
+  AddBend(2, To({"10", "0", "0"}));
+  AddRow(3, To({"0", "10", "0"}));
+  RowRecord(2).SetByte(row_record::kKind, 'C');
+  const StoreSnapshot written = StoreSnapshot::Take();
+  ASSERT_EQ(WalkOrderOfStore(), GeometryWalks::Order::kSkipRepeated);
+
+  GeometryInLiteralOrder();
+  const StoreSnapshot literal = StoreSnapshot::Take();
+  written.Restore();
+  GeometryInSaveOrder();
+  EXPECT_TRUE(StoreSnapshot::Take() == literal);
+  EXPECT_FALSE(literal == written);
+}
+
 }  // namespace
 }  // namespace tarvex::test
