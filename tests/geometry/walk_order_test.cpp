@@ -15,6 +15,21 @@ namespace {
 
 using bench_model::Mix;
 
+struct OrdersCompared {
+  bool same;   // both orders left the same bytes
+  bool wrote;  // and those differ from the store they started from
+};
+
+// The literal order and the save's, each from the store as it stands.
+OrdersCompared CompareOrders() {
+  const StoreSnapshot written = StoreSnapshot::Take();
+  GeometryInLiteralOrder();
+  const StoreSnapshot literal = StoreSnapshot::Take();
+  written.Restore();
+  GeometryInSaveOrder();
+  return {StoreSnapshot::Take() == literal, !(literal == written)};
+}
+
 struct ModelCase {
   const char* name;
   int rows;
@@ -38,17 +53,10 @@ TEST_P(WalkOrder, SkippingRepeatedWalksLeavesTheSameBytes) {
   bench_model::AddBendRunModel(*db.GetAllPipeObjects(), c.rows, c.mix);
   WriteRowsAsTheSaveDoes(*db.GetAllPipeObjects());
   WriteWord(State().header.modelHeader.data() + model_header::kCoordAbsolute, c.absolute ? 1 : 0);
-  const StoreSnapshot written = StoreSnapshot::Take();
   ASSERT_EQ(WalkOrderOfStore(), GeometryWalks::Order::kSkipRepeated);
-
-  GeometryInLiteralOrder();
-  const StoreSnapshot literal = StoreSnapshot::Take();
-  written.Restore();
-  GeometryInSaveOrder();
-  const StoreSnapshot skipping = StoreSnapshot::Take();
-
-  EXPECT_TRUE(literal == skipping);
-  EXPECT_FALSE(literal == written);  // the geometry did write
+  const OrdersCompared compared = CompareOrders();
+  EXPECT_TRUE(compared.same);
+  EXPECT_TRUE(compared.wrote);
   // The bends of the model were computed, so the comparison covers them.
   int computed = 0;
   for (int p = 1; p <= RowCount(); ++p)
@@ -105,15 +113,10 @@ TEST_F(BendMarkedAsComment, IsComputedAsInTheLiteralOrder) {
   AddBend(2, To({"10", "0", "0"}));
   AddRow(3, To({"0", "10", "0"}));
   RowRecord(2).SetByte(row_record::kKind, 'C');
-  const StoreSnapshot written = StoreSnapshot::Take();
   ASSERT_EQ(WalkOrderOfStore(), GeometryWalks::Order::kSkipRepeated);
-
-  GeometryInLiteralOrder();
-  const StoreSnapshot literal = StoreSnapshot::Take();
-  written.Restore();
-  GeometryInSaveOrder();
-  EXPECT_TRUE(StoreSnapshot::Take() == literal);
-  EXPECT_FALSE(literal == written);
+  const OrdersCompared compared = CompareOrders();
+  EXPECT_TRUE(compared.same);
+  EXPECT_TRUE(compared.wrote);
 }
 
 }  // namespace
