@@ -24,9 +24,10 @@ std::string CheckDbsName(const std::string& path) {
 }
 
 std::string CheckDbsOrDocumentName(const std::string& path) {
-  return EndsIn(path, tarvex::kModelFileExtension) || IsDocumentName(path)
+  return EndsIn(path, tarvex::kModelFileExtension) || IsDocumentName(path) || EndsIn(path, ".pcf")
              ? std::string()
-             : "the file name must end in \".dbs\" (a model) or \".json\" (a model document): " + path;
+             : "the file name must end in \".dbs\" (a model), \".json\" (a model document) or \".pcf\" (a piping "
+               "component file): " + path;
 }
 
 // A file to read: there, and a regular file.
@@ -97,7 +98,7 @@ CLI::Option* AddNewModelOrDocumentArgument(CLI::App& app, const char* name, std:
   return app.add_option(name, path, help)
       ->required()
       ->type_name("OUT")
-      ->check(CLI::Validator(CheckDbsOrDocumentName, "", "ends in .dbs or .json"));
+      ->check(CLI::Validator(CheckDbsOrDocumentName, "", "ends in .dbs, .json or .pcf"));
 }
 
 }  // namespace pipedb
