@@ -1,0 +1,41 @@
+#include "common/model_in_hand.h"
+
+#include <system_error>
+
+#include "command.h"
+#include "document_file.h"
+#include "label_warnings.h"
+#include "model_document.h"
+#include "model_paths.h"
+#include "private_copy.h"
+
+namespace pipedb {
+
+ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options) : session_(options) {
+  if (!IsDocumentName(given)) {
+    file_ = ExistingModelFile(given);
+    copy_.emplace(file_);
+    session_.Open(copy_->Model(), copy_->Original());
+    return;
+  }
+  file_ = AbsolutePath(given);
+  DumpJson document = ReadDocumentFile(file_);
+  session_.New();
+  try {
+    ReportWarnings(BuildModel(document, session_.Objects()));
+  } catch (const DocumentError& e) {
+    throw CommandFailure(file_.string() + ": " + e.what());
+  }
+  documentFolder_.path = MakeTemporaryFolder();
+  const std::filesystem::path model = documentFolder_.path / (file_.stem().string() + tarvex::kModelFileExtension);
+  session_.Save(model);
+  session_.Open(model, file_);
+}
+
+ModelInHand::OwnFolder::~OwnFolder() {
+  if (path.empty()) return;
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+}
+
+}  // namespace pipedb

@@ -1,0 +1,169 @@
+#include "table/rows_table_output.h"
+
+#include <charconv>
+
+#include "common/text_table.h"
+#include "dump_values.h"
+#include "output.h"
+
+namespace pipedb {
+namespace {
+
+constexpr int kLengthDecimals = 3;
+constexpr int kWeightDecimals = 1;
+
+DumpJson Number(const std::optional<double>& value) {
+  return value ? FloatValue(static_cast<float>(*value)) : DumpJson(nullptr);
+}
+
+DumpJson TextOrNull(const std::string& text) { return text.empty() ? DumpJson(nullptr) : DumpJson(Latin1ToUtf8(text)); }
+
+// The shortest text of the value as a 32-bit float ("6.625", "0.28").
+std::string Short(const std::optional<double>& value) {
+  return value ? Number(value).dump() : "";
+}
+
+std::string Fixed(const std::optional<double>& value, int decimals) {
+  return value ? FixedDecimals(*value, decimals) : "";
+}
+
+std::string Joined(const std::vector<std::string>& items, const char* separator) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
+  return out;
+}
+
+std::string CsvCell(const std::string& text) {
+  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  std::string out = "\"";
+  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + '"';
+}
+
+}  // namespace
+
+std::string FixedDecimals(double value, int decimals) {
+  char text[64];
+  auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  std::string out(text, written.ptr);
+  // -0.000 is 0.000.
+  if (out.find_first_not_of("-0.") == std::string::npos && out[0] == '-') out.erase(0, 1);
+  return out;
+}
+
+DumpJson RowsTableJson(const RowsTable& table) {
+  const ModelUnits& units = table.units;
+  DumpJson out;
+  out["units"] = {{"system", units.System()},
+                  {"name", UnitSystemName(units.System())},
+                  {"length", Latin1ToUtf8(units.Label(unit_entry::kLength))},
+                  {"section", Latin1ToUtf8(units.Label(unit_entry::kSection))},
+                  {"weight", Latin1ToUtf8(units.Label(unit_entry::kWeight))},
+                  {"density", Latin1ToUtf8(units.Label(unit_entry::kDensity))}};
+  DumpJson rows = DumpJson::array();
+  for (const TableRow& row : table.rows) {
+    DumpJson coords = DumpJson::array();
+    for (const std::string& coord : row.coords) coords.push_back(Latin1ToUtf8(coord));
+    DumpJson point = nullptr;
+    if (row.point) point = {Number(row.point->x), Number(row.point->y), Number(row.point->z)};
+    DumpJson items = DumpJson::array();
+    for (const std::string& item : row.items) items.push_back(Latin1ToUtf8(item));
+    rows.push_back({{"position", row.position},
+                    {"label", row.isComment ? DumpJson(nullptr) : DumpJson(Latin1ToUtf8(row.label))},
+                    {"kind", row.kind},
+                    {"coords", row.isComment ? DumpJson(nullptr) : coords},
+                    {"point", point},
+                    {"length", Number(row.length)},
+                    {"bend", TextOrNull(row.bend)},
+                    {"definition", TextOrNull(row.definition)},
+                    {"outsideDiameter", Number(row.outsideDiameter)},
+                    {"wall", Number(row.wall)},
+                    {"material", TextOrNull(row.material)},
+                    {"load", TextOrNull(row.load)},
+                    {"items", items},
+                    {"comment", row.isComment ? DumpJson(Latin1ToUtf8(row.comment)) : DumpJson(nullptr)}});
+  }
+  out["rows"] = std::move(rows);
+  DumpJson weights = DumpJson::array();
+  for (const SectionWeight& group : table.totals.weights)
+    weights.push_back({{"definition", TextOrNull(group.definition)},
+                       {"material", TextOrNull(group.material)},
+                       {"density", Number(group.density)},
+                       {"length", Number(group.length)},
+                       {"weight", Number(group.weight)}});
+  DumpJson items = DumpJson::object();
+  for (const auto& [name, count] : table.totals.items) items[Latin1ToUtf8(name)] = count;
+  out["totals"] = {{"length", Number(table.totals.length)},
+                   {"weight", Number(table.totals.weight)},
+                   {"weights", weights},
+                   {"items", items}};
+  return out;
+}
+
+std::string RowsTableText(const RowsTable& table) {
+  const ModelUnits& units = table.units;
+  TextTable text({true, false, false, false, false, false, true, true, true, true, false, false, true, true, false,
+                  false, false});
+  text.AddRow({"pos", "label", "kind", "coord1", "coord2", "coord3", "x", "y", "z", "length", "bend", "section", "OD",
+               "wall", "material", "load", "items"});
+  for (const TableRow& row : table.rows) {
+    if (row.isComment) {
+      text.AddLine({std::to_string(row.position)}, "* " + Latin1ToUtf8(row.comment));
+      continue;
+    }
+    auto coordinate = [&](double v) { return FixedDecimals(v, kLengthDecimals); };
+    text.AddRow({std::to_string(row.position), Latin1ToUtf8(row.label), row.kind, Latin1ToUtf8(row.coords[0]),
+                 Latin1ToUtf8(row.coords[1]), Latin1ToUtf8(row.coords[2]), row.point ? coordinate(row.point->x) : "",
+                 row.point ? coordinate(row.point->y) : "", row.point ? coordinate(row.point->z) : "",
+                 Fixed(row.length, kLengthDecimals), Latin1ToUtf8(row.bend), Latin1ToUtf8(row.definition),
+                 Short(row.outsideDiameter), Short(row.wall), Latin1ToUtf8(row.material), Latin1ToUtf8(row.load),
+                 Latin1ToUtf8(Joined(row.items, ", "))});
+  }
+  std::string length = Latin1ToUtf8(units.Label(unit_entry::kLength));
+  std::string weight = Latin1ToUtf8(units.Label(unit_entry::kWeight));
+  std::string out = text.Text();
+  out += "\nunits: " + std::string(UnitSystemName(units.System())) + "; coordinates and lengths in " + length +
+         ", diameters and walls in " + Latin1ToUtf8(units.Label(unit_entry::kSection)) + ", weights in " + weight +
+         "\n";
+  out += "total length: " + FixedDecimals(table.totals.length, kLengthDecimals) + " " + length + "\n";
+  if (!table.totals.weights.empty()) {
+    out += "pipe weight: " + FixedDecimals(table.totals.weight, kWeightDecimals) + " " + weight + "\n";
+    TextTable groups({false, false, false, true, false, true, false});
+    for (const SectionWeight& group : table.totals.weights)
+      groups.AddRow({"", group.definition.empty() ? "(no section)" : Latin1ToUtf8(group.definition),
+                     group.material.empty() ? "(no material)" : Latin1ToUtf8(group.material),
+                     FixedDecimals(group.length, kLengthDecimals), length,
+                     group.weight ? FixedDecimals(*group.weight, kWeightDecimals) : "no weight",
+                     group.weight ? weight : ""});
+    out += groups.Text();
+  }
+  std::string items;
+  for (const auto& [name, count] : table.totals.items)
+    items += (items.empty() ? "" : ", ") + Latin1ToUtf8(name) + " " + std::to_string(count);
+  out += "items: " + (items.empty() ? std::string("none") : items) + "\n";
+  return out;
+}
+
+std::string RowsTableCsv(const RowsTable& table) {
+  std::string out =
+      "position,label,kind,coord1,coord2,coord3,x,y,z,length,bend,definition,outsideDiameter,wall,material,load,items,"
+      "comment\n";
+  for (const TableRow& row : table.rows) {
+    std::vector<std::string> cells = {std::to_string(row.position), Latin1ToUtf8(row.label), row.kind};
+    for (const std::string& coord : row.coords) cells.push_back(Latin1ToUtf8(coord));
+    for (double value : row.point ? std::vector<double>{row.point->x, row.point->y, row.point->z}
+                                  : std::vector<double>{})
+      cells.push_back(Short(value));
+    if (!row.point) cells.insert(cells.end(), 3, "");
+    cells.insert(cells.end(), {Short(row.length), Latin1ToUtf8(row.bend), Latin1ToUtf8(row.definition),
+                               Short(row.outsideDiameter), Short(row.wall), Latin1ToUtf8(row.material),
+                               Latin1ToUtf8(row.load), Latin1ToUtf8(Joined(row.items, ";")),
+                               row.isComment ? Latin1ToUtf8(row.comment) : ""});
+    std::string line;
+    for (size_t c = 0; c < cells.size(); ++c) line += (c ? "," : "") + CsvCell(cells[c]);
+    out += line + '\n';
+  }
+  return out;
+}
+
+}  // namespace pipedb
