@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "facade/center_record.h"
+#include "facade/fitting_records.h"
+#include "facade/record_fields.h"
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
 #include "store/model_state.h"
@@ -69,6 +71,9 @@ ResolvedPosition PositionAt(int position) {
   resolved.point = PointOf(row);
   resolved.isBend = row.Type() == rr::kBendType;
   if (resolved.isBend) resolved.bend = BendAt(row);
+  for (size_t slot = 0; slot < rr::kElementSlots.size(); ++slot)
+    if (uint8_t* reducer = LinkedRecordOfType(row, rr::kElementSlots[slot], reducer_record::kType))
+      resolved.reducerWeights[slot] = ReadBlankAllowedField(RecordView(reducer), reducer_record::kValue);
   return resolved;
 }
 

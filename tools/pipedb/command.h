@@ -40,6 +40,7 @@ Command AddConvertCommand(CLI::App& root);
 Command AddCheckCommand(CLI::App& root);
 Command AddPlotCommand(CLI::App& root);
 Command AddRowsCommand(CLI::App& root);
+Command AddLintCommand(CLI::App& root);
 Command AddLibCommand(CLI::App& root);
 Command AddVersionCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);

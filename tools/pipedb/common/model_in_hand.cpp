@@ -11,7 +11,8 @@
 
 namespace pipedb {
 
-ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options) : session_(options) {
+ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options, DocumentModel documentModel)
+    : session_(options) {
   if (!IsDocumentName(given)) {
     file_ = ExistingModelFile(given);
     copy_.emplace(file_);
@@ -29,7 +30,7 @@ ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options) :
   documentFolder_.path = MakeTemporaryFolder();
   const std::filesystem::path model = documentFolder_.path / (file_.stem().string() + tarvex::kModelFileExtension);
   session_.Save(model);
-  session_.Open(model, file_);
+  if (documentModel == DocumentModel::kReopened) session_.Open(model, file_);
 }
 
 ModelInHand::OwnFolder::~OwnFolder() {

@@ -1,9 +1,9 @@
 #pragma once
-// The model a reading command works on, opened through the library as any
-// host opens it, whichever form the user named: a model file (.dbs, .bak)
-// is opened from a private copy; a model document (.json) is made into a
-// new model, saved in a private folder and opened from there. Either way it
-// is what opening a model gives, and no file of the user's changes.
+// The model a reading command works on, through the library as any host
+// has it, whichever form the user named: a model file (.dbs, .bak) is
+// opened from a private copy; a model document (.json) is made into a new
+// model and saved in a private folder, so that the store holds what the
+// save makes of it. No file of the user's changes.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,12 +16,19 @@ class CObjectInventory;
 
 namespace pipedb {
 
+// What a document's model is once saved.
+enum class DocumentModel {
+  kAsMade,    // the objects as the document made them (all of them, even those the save drops)
+  kReopened,  // the saved model opened again: what opening a model file gives
+};
+
 class ModelInHand {
  public:
   // CommandFailure when the file is missing, is no model, or is a document
   // with a fault (naming its JSON pointer); a document's warnings of what a
   // save does not keep go to standard error.
-  ModelInHand(const std::string& given, const OpenOptions& options);
+  ModelInHand(const std::string& given, const OpenOptions& options,
+              DocumentModel documentModel = DocumentModel::kAsMade);
   ModelInHand(const ModelInHand&) = delete;
   ModelInHand& operator=(const ModelInHand&) = delete;
 

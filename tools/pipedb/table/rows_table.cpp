@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/held_objects.h"
 #include "geometry/pipe_weight.h"
 #include "objects/item_names.h"
 #include "tarvexpipedb/object_inventory.h"
@@ -29,24 +30,8 @@ constexpr size_t kStoredTypeLength = 3;
 // The number fields of records: 8 characters.
 constexpr size_t kNumberFieldSize = 9;
 
-template <class T>
-const T* Held(const CObjectInventory& inventory, int32_t id, TarvexPipeTypes type) {
-  return id == 0 ? nullptr : dynamic_cast<const T*>(inventory.GetObjectById(id, type));
-}
-
-std::string Trimmed(const char* text) {
-  std::string out = text ? text : "";
-  out.erase(out.find_last_not_of(' ') + 1);
-  return out;
-}
-
 std::optional<double> ValueOf(float value) {
   return std::isnan(value) ? std::nullopt : std::optional<double>(value);
-}
-
-std::string LabelOf(const CObjectInventory& inventory, int32_t id, TarvexPipeTypes type) {
-  const CPipeObject* object = id == 0 ? nullptr : inventory.GetObjectById(id, type);
-  return object ? Trimmed(object->GetLabel()) : "";
 }
 
 std::string ItemName(const CPipeExtraData& item) {
@@ -62,15 +47,6 @@ double ArcLength(const tarvex::ResolvedBend& bend) {
   if (lengths <= 0) return 0;
   double cosine = std::clamp((from.x * to.x + from.y * to.y + from.z * to.z) / lengths, -1.0, 1.0);
   return std::fabs(bend.radius) * std::acos(cosine);
-}
-
-// The density the save weighs the material with, in lb/cu.inch: its type as
-// its record keeps it, its density as its number field holds it.
-double SaveDensity(const CPipeMaterial& material) {
-  std::string type = std::string(material.GetMaterialType()).substr(0, kStoredTypeLength);
-  char density[kNumberFieldSize] = {};
-  tarvex::FormatNumberField(material.GetDensity(), density, sizeof density, false);
-  return tarvex::MaterialDensity(type, density);
 }
 
 // The rows and comments by position.
@@ -98,21 +74,21 @@ class TableBuilder {
   void AddRow(const CPipeRow& pipeRow, const tarvex::ResolvedPosition* at) {
     TableRow row;
     row.position = pipeRow.GetId();
-    row.label = Trimmed(pipeRow.GetLabel());
-    row.kind = Trimmed(pipeRow.GetKind());
-    for (int n = 1; n <= 3; ++n) row.coords[static_cast<size_t>(n - 1)] = Trimmed(pipeRow.GetCoord(n));
-    row.bend = LabelOf(inventory_, pipeRow.GetCenterId(), PipeCenter);
-    const auto* definition = Held<CPipeDef>(inventory_, pipeRow.GetDefId(), PipeDef);
+    row.label = WithoutPadding(pipeRow.GetLabel());
+    row.kind = WithoutPadding(pipeRow.GetKind());
+    for (int n = 1; n <= 3; ++n) row.coords[static_cast<size_t>(n - 1)] = WithoutPadding(pipeRow.GetCoord(n));
+    row.bend = LabelOfHeld(inventory_, pipeRow.GetCenterId(), PipeCenter);
+    const auto* definition = HeldObject<CPipeDef>(inventory_, pipeRow.GetDefId(), PipeDef);
     if (definition) {
-      row.definition = Trimmed(definition->GetLabel());
+      row.definition = WithoutPadding(definition->GetLabel());
       row.outsideDiameter = ValueOf(definition->GetDefValue(0));
       row.wall = ValueOf(definition->GetDefValue(1));
     }
-    const auto* material = Held<CPipeMaterial>(inventory_, pipeRow.GetMaterialId(), PipeMaterial);
-    if (material) row.material = Trimmed(material->GetLabel());
-    row.load = LabelOf(inventory_, pipeRow.GetLoadId(), PipeLoad);
+    const auto* material = HeldObject<CPipeMaterial>(inventory_, pipeRow.GetMaterialId(), PipeMaterial);
+    if (material) row.material = WithoutPadding(material->GetLabel());
+    row.load = LabelOfHeld(inventory_, pipeRow.GetLoadId(), PipeLoad);
     for (int slot = 1; slot <= 3; ++slot)
-      if (const auto* item = Held<CPipeExtraData>(inventory_, pipeRow.GetExtraDataId(slot), PipeExtraData)) {
+      if (const auto* item = HeldObject<CPipeExtraData>(inventory_, pipeRow.GetExtraDataId(slot), PipeExtraData)) {
         row.items.push_back(ItemName(*item));
         ++table_.totals.items[row.items.back()];
       }
@@ -142,7 +118,7 @@ class TableBuilder {
       SectionWeight made;
       made.definition = row.definition;
       made.material = row.material;
-      if (material) made.density = SaveDensity(*material) * table_.units.Factor(unit_entry::kDensity);
+      if (material) made.density = DensityAsTheSaveWeighs(*material) * table_.units.Factor(unit_entry::kDensity);
       if (definition && material && row.outsideDiameter && row.wall) made.weight = 0;
       group = weights.insert(weights.end(), made);
     }
@@ -151,7 +127,7 @@ class TableBuilder {
     const ModelUnits& units = table_.units;
     double inch = units.Factor(unit_entry::kSection);
     double metal = tarvex::SectionMetal(*row.outsideDiameter / inch, *row.wall / inch);
-    double weight = SaveDensity(*material) * (length / units.Factor(unit_entry::kLength)) * tarvex::kPi / 4 * metal *
+    double weight = DensityAsTheSaveWeighs(*material) * (length / units.Factor(unit_entry::kLength)) * tarvex::kPi / 4 * metal *
                     units.Factor(unit_entry::kWeight);
     *group->weight += weight;
     table_.totals.weight += weight;
@@ -163,6 +139,14 @@ class TableBuilder {
 };
 
 }  // namespace
+
+// Its type as its record keeps it, its density as its number field holds it.
+double DensityAsTheSaveWeighs(const CPipeMaterial& material) {
+  std::string type = std::string(material.GetMaterialType()).substr(0, kStoredTypeLength);
+  char density[kNumberFieldSize] = {};
+  tarvex::FormatNumberField(material.GetDensity(), density, sizeof density, false);
+  return tarvex::MaterialDensity(type, density);
+}
 
 RowsTable BuildRowsTable(const CObjectInventory& inventory, const tarvex::ResolvedGeometry& geometry) {
   RowsTable table;

@@ -22,6 +22,7 @@
 #include "geometry/vector3.h"
 
 class CObjectInventory;
+class CPipeMaterial;
 
 namespace pipedb {
 
@@ -63,6 +64,11 @@ struct RowsTable {
   std::vector<TableRow> rows;
   RowsTotals totals;
 };
+
+// The density, in lb/cu.inch, that the save weighs pipe of the material
+// with (a reducer's weight): the pipe library's for a material of a library
+// type, else its own; 0 when neither is known.
+double DensityAsTheSaveWeighs(const CPipeMaterial& material);
 
 // The table of the model in hand, from the inventory and the geometry the
 // save would compute for it.
