@@ -22,6 +22,13 @@ class UsageFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The work failed in a command whose exit status 1 is a result (diff: the
+// models differ): exit status 2, the message on standard error.
+class TroubleFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The work was done and its result, which the output shows already, is a
 // failure (exit status 1, nothing more said): a check that found problems.
 class FailureShown : public std::exception {};
@@ -41,6 +48,7 @@ Command AddCheckCommand(CLI::App& root);
 Command AddPlotCommand(CLI::App& root);
 Command AddRowsCommand(CLI::App& root);
 Command AddLintCommand(CLI::App& root);
+Command AddDiffCommand(CLI::App& root);
 Command AddLibCommand(CLI::App& root);
 Command AddVersionCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);
