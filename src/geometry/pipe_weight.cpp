@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "facade/piping_fields.h"
 #include "library/library_access.h"
+#include "records/piping_fields.h"
 #include "text/length_parsers.h"
 #include "units/unit_tables.h"
 

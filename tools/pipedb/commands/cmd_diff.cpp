@@ -7,16 +7,16 @@
 #include <iostream>
 #include <memory>
 
-#include "command.h"
-#include "common/model_in_hand.h"
+#include "check/worker_processes.h"
+#include "commands/command.h"
+#include "commands/model_in_hand.h"
+#include "commands/options.h"
+#include "common/output.h"
+#include "common/private_copy.h"
 #include "diff/model_diff.h"
-#include "model_document.h"
-#include "options.h"
-#include "output.h"
-#include "private_copy.h"
+#include "document/model_document.h"
 #include "store/header_layout.h"
-#include "stored_model.h"
-#include "worker_processes.h"
+#include "stored/stored_model.h"
 
 namespace pipedb {
 namespace {

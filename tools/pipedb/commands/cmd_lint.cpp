@@ -7,14 +7,14 @@
 #include <iostream>
 #include <memory>
 
-#include "command.h"
-#include "common/model_in_hand.h"
-#include "common/model_list.h"
+#include "check/worker_processes.h"
+#include "commands/command.h"
+#include "commands/model_in_hand.h"
+#include "commands/model_list.h"
+#include "commands/options.h"
+#include "common/output.h"
+#include "common/private_copy.h"
 #include "lint/findings.h"
-#include "options.h"
-#include "output.h"
-#include "private_copy.h"
-#include "worker_processes.h"
 
 namespace pipedb {
 namespace {

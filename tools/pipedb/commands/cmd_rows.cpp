@@ -5,10 +5,10 @@
 #include <iostream>
 #include <memory>
 
-#include "command.h"
-#include "common/model_in_hand.h"
-#include "options.h"
-#include "output.h"
+#include "commands/command.h"
+#include "commands/model_in_hand.h"
+#include "commands/options.h"
+#include "common/output.h"
 #include "table/rows_table_output.h"
 
 namespace pipedb {

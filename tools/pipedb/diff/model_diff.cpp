@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "dump_values.h"
-#include "output.h"
+#include "common/output.h"
+#include "document/member_values.h"
 
 namespace pipedb {
 namespace {

@@ -11,7 +11,7 @@
 // "material", "load", "bend").
 #include <string>
 
-#include "dump_json.h"
+#include "document/document_json.h"
 
 namespace pipedb {
 

@@ -8,10 +8,10 @@
 
 #include "common/held_objects.h"
 #include "common/model_units.h"
+#include "common/output.h"
 #include "lint/bend_trouble.h"
-#include "table/rows_table.h"
 #include "objects/item_names.h"
-#include "output.h"
+#include "table/rows_table.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_def.h"
 #include "tarvexpipedb/pipe_fittings.h"

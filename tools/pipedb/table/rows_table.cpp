@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/held_objects.h"
+#include "common/type_names.h"
 #include "geometry/pipe_weight.h"
 #include "objects/item_names.h"
 #include "tarvexpipedb/object_inventory.h"
@@ -17,7 +18,6 @@
 #include "tarvexpipedb/pipe_material.h"
 #include "tarvexpipedb/pipe_row.h"
 #include "text/number_field.h"
-#include "type_names.h"
 
 namespace pipedb {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "common/output.h"
 #include "common/text_table.h"
-#include "dump_values.h"
-#include "output.h"
+#include "document/member_values.h"
 
 namespace pipedb {
 namespace {

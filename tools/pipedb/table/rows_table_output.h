@@ -4,7 +4,7 @@
 // (doc/pipedb.md lists its members).
 #include <string>
 
-#include "dump_json.h"
+#include "document/document_json.h"
 #include "table/rows_table.h"
 
 namespace pipedb {
