@@ -164,6 +164,7 @@ TEST(PipedbRows, RunsCommentRowsAndMissingSectionsAsTheyStand) {
               {5, "X", std::nullopt, std::nullopt},
               {6, "D", {{10, 0, 2}}, 2.0}},
              1e-6);
+  EXPECT_EQ(table["rows"][2]["comment"], "a second run, \"absolute\", no section");
   EXPECT_EQ(table["rows"][4]["kind"], "Comment");
   EXPECT_TRUE(table["rows"][3]["definition"].is_null());
   const json& weights = table["totals"]["weights"];
@@ -179,7 +180,7 @@ TEST(PipedbRows, RunsCommentRowsAndMissingSectionsAsTheyStand) {
   RunResult csv = RunPipedb({"rows", "--csv", Document(folder, objects).string()});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_THAT(csv.out, HasSubstr("\n3,,Comment,,,,,,,,,,,,,,,\"a second run, \"\"absolute\"\", no section\"\n"));
-  EXPECT_THAT(csv.out, HasSubstr("\n2,B,To,3,4,0,3.0,4.0,0.0,5.0,,2,2.375,0.154,M,,,\n"));
+  EXPECT_THAT(csv.out, HasSubstr("\n2,B,To,3,4,0,3,4,0,5,,2,2.375,0.154,M,,,\n"));
 }
 
 TEST(PipedbRows, TextShowsTheRowsAndTheirTotals) {

@@ -35,7 +35,7 @@ Command AddRowsCommand(CLI::App& root) {
             ModelInHand model(args->model, args->open);
             RowsTable table = RowsTableOfModelInHand(model.Inventory());
             if (args->json)
-              std::cout << RowsTableJson(table).dump(2) << '\n';
+              std::cout << RowsTableJsonText(table);
             else if (args->csv)
               std::cout << RowsTableCsv(table);
             else

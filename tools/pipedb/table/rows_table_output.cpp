@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "common/output.h"
+#include "common/json_writer.h"
 #include "common/text_table.h"
-#include "document/member_values.h"
 
 namespace pipedb {
 namespace {
@@ -12,15 +12,10 @@ namespace {
 constexpr int kLengthDecimals = 3;
 constexpr int kWeightDecimals = 1;
 
-DumpJson Number(const std::optional<double>& value) {
-  return value ? FloatValue(static_cast<float>(*value)) : DumpJson(nullptr);
-}
-
-DumpJson TextOrNull(const std::string& text) { return text.empty() ? DumpJson(nullptr) : DumpJson(Latin1ToUtf8(text)); }
 
 // The shortest text of the value as a 32-bit float ("6.625", "0.28").
 std::string Short(const std::optional<double>& value) {
-  return value ? Number(value).dump() : "";
+  return value ? ShortestText(static_cast<float>(*value)) : "";
 }
 
 std::string Fixed(const std::optional<double>& value, int decimals) {
@@ -51,54 +46,92 @@ std::string FixedDecimals(double value, int decimals) {
   return out;
 }
 
-DumpJson RowsTableJson(const RowsTable& table) {
-  const ModelUnits& units = table.units;
-  DumpJson out;
-  out["units"] = {{"system", units.System()},
-                  {"name", UnitSystemName(units.System())},
-                  {"length", Latin1ToUtf8(units.Label(unit_entry::kLength))},
-                  {"section", Latin1ToUtf8(units.Label(unit_entry::kSection))},
-                  {"weight", Latin1ToUtf8(units.Label(unit_entry::kWeight))},
-                  {"density", Latin1ToUtf8(units.Label(unit_entry::kDensity))}};
-  DumpJson rows = DumpJson::array();
-  for (const TableRow& row : table.rows) {
-    DumpJson coords = DumpJson::array();
-    for (const std::string& coord : row.coords) coords.push_back(Latin1ToUtf8(coord));
-    DumpJson point = nullptr;
-    if (row.point) point = {Number(row.point->x), Number(row.point->y), Number(row.point->z)};
-    DumpJson items = DumpJson::array();
-    for (const std::string& item : row.items) items.push_back(Latin1ToUtf8(item));
-    rows.push_back({{"position", row.position},
-                    {"label", row.isComment ? DumpJson(nullptr) : DumpJson(Latin1ToUtf8(row.label))},
-                    {"kind", row.kind},
-                    {"coords", row.isComment ? DumpJson(nullptr) : coords},
-                    {"point", point},
-                    {"length", Number(row.length)},
-                    {"bend", TextOrNull(row.bend)},
-                    {"definition", TextOrNull(row.definition)},
-                    {"outsideDiameter", Number(row.outsideDiameter)},
-                    {"wall", Number(row.wall)},
-                    {"material", TextOrNull(row.material)},
-                    {"load", TextOrNull(row.load)},
-                    {"items", items},
-                    {"comment", row.isComment ? DumpJson(Latin1ToUtf8(row.comment)) : DumpJson(nullptr)}});
-  }
-  out["rows"] = std::move(rows);
-  DumpJson weights = DumpJson::array();
-  for (const SectionWeight& group : table.totals.weights)
-    weights.push_back({{"definition", TextOrNull(group.definition)},
-                       {"material", TextOrNull(group.material)},
-                       {"density", Number(group.density)},
-                       {"length", Number(group.length)},
-                       {"weight", Number(group.weight)}});
-  DumpJson items = DumpJson::object();
-  for (const auto& [name, count] : table.totals.items) items[Latin1ToUtf8(name)] = count;
-  out["totals"] = {{"length", Number(table.totals.length)},
-                   {"weight", Number(table.totals.weight)},
-                   {"weights", weights},
-                   {"items", items}};
-  return out;
+namespace {
+
+void WriteText(JsonWriter& json, const std::string& text) {
+  if (text.empty())
+    json.Null();
+  else
+    json.String(Latin1ToUtf8(text));
 }
+
+void WriteUnits(JsonWriter& json, const ModelUnits& units) {
+  json.BeginObject().Key("system").Integer(units.System()).Key("name").String(UnitSystemName(units.System()));
+  for (const auto& [key, entry] : {std::pair{"length", unit_entry::kLength},
+                                   {"section", unit_entry::kSection},
+                                   {"weight", unit_entry::kWeight},
+                                   {"density", unit_entry::kDensity}})
+    json.Key(key).String(Latin1ToUtf8(units.Label(entry)));
+  json.EndObject();
+}
+
+void WriteRow(JsonWriter& json, const TableRow& row) {
+  json.BeginObject().Key("position").Integer(row.position).Key("label");
+  if (row.isComment)
+    json.Null();
+  else
+    json.String(Latin1ToUtf8(row.label));
+  json.Key("kind").String(row.kind).Key("coords");
+  if (row.isComment) {
+    json.Null();
+  } else {
+    json.BeginArray();
+    for (const std::string& coord : row.coords) json.String(Latin1ToUtf8(coord));
+    json.EndArray();
+  }
+  json.Key("point");
+  if (row.point)
+    json.BeginArray().Float(row.point->x).Float(row.point->y).Float(row.point->z).EndArray();
+  else
+    json.Null();
+  json.Key("length").Float(row.length).Key("bend");
+  WriteText(json, row.bend);
+  json.Key("definition");
+  WriteText(json, row.definition);
+  json.Key("outsideDiameter").Float(row.outsideDiameter).Key("wall").Float(row.wall).Key("material");
+  WriteText(json, row.material);
+  json.Key("load");
+  WriteText(json, row.load);
+  json.Key("items").BeginArray();
+  for (const std::string& item : row.items) json.String(Latin1ToUtf8(item));
+  json.EndArray().Key("comment");
+  if (row.isComment)
+    json.String(Latin1ToUtf8(row.comment));
+  else
+    json.Null();
+  json.EndObject();
+}
+
+void WriteTotals(JsonWriter& json, const RowsTotals& totals) {
+  json.BeginObject().Key("length").Float(totals.length).Key("weight").Float(totals.weight).Key("weights").BeginArray();
+  for (const SectionWeight& group : totals.weights) {
+    json.BeginObject().Key("definition");
+    WriteText(json, group.definition);
+    json.Key("material");
+    WriteText(json, group.material);
+    json.Key("density").Float(group.density).Key("length").Float(group.length).Key("weight").Float(group.weight);
+    json.EndObject();
+  }
+  json.EndArray().Key("items").BeginObject();
+  for (const auto& [name, count] : totals.items) json.Key(Latin1ToUtf8(name)).Integer(count);
+  json.EndObject().EndObject();
+}
+
+}  // namespace
+
+std::string RowsTableJsonText(const RowsTable& table) {
+  JsonWriter json;
+  json.BeginObject().Key("units");
+  WriteUnits(json, table.units);
+  json.NewLine().Key("rows").BeginArray();
+  for (const TableRow& row : table.rows) WriteRow(json.NewLine(), row);
+  json.NewLine().EndArray().NewLine().Key("totals");
+  WriteTotals(json, table.totals);
+  json.EndObject().NewLine();
+  return std::move(json.Text());
+}
+
+DumpJson RowsTableJson(const RowsTable& table) { return DumpJson::parse(RowsTableJsonText(table)); }
 
 std::string RowsTableText(const RowsTable& table) {
   const ModelUnits& units = table.units;

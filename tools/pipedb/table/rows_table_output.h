@@ -11,6 +11,8 @@ namespace pipedb {
 
 // {"units": {...}, "rows": [...], "totals": {...}}; texts in UTF-8.
 DumpJson RowsTableJson(const RowsTable& table);
+// The same as text, one row a line (what `pipedb rows --json` prints).
+std::string RowsTableJsonText(const RowsTable& table);
 std::string RowsTableText(const RowsTable& table);
 std::string RowsTableCsv(const RowsTable& table);
 
