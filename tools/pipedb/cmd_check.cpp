@@ -55,13 +55,6 @@ std::vector<fs::path> ModelsNamed(const std::vector<std::string>& arguments) {
   return models;
 }
 
-nlohmann::json ProblemsAsJson(const Problems& problems) {
-  nlohmann::json list = nlohmann::json::array();
-  for (const Problem& problem : problems)
-    list.push_back({{"record", problem.record == 0 ? nlohmann::json(nullptr) : nlohmann::json(problem.record)},
-                    {"message", Latin1ToUtf8(problem.message)}});
-  return list;
-}
 
 // A bar on standard error while the output is a terminal: "[#####     ] 5/10".
 class ProgressBar {

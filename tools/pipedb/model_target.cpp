@@ -20,9 +20,9 @@ void RefuseToReplace(const fs::path& model, bool force) {
   if (force) return;
   // A save replaces a file whose name differs only in case ("up.dbs" for "UP.DBS").
   if (std::optional<fs::path> existing = tarvex::FindFileIgnoringCase(model))
-    throw CommandFailure(existing->string() + " exists; --force replaces it");
+    throw Refusal(existing->string() + " exists", "--force replaces it");
   if (std::optional<fs::path> database = FindCompanion(ModelBase(model), kKeyedDatabase))
-    throw CommandFailure(database->string() + " (the keyed database of an earlier model) exists; --force removes it");
+    throw Refusal(database->string() + " (the keyed database of an earlier model) exists", "--force removes it");
 }
 
 void RemoveKeyedDatabase(const fs::path& model) {
