@@ -7,6 +7,7 @@
 #include <pybind11/stl.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "command.h"
@@ -61,10 +62,9 @@ void TranslateFailures(std::exception_ptr failure) {
 
 py::object Json(const pipedb::DumpJson& value) { return tarvexpy::ToPython(value); }
 
-py::list TypeNames() {
+py::list Names(std::span<const pipedb::TypeName> family) {
   py::list names;
-  for (auto family : {pipedb::ObjectTypeNames(), pipedb::ElementSubtypeNames()})
-    for (const pipedb::TypeName& known : family) names.append(py::make_tuple(static_cast<int>(known.type), known.name));
+  for (const pipedb::TypeName& known : family) names.append(py::make_tuple(static_cast<int>(known.type), known.name));
   return names;
 }
 
@@ -74,7 +74,9 @@ PYBIND11_MODULE(_native, module) {
   module.doc() = "The library and pipedb's code under the tarvexpipedb package (not for direct use).";
   py::register_exception_translator(&TranslateFailures);
 
-  module.def("type_names", &TypeNames, "[(type number, name)] of the object types and element-data subtypes");
+  module.def("type_names", [] { return Names(pipedb::ObjectTypeNames()); }, "[(number, name)] of the object types");
+  module.def("subtype_names", [] { return Names(pipedb::ElementSubtypeNames()); },
+             "[(number, name)] of the element-data subtypes");
   module.def("take_warnings", [] {
     py::list taken;
     for (const tarvexpy::PendingWarning& warning : tarvexpy::TakeWarnings())
