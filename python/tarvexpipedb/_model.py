@@ -105,7 +105,7 @@ class Model:
     @property
     def path(self):
         """The model file it was opened from or last saved to (absolute); None before its first save."""
-        return self._native.path or None
+        return self._alive().path or None
 
     @property
     def closed(self):
@@ -124,17 +124,22 @@ class Model:
         self.close()
 
     def _name(self):
-        return os.path.basename(self.path) if self._native is not None and self.path else "a model without a file"
+        if self._native is None:
+            return "a closed model"
+        return os.path.basename(self.path) if self.path else "a model without a file"
 
     def __repr__(self):
         if self._native is None:
             return "<tarvexpipedb.Model, closed>"
         return "<tarvexpipedb.Model %s: %d rows and comments>" % (self.path or "(no file)", len(self.rows))
 
-    def _native_call(self, name, *arguments):
+    def _alive(self):
         if self._native is None:
             raise ClosedModelError("the model is closed")
-        return _calls.call(getattr(self._native, name), *arguments)
+        return self._native
+
+    def _native_call(self, name, *arguments):
+        return _calls.call(getattr(self._alive(), name), *arguments)
 
     def to_document(self):
         """The model document as a dict: what ``pipedb dump --json`` writes of the
@@ -241,9 +246,7 @@ class Model:
         return positions
 
     def _version(self):
-        if self._native is None:
-            raise ClosedModelError("the model is closed")
-        return self._native.version
+        return self._alive().version
 
     def _handle(self, type_number, object_id):
         key = (type_number, object_id)

@@ -30,6 +30,9 @@ def default_entry(class_type):
     return _native.default_entry(class_type)
 
 
+_MEMBER_NAMES = {}
+
+
 def _text_of_number(value):
     """A coordinate given as a number, as the text a user would type for it."""
     if isinstance(value, bool):
@@ -97,9 +100,23 @@ class ModelObject:
         """The object type as documents name it ("PipeRow", "PipeDef", ...)."""
         return TYPE_NAMES[self._type]
 
+    def _member_names(self):
+        """The names of the class's members, as documents name them."""
+        names = _MEMBER_NAMES.get(self._class_type)
+        if names is None:
+            if isinstance(self, Settings):
+                # One of each per model: its members are those of the model's.
+                entry = self._model._native_call("entry", self._type, self._id)
+            else:
+                entry = default_entry(self._class_type)
+            names = _MEMBER_NAMES[self._class_type] = frozenset(entry["members"])
+        return names
+
     def members(self):
         """The names of the members that read and set as attributes."""
-        names = ["label"] + [n for n in default_entry(self._class_type)["members"] if n not in self._hidden]
+        entry_order = default_entry(self._class_type)["members"] if not isinstance(self, Settings) else \
+            self._model._native_call("entry", self._type, self._id)["members"]
+        names = ["label"] + [n for n in entry_order if n not in self._hidden]
         return names + [n for n in type(self)._own_attributes() if n not in names]
 
     @classmethod
@@ -114,7 +131,7 @@ class ModelObject:
     # Members by name
 
     def _is_member(self, name):
-        return name == "label" or (name in default_entry(self._class_type)["members"] and name not in self._hidden)
+        return name == "label" or (name in self._member_names() and name not in self._hidden)
 
     def _read(self, name):
         if self._model is not None:
