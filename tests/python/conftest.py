@@ -4,7 +4,6 @@ import json
 import os
 import pathlib
 import subprocess
-import warnings
 
 import pytest
 
@@ -43,10 +42,3 @@ def make_model(tmp_path):
 @pytest.fixture
 def pump(make_model):
     return make_model(SOURCE / "examples" / "pump-discharge.json", "pump")
-
-
-@pytest.fixture(autouse=True)
-def warnings_are_shown():
-    with warnings.catch_warnings():
-        warnings.simplefilter("always")
-        yield
