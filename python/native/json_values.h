@@ -6,7 +6,7 @@
 // "inf" and "-inf", as documents write it.
 #include <pybind11/pybind11.h>
 
-#include "dump_json.h"
+#include "document/document_json.h"
 
 namespace tarvexpy {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "private_copy.h"
+#include "common/private_copy.h"
 
 namespace tarvexpy {
 namespace {

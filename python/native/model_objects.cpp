@@ -4,17 +4,17 @@
 #include <memory>
 #include <stdexcept>
 
-#include "dump_members.h"
-#include "dump_objects.h"
-#include "dump_values.h"
-#include "failures.h"
-#include "model_document.h"
+#include "document/member_tables.h"
+#include "document/object_list.h"
+#include "document/member_values.h"
+#include "model_failure.h"
+#include "document/model_document.h"
 #include "store/header_layout.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_extra_data.h"
 #include "tarvexpipedb/pipe_row.h"
-#include "type_names.h"
+#include "common/type_names.h"
 
 namespace tarvexpy {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "dump_json.h"
+#include "document/document_json.h"
 #include "native_model.h"
 
 namespace tarvexpy {

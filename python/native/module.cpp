@@ -10,16 +10,16 @@
 #include <span>
 #include <string>
 
-#include "command.h"
-#include "dump_values.h"
-#include "failures.h"
+#include "common/failures.h"
+#include "document/member_values.h"
+#include "model_failure.h"
 #include "json_values.h"
 #include "library_call.h"
-#include "model_document.h"
+#include "document/model_document.h"
 #include "model_objects.h"
 #include "native_model.h"
 #include "saved_view.h"
-#include "type_names.h"
+#include "common/type_names.h"
 
 namespace py = pybind11;
 using tarvexpy::NativeModel;

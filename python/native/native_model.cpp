@@ -2,17 +2,17 @@
 
 #include <system_error>
 
-#include "command.h"
-#include "damaged_links.h"
-#include "definition_extras.h"
-#include "failures.h"
-#include "label_warnings.h"
+#include "common/failures.h"
+#include "warnings/damaged_links.h"
+#include "warnings/definition_extras.h"
+#include "model_failure.h"
+#include "warnings/label_warnings.h"
 #include "library_call.h"
-#include "model_document.h"
-#include "model_paths.h"
-#include "model_target.h"
-#include "stored_model.h"
-#include "table_warnings.h"
+#include "document/model_document.h"
+#include "common/model_paths.h"
+#include "common/model_target.h"
+#include "stored/stored_model.h"
+#include "warnings/table_warnings.h"
 #include "tarvexpipedb/pipe_units.h"
 
 namespace tarvexpy {
@@ -47,7 +47,7 @@ std::unique_ptr<NativeModel> NativeModel::Open(const std::string& given, const p
   }
   std::unique_ptr<NativeModel> model(new NativeModel(options));
   model->files_ = std::make_unique<pipedb::PrivateCopy>(file);
-  pipedb::LibrarySession session(options);
+  pipedb::ModelSession session(options);
   try {
     session.Open(model->files_->Model(), file);
   } catch (const pipedb::Refusal& e) {
@@ -65,7 +65,7 @@ std::unique_ptr<NativeModel> NativeModel::Open(const std::string& given, const p
 std::unique_ptr<NativeModel> NativeModel::New(int units, const pipedb::OpenOptions& options) {
   LibraryCall call;
   std::unique_ptr<NativeModel> model(new NativeModel(options));
-  pipedb::LibrarySession session(options);
+  pipedb::ModelSession session(options);
   session.New();
   model->db_ = session.Facade();
   if (auto* unitSystems = dynamic_cast<CPipeUnits*>(model->Objects().GetObjectById(TarvexPipeDb::kUnitsId, TarvexPipeDb::PipeUnits))) {
@@ -79,7 +79,7 @@ std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DumpJson& d
                                                        const pipedb::OpenOptions& options) {
   LibraryCall call;
   std::unique_ptr<NativeModel> model(new NativeModel(options));
-  pipedb::LibrarySession session(options);
+  pipedb::ModelSession session(options);
   session.New();
   const pipedb::DumpJson unused = pipedb::BuildModel(document, session.Objects());
   model->db_ = session.Facade();
@@ -104,7 +104,7 @@ CObjectInventory& NativeModel::Objects() {
   return *objects;
 }
 
-void NativeModel::LoadState(pipedb::LibrarySession& session) const {
+void NativeModel::LoadState(pipedb::ModelSession& session) const {
   if (files_)
     session.Open(files_->Model(), files_->Original());
   else
@@ -129,7 +129,7 @@ void NativeModel::Save(const std::string& given, bool replace) {
   WarnOfLosses(pipedb::DroppedDefinitionExtras(objects));
   WarnOfLosses(pipedb::UserTableWarnings(objects));
 
-  pipedb::LibrarySession session(options_);
+  pipedb::ModelSession session(options_);
   LoadState(session);
   // The custom units are not carried by the save; the keyed database and
   // the older format's files are.

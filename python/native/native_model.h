@@ -12,10 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "dump_json.h"
-#include "library_session.h"
-#include "options.h"
-#include "private_copy.h"
+#include "document/document_json.h"
+#include "common/model_session.h"
+#include "common/private_copy.h"
 #include "tarvexpipedb/tarvexpipedb.h"
 
 namespace tarvexpy {
@@ -56,7 +55,7 @@ class NativeModel {
   explicit NativeModel(const pipedb::OpenOptions& options) : options_(options) {}
   // The process's state as the model's own file leaves it: its private copy
   // opened, or a new model.
-  void LoadState(pipedb::LibrarySession& session) const;
+  void LoadState(pipedb::ModelSession& session) const;
 
   pipedb::OpenOptions options_;
   CTarvexPipeDb db_;

@@ -2,16 +2,16 @@
 
 #include <system_error>
 
-#include "dump_json.h"
-#include "failures.h"
+#include "document/document_json.h"
+#include "model_failure.h"
 #include "geometry/resolved_geometry.h"
 #include "library_call.h"
-#include "model_check.h"
-#include "model_document.h"
-#include "model_paths.h"
-#include "plot_scene.h"
-#include "plot_svg.h"
-#include "private_copy.h"
+#include "check/model_check.h"
+#include "document/model_document.h"
+#include "common/model_paths.h"
+#include "plot/plot_scene.h"
+#include "plot/plot_svg.h"
+#include "common/private_copy.h"
 
 namespace tarvexpy {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "geometry/vector3.h"
-#include "library_session.h"
+#include "common/model_session.h"
 #include "native_model.h"
 
 namespace tarvexpy {
@@ -28,7 +28,7 @@ class SavedView {
 
  private:
   std::filesystem::path folder_;
-  pipedb::LibrarySession session_;
+  pipedb::ModelSession session_;
   std::filesystem::path file_;
 };
 
