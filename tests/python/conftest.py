@@ -42,3 +42,12 @@ def make_model(tmp_path):
 @pytest.fixture
 def pump(make_model):
     return make_model(SOURCE / "examples" / "pump-discharge.json", "pump")
+
+
+def assert_same_objects(ours, theirs):
+    """Two dumps hold the same objects, member by member."""
+    assert len(ours["objects"]) == len(theirs["objects"])
+    for mine, other in zip(ours["objects"], theirs["objects"]):
+        assert (mine["typeName"], mine["id"], mine["label"]) == (other["typeName"], other["id"], other["label"])
+        for name in mine["members"].keys() | other["members"].keys():
+            assert mine["members"].get(name) == other["members"].get(name), (mine["typeName"], mine["id"], name)

@@ -6,7 +6,7 @@ import json
 import pytest
 
 import tarvexpipedb as tp
-from conftest import EXAMPLES, SOURCE, dump, pipedb
+from conftest import EXAMPLES, SOURCE, assert_same_objects, dump, pipedb
 
 
 def built_pump_line():
@@ -55,13 +55,7 @@ def test_a_model_built_from_python_saves_as_its_document_converts(tmp_path):
         m.save(tmp_path / "built.dbs")
     (tmp_path / "built.json").write_text(json.dumps(document))
     pipedb("convert", tmp_path / "built.json", tmp_path / "converted.dbs")
-    built, converted = dump(tmp_path / "built.dbs"), dump(tmp_path / "converted.dbs")
-    assert len(built["objects"]) == len(converted["objects"])
-    for mine, theirs in zip(built["objects"], converted["objects"]):
-        assert (mine["typeName"], mine["id"], mine["label"]) == (theirs["typeName"], theirs["id"], theirs["label"])
-        members = mine["members"].keys() | theirs["members"].keys()
-        for name in members:
-            assert mine["members"].get(name) == theirs["members"].get(name), (mine["typeName"], mine["id"], name)
+    assert_same_objects(dump(tmp_path / "built.dbs"), dump(tmp_path / "converted.dbs"))
 
 
 def test_a_document_as_a_dict_a_file_and_a_round_trip_make_one_model(tmp_path):
