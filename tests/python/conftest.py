@@ -12,9 +12,19 @@ BUILD_BIN = pathlib.Path(os.environ.get("TARVEX_BUILD_BIN", SOURCE / "build" / "
 EXAMPLES = sorted((SOURCE / "examples").glob("*.json"))
 
 
+def plain_environment():
+    """The environment for programs other than Python: without the sanitizers'
+    runtime that an instrumented build loads into the interpreter."""
+    environment = dict(os.environ)
+    if environment.get("LD_PRELOAD") == environment.get("TARVEX_SANITIZER_RUNTIME"):
+        environment.pop("LD_PRELOAD", None)
+    return environment
+
+
 def pipedb(*arguments, check=True):
     """A real pipedb process: its completed run (text output)."""
-    done = subprocess.run([str(BUILD_BIN / "pipedb"), *map(str, arguments)], capture_output=True, text=True)
+    done = subprocess.run([str(BUILD_BIN / "pipedb"), *map(str, arguments)], capture_output=True, text=True,
+                          env=plain_environment())
     if check and done.returncode != 0:
         raise AssertionError("pipedb %s failed (%d): %s" % (" ".join(map(str, arguments)), done.returncode, done.stderr))
     return done

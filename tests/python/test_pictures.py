@@ -9,7 +9,7 @@ import xml.etree.ElementTree as ElementTree
 import pytest
 
 import tarvexpipedb as tp
-from conftest import SOURCE, pipedb
+from conftest import SOURCE, pipedb, plain_environment
 
 sys.path.insert(0, str(SOURCE / "tests" / "plot"))
 import plot_in_browser  # noqa: E402  (the pixel checks of pipedb plot's own browser test)
@@ -71,6 +71,6 @@ def test_a_notebook_output_renders_the_pipe_in_a_browser(pump, tmp_path):
     if os.geteuid() == 0:
         flags.append("--no-sandbox")
     subprocess.run([browser] + flags + ["file://" + str(tmp_path / "notebook.html")], check=True,
-                   capture_output=True, timeout=120)
+                   capture_output=True, timeout=120, env=plain_environment())
     picture = plot_in_browser.Picture(str(tmp_path / "picture.svg"), str(png))
     assert plot_in_browser.check_view(picture, "iso", rows, z_up, anchors) == []
