@@ -23,14 +23,6 @@ struct CheckArguments {
   int jobs = 0;
 };
 
-nlohmann::json ProblemsAsJson(const Problems& problems) {
-  nlohmann::json list = nlohmann::json::array();
-  for (const Problem& problem : problems)
-    list.push_back({{"record", problem.record == 0 ? nlohmann::json(nullptr) : nlohmann::json(problem.record)},
-                    {"message", Latin1ToUtf8(problem.message)}});
-  return list;
-}
-
 void PrintText(const fs::path& model, const nlohmann::json& problems) {
   if (problems.empty()) {
     std::cout << model.string() << ": ok\n";

@@ -29,8 +29,8 @@ class PrivateCopy {
   std::filesystem::path model_;
 };
 
-// A new, empty folder of this process's own in the system's temporary
-// folder; CommandFailure when none can be made.
+// A new, empty folder of this user's in the system's temporary folder
+// ("pipedb-XXXXXX"); CommandFailure when it cannot be made.
 std::filesystem::path MakeTemporaryFolder();
 
 // The text with the folder of every private copy alive replaced by the
