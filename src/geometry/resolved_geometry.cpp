@@ -3,9 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "facade/center_record.h"
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
+#include "records/centre_record.h"
+#include "records/fitting_records.h"
+#include "records/record_fields.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
@@ -44,8 +46,8 @@ class CopyInPlace {
 ResolvedBend BendAt(RecordView row) {
   ResolvedBend bend;
   bend.computed = HasRowFlag(row, row_flags::kBendComputed);
-  if (uint8_t* centre = LinkedRecordOfType(row, rr::kBendCentre, center_record::kType)) {
-    bend.radius = RecordView(centre).Float(center_record::kRadius);
+  if (uint8_t* centre = LinkedRecordOfType(row, rr::kBendCentre, centre_record::kType)) {
+    bend.radius = RecordView(centre).Float(centre_record::kRadius);
     bend.centre = CentrePointOf(RecordView(centre));
   }
   if (uint8_t* nearTangent = LinkedRecordOfType(row, rr::kBendNear, bend_record::kType))
@@ -69,6 +71,9 @@ ResolvedPosition PositionAt(int position) {
   resolved.point = PointOf(row);
   resolved.isBend = row.Type() == rr::kBendType;
   if (resolved.isBend) resolved.bend = BendAt(row);
+  for (size_t slot = 0; slot < rr::kElementSlots.size(); ++slot)
+    if (uint8_t* reducer = LinkedRecordOfType(row, rr::kElementSlots[slot], reducer_record::kType))
+      resolved.reducerWeights[slot] = ReadBlankAllowedField(RecordView(reducer), reducer_record::kValue);
   return resolved;
 }
 

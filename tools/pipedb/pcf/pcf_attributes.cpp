@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "output.h"
+#include "common/output.h"
 
 namespace pipedb::pcf {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <iostream>
 
-#include "command.h"
-#include "document_file.h"
+#include "common/failures.h"
+#include "document/document_file.h"
 #include "geometry/resolved_geometry.h"
-#include "label_warnings.h"
-#include "library_view.h"
+#include "warnings/label_warnings.h"
+#include "lib/library_view.h"
 #include "pcf/pcf_export.h"
 #include "pcf/pcf_library.h"
 #include "text/ascii.h"

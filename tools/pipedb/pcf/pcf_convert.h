@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "dump_json.h"
+#include "document/document_json.h"
 #include "pcf/pcf_import.h"
 
 class CObjectInventory;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <set>
 
-#include "dump_members.h"
-#include "output.h"
+#include "document/member_tables.h"
+#include "common/output.h"
 #include "pcf/pcf_attributes.h"
 #include "pcf/pcf_kinds.h"
 #include "pcf/pcf_numbers.h"
@@ -203,7 +203,7 @@ class Exporter {
     float outside = def->GetDefValue(0);
     if (!IsNoValue(outside)) size = library_.SizeOfOutsideDiameter(outside / factors_.size);
     if (!size && !IsNoValue(def->GetNominalSize()))
-      size = library_.SizeOfBore(def->GetNominalSize() / factors_.size, LengthUnit::Inch);
+      size = library_.SizeOfNominal(def->GetNominalSize() / factors_.size);
     std::string name = "the section " + Quoted(Latin1ToUtf8(def->GetLabel()));
     if (!size || (length_ == LengthUnit::Millimetre && !size->dn)) {
       double bore = IsNoValue(outside) ? 0 : outside / factors_.size * (length_ == LengthUnit::Inch ? 1 : 25.4);
@@ -213,7 +213,7 @@ class Exporter {
     }
     std::string schedule = def->GetSchedule();
     schedules_.insert(schedule);
-    if (std::holds_alternative<std::string>(library_.SectionOf(*size, schedule)))
+    if (!library_.SectionOfBore(size->nps, LengthUnit::Inch, schedule, system_).section)
       warnings_.Whole(name + " of NPS " + size->name + " has the schedule " + Quoted(Latin1ToUtf8(schedule)) +
                       ", which the pipe library lacks for that size: an import gives it another");
     return known->second = length_ == LengthUnit::Inch ? size->nps : *size->dn;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "output.h"
+#include "common/output.h"
 #include "pcf/pcf_numbers.h"
 
 namespace pipedb::pcf {

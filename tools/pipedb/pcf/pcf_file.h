@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "command.h"
+#include "common/failures.h"
 #include "geometry/vector3.h"
 
 namespace pipedb::pcf {

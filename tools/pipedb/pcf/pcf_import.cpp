@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "output.h"
+#include "common/output.h"
 #include "pcf/pcf_attributes.h"
 #include "pcf/pcf_materials.h"
 #include "pcf/pcf_network.h"
@@ -174,7 +174,7 @@ class Importer {
   // schedule (warned of once per bore, with every line that uses it).
   struct SectionOfBore {
     int id = 0;
-    const PipeSize* size = nullptr;
+    std::optional<double> nominalInches;
   };
   SectionOfBore Section(double bore, int line) {
     auto [at, isNew] = sections_.try_emplace(bore);
@@ -182,37 +182,26 @@ class Importer {
       if (at->second.id == 0) missingSections_[bore].insert(line);
       return at->second;
     }
-    const PipeSize* size = library_.SizeOfBore(bore, file_.boreUnit);
-    std::string boreText = Decimal(bore) + (file_.boreUnit == LengthUnit::Millimetre ? " mm" : " in");
-    if (!size) {
+    PipeSectionLookup lookup = library_.SectionOfBore(bore, file_.boreUnit, options_.schedule, system_);
+    if (!lookup.section) {
       missingSections_[bore].insert(line);
-      missingReasons_[bore] = "the bore " + boreText + " is no pipe size of the pipe library (" +
-                              (file_.boreUnit == LengthUnit::Millimetre ? "by its DN" : "by its NPS") + ")";
+      missingReasons_[bore] = "the bore " + Decimal(bore) +
+                              (file_.boreUnit == LengthUnit::Millimetre ? " mm" : " in") + ": " + lookup.missing;
       return at->second;
     }
-    std::variant<pcf::Section, std::string> section = library_.SectionOf(*size, options_.schedule);
-    if (const std::string* problem = std::get_if<std::string>(&section)) {
-      missingSections_[bore].insert(line);
-      missingReasons_[bore] = "the bore " + boreText + ": " + *problem;
-      return at->second;
-    }
-    const pcf::Section& found = std::get<pcf::Section>(section);
+    const PipeSection& found = *lookup.section;
     int id = static_cast<int>(definitions_.size()) + 1;
-    std::string label = size->name.size() <= kStoredLabelLength && !labels_.count(size->name)
-                            ? size->name
+    std::string label = found.size.size() <= kStoredLabelLength && !labels_.count(found.size)
+                            ? found.size
                             : "S" + std::to_string(id);
     labels_.insert(label);
-    std::string schedule = options_.schedule;
-    for (char& c : schedule) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    definitions_.push_back({{"typeName", "PipeDef"},
-                            {"id", id},
-                            {"label", label},
-                            {"members",
-                             {{"nominalSize", size->nps * factors_.size},
-                              {"defValues", {found.outsideDiameter * factors_.size, found.wall * factors_.size}},
-                              {"isNamedSize", 0},
-                              {"schedule", schedule}}}});
-    at->second = {id, size};
+    DumpJson members = {{"defValues", {found.outsideDiameter, found.wall}}, {"isNamedSize", 0},
+                        {"schedule", found.schedule}};
+    if (found.nominalSize) members["nominalSize"] = *found.nominalSize;
+    definitions_.push_back({{"typeName", "PipeDef"}, {"id", id}, {"label", label}, {"members", members}});
+    std::optional<double> nominal;
+    if (found.nominalSize) nominal = *found.nominalSize / factors_.size;
+    at->second = {id, nominal};
     return at->second;
   }
 
@@ -269,7 +258,7 @@ class Importer {
       if (section.id) members["defId"] = section.id;
       if (int material = MaterialId(materials_[taken.component])) members["materialId"] = material;
     }
-    if (bend) members["centerId"] = Centre(*bend, section.size);
+    if (bend) members["centerId"] = Centre(*bend, section.nominalInches);
     if (row.repeated) members["repeatedLabel"] = true;
     std::vector<int> items = items_.OfRow(network_, plan_, r);
     for (size_t slot = 0; slot < items.size(); ++slot) members["extraDataId" + std::to_string(slot + 1)] = items[slot];
@@ -278,15 +267,15 @@ class Importer {
 
   // The bend's centre: the radius from its geometry as the radius word,
   // "Long" or "Short" where it is 1.5 or 1 nominal size of its section.
-  int Centre(const Piece& bend, const PipeSize* size) {
+  int Centre(const Piece& bend, std::optional<double> nominalInches) {
     const Component& component = file_.components[bend.component];
     double radius = BendRadius(network_, bend);
     double angle = BendAngle(network_, bend) * kDegreesPerRadian;
     CrossCheck(component, radius, angle);
     std::string word;
     double millimetres = file_.coordUnit == LengthUnit::Inch ? 25.4 : 1;
-    if (size) {
-      double nominal = size->nps * 25.4 / millimetres;  // in the file's length unit
+    if (nominalInches) {
+      double nominal = *nominalInches * 25.4 / millimetres;  // in the file's length unit
       if (std::abs(radius - 1.5 * nominal) <= tolerance_) word = "Long";
       else if (std::abs(radius - nominal) <= tolerance_) word = "Short";
     }

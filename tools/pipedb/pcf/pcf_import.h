@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "dump_json.h"
+#include "document/document_json.h"
 #include "pcf/pcf_file.h"
 #include "pcf/pcf_library.h"
 #include "pcf/pcf_units.h"

@@ -1,15 +1,15 @@
 #pragma once
-// What PCF import and export take from the pipe library: its pipe sizes,
-// found by the bore a PCF gives (the NPS in inches, the DN in millimetres)
-// or by a section's outside diameter, the sections of a size by schedule,
-// and the library's materials.
+// What PCF import and export take from the pipe library: the section of
+// the bore a PCF gives (the NPS in inches, the DN in millimetres) in a
+// schedule, found as model documents find sizes by name (lib/pipe_size.h);
+// the size of a model section's outside diameter; and the materials.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "lib/pipe_size.h"
 #include "library/pipe_library.h"
 #include "pcf/pcf_file.h"
 
@@ -20,12 +20,6 @@ struct PipeSize {
   double nps = 0;                 // the NPS as a number of inches
   std::optional<double> dn;       // from the nominal-size text "DN 150"
   std::optional<double> outsideDiameter;  // inches, from the description
-};
-
-// A section in inches.
-struct Section {
-  double outsideDiameter = 0;
-  double wall = 0;
 };
 
 struct LibraryMaterial {
@@ -39,14 +33,15 @@ class PcfLibrary {
  public:
   explicit PcfLibrary(std::shared_ptr<const tarvex::PipeLibrary> library);
 
-  // The size whose NPS (a bore in inches) or DN (a bore in millimetres) the
-  // bore is; null when the library has none.
-  const PipeSize* SizeOfBore(double bore, LengthUnit unit) const;
-  // The size of this outside diameter (inches, within 0.001); null for none.
+  // The section of a bore (its NPS in inches, or its DN in millimetres) in
+  // a schedule or weight class, in the section unit of `system`; or what
+  // the library has instead.
+  PipeSectionLookup SectionOfBore(double bore, LengthUnit unit, const std::string& schedule,
+                                  TarvexPipeDb::TarvexPipeUnits system) const;
+  // The size of this outside diameter (inches, within 0.001), or of this
+  // nominal size (inches); null for none.
   const PipeSize* SizeOfOutsideDiameter(double inches) const;
-  // The section of a size in a schedule or weight class, or a text that
-  // says what the library has for that size instead.
-  std::variant<Section, std::string> SectionOf(const PipeSize& size, const std::string& schedule) const;
+  const PipeSize* SizeOfNominal(double inches) const;
 
   const std::vector<LibraryMaterial>& Materials() const { return materials_; }
   const LibraryMaterial* MaterialNamed(std::string_view name) const;
@@ -58,8 +53,5 @@ class PcfLibrary {
   std::vector<PipeSize> sizes_;
   std::vector<LibraryMaterial> materials_;
 };
-
-// The NPS of a size name: "6" 6, "1/2" 0.5, "1-1/4" 1.25; nothing for another text.
-std::optional<double> NpsOfName(std::string_view name);
 
 }  // namespace pipedb::pcf

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "output.h"
+#include "common/output.h"
 #include "pcf/pcf_numbers.h"
 #include "pcf/point_grid.h"
 

@@ -1,6 +1,6 @@
 #include "pcf/pcf_project.h"
 
-#include "output.h"
+#include "common/output.h"
 #include "tarvexpipedb/pipe_project.h"
 
 namespace pipedb::pcf {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "dump_json.h"
+#include "document/document_json.h"
 #include "pcf/pcf_file.h"
 #include "pcf/pcf_warnings.h"
 

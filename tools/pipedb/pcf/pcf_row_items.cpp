@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "output.h"
+#include "common/output.h"
 #include "pcf/pcf_attributes.h"
 #include "pcf/pcf_numbers.h"
 #include "pcf/pcf_supports.h"

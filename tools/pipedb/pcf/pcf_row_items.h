@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dump_json.h"
+#include "document/document_json.h"
 #include "pcf/pcf_file.h"
 #include "pcf/pcf_runs.h"
 #include "pcf/pcf_units.h"

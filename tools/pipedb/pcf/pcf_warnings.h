@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dump_json.h"
+#include "document/document_json.h"
 
 namespace pipedb::pcf {
 
