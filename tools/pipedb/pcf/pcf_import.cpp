@@ -94,7 +94,9 @@ class Importer {
     std::vector<int> without;
     for (size_t c = 0; c < file_.components.size(); ++c) {
       const Component& component = file_.components[c];
-      if (!IsTaken(component) || KindOf(component.opening.keyword) == Kind::Support) continue;
+      // A support stands on the pipe's material; a joint goes into the element after it.
+      Kind kind = KindOf(component.opening.keyword);
+      if (!IsTaken(component) || kind == Kind::Support || kind == Kind::Joint) continue;
       const Line* code = AttributeOf(component, kItemCode);
       auto entry = code ? byCode.find(code->value) : byCode.end();
       if (entry == byCode.end()) {
@@ -111,13 +113,14 @@ class Importer {
       materials[c] = known->second;
     }
     if (!without.empty() && !file_.materials.empty())
-      imported_.warnings.At(without, "the components at lines " + ListedLines(without) +
-                                         " have no ITEM-CODE: they have no material (--material names one)");
+      imported_.warnings.At(without, std::string(without.size() == 1 ? "the component at " : "the components at ") +
+                                         AtLines(without) +
+                                         " have no ITEM-CODE: their rows have no material (--material names one)");
     else if (!without.empty())
       imported_.warnings.Whole("the PCF has no MATERIALS section: its rows have no material (--material names one)");
     for (const Material& material : file_.materials)
       if (!used.count(&material))
-        imported_.warnings.NotKept("The MATERIALS entry " + Quoted(Latin1ToUtf8(material.itemCode.value)),
+        imported_.warnings.NotKept("the MATERIALS entry " + Quoted(Latin1ToUtf8(material.itemCode.value)),
                                    material.itemCode.at.line, "no component names it");
     return materials;
   }
@@ -223,9 +226,11 @@ class Importer {
   }
 
   // The piece whose section and material a row takes: the last of its
-  // element; for a run's first row, the first of the run.
+  // element but for joints; for a run's first row, the first of the run.
   std::optional<Walked> PieceOfRow(size_t r) const {
     const PlannedRow& row = plan_.rows[r];
+    for (auto walked = row.element.rbegin(); walked != row.element.rend(); ++walked)
+      if (network_.pieces[walked->piece].role != Role::Joint) return *walked;
     if (!row.element.empty()) return row.element.back();
     if (r + 1 < plan_.rows.size() && !plan_.rows[r + 1].element.empty()) return plan_.rows[r + 1].element.front();
     return std::nullopt;
@@ -325,8 +330,9 @@ class Importer {
   void WarnOfMissingSections() {
     for (const auto& [bore, set] : missingSections_) {
       std::vector<int> lines(set.begin(), set.end());
-      imported_.warnings.At(lines, missingReasons_[bore] + ": the rows of the components at lines " +
-                                       ListedLines(lines) + " have no section");
+      imported_.warnings.At(lines, missingReasons_[bore] + ": the rows of the " +
+                                       (lines.size() == 1 ? "component at " : "components at ") + AtLines(lines) +
+                                       " have no section");
     }
   }
 

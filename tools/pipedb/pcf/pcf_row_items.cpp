@@ -71,7 +71,7 @@ void RowItems::Support(std::vector<Candidate>& items, const Component& component
   const Line* skey = AttributeOf(component, kSkey);
   const SupportKind* kind = skey ? SupportKindOfSkey(skey->value) : &RigidSupport();
   if (!kind) {
-    warnings_.NotKept("The SKEY " + Quoted(Latin1ToUtf8(skey->value)) + " of SUPPORT", skey->at.line,
+    warnings_.NotKept("the SKEY " + Quoted(Latin1ToUtf8(skey->value)) + " of SUPPORT", skey->at.line,
                       "it is none of the supports' SKEYs pipedb reads (doc/pcf.md): taken as a rigid support");
     kind = &RigidSupport();
   }

@@ -133,7 +133,8 @@ class Planner {
     const Piece& a = network_.pieces[in.piece];
     const Piece& b = network_.pieces[out.piece];
     if (in.BoreAtEnd(network_) != out.BoreAtStart(network_)) return false;
-    if (materials_[a.component] != materials_[b.component]) return false;
+    // A joint's material does not count: it goes into the element after it.
+    if (a.role != Role::Joint && materials_[a.component] != materials_[b.component]) return false;
     // The piece arriving leaves a bend or a tee's centre; the one leaving
     // goes into a bend or a tee's centre.
     bool fromFitting = a.role == Role::Bend || (a.role == Role::Leg && !in.forward);

@@ -21,6 +21,10 @@ std::string ListedLines(const std::vector<int>& lines) {
   return text;
 }
 
+std::string AtLines(const std::vector<int>& lines) {
+  return (lines.size() == 1 ? "line " : "lines ") + ListedLines(lines);
+}
+
 void Warnings::At(std::vector<int> lines, std::string message) {
   warnings_.push_back({std::move(lines), std::move(message)});
 }

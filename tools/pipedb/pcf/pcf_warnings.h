@@ -40,5 +40,7 @@ class Warnings {
 
 // "12, 40 and 77", or the first few and how many more.
 std::string ListedLines(const std::vector<int>& lines);
+// "line 12", "lines 12 and 40".
+std::string AtLines(const std::vector<int>& lines);
 
 }  // namespace pipedb::pcf
