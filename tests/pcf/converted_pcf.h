@@ -40,9 +40,10 @@ inline ConvertedPcf ConvertPcf(const tarvex::testing::TempFolder& folder, const 
   EXPECT_EQ(rows.status, 0) << rows.err;
   if (rows.status == 0) converted.rows = nlohmann::json::parse(rows.out)["rows"];
   RunResult lint = RunPipedb({"lint", "--json", converted.model.string()});
-  if (!lint.out.empty())
-    for (const nlohmann::json& finding : nlohmann::json::parse(lint.out)["models"][0]["findings"])
-      converted.findings.push_back(finding["code"]);
+  if (!lint.out.empty()) {
+    nlohmann::json findings = nlohmann::json::parse(lint.out);
+    for (const nlohmann::json& finding : findings["models"][0]["findings"]) converted.findings.push_back(finding["code"]);
+  }
   return converted;
 }
 

@@ -176,7 +176,9 @@ class Exporter {
       rows_.push_back(row);
     }
     if (!comments.empty())
-      warnings_.Whole("the comments at rows " + ListedLines(comments) + " are not written: a PCF has no comments");
+      warnings_.Whole("the " + std::string(comments.size() == 1 ? "comment at row " : "comments at rows ") +
+                      ListedLines(comments) + (comments.size() == 1 ? " is" : " are") +
+                      " not written: a PCF has no comments");
     if (!rows_.empty())
       warnings_.Whole("the rows' labels are not written (a PCF does not name its points): an import numbers the "
                       "rows 10, 20, 30, ...");
@@ -467,7 +469,8 @@ class Exporter {
     int32_t kind = 0;
     if (const auto* support = dynamic_cast<const CPipeSupport*>(&item)) kind = support->GetKind();
     const SupportKind* entry = SupportKindOf(item.GetSubType(), kind);
-    std::string what = Row(row.position, row.label) + ": its " + Lower(FullLabel(item));
+    std::string what = Row(row.position, row.label) + ": its " + FullLabel(item) +
+                       (*item.GetLabel() ? " " + Quoted(Latin1ToUtf8(item.GetLabel())) : "");
     if (!entry) {
       warnings_.Whole(what + " is not written: a PCF's SUPPORT stands for anchors and supports of kinds 1 to 12");
       return;
@@ -480,7 +483,8 @@ class Exporter {
     if (!lost.empty()) {
       std::string names;
       for (const std::string& name : lost) names += (names.empty() ? "" : ", ") + name;
-      warnings_.Whole(what + "'s " + names + " are not written: a PCF's SUPPORT gives its place and kind");
+      warnings_.Whole(what + ": " + names + (lost.size() == 1 ? " is" : " are") +
+                      " not written: a PCF's SUPPORT gives its place and kind");
     }
   }
 
@@ -542,8 +546,8 @@ class Exporter {
     }
     int32_t loads = inventory_.GetCountByType(PipeLoad);
     if (loads > 0)
-      warnings_.Whole("the model's " + Counted(loads, "load case") +
-                      " (temperatures and pressures) are not written: a PCF has no loads");
+      warnings_.Whole("the model's " + Counted(loads, "load case") + " (temperatures and pressures)" +
+                      (loads == 1 ? " is" : " are") + " not written: a PCF has no loads");
   }
 
   const CObjectInventory& inventory_;

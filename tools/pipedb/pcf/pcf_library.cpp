@@ -56,7 +56,7 @@ PipeSectionLookup PcfLibrary::SectionOfBore(double bore, LengthUnit unit, const 
 
 const PipeSize* PcfLibrary::SizeOfOutsideDiameter(double inches) const {
   for (const PipeSize& size : sizes_)
-    if (size.outsideDiameter && std::abs(*size.outsideDiameter - inches) <= 0.001) return &size;
+    if (size.outsideDiameter && std::abs(*size.outsideDiameter - inches) <= 0.005) return &size;
   return nullptr;
 }
 

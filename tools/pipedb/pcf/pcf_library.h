@@ -38,7 +38,7 @@ class PcfLibrary {
   // the library has instead.
   PipeSectionLookup SectionOfBore(double bore, LengthUnit unit, const std::string& schedule,
                                   TarvexPipeDb::TarvexPipeUnits system) const;
-  // The size of this outside diameter (inches, within 0.001), or of this
+  // The size of this outside diameter (inches, within 0.005), or of this
   // nominal size (inches); null for none.
   const PipeSize* SizeOfOutsideDiameter(double inches) const;
   const PipeSize* SizeOfNominal(double inches) const;
