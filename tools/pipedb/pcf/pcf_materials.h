@@ -19,7 +19,8 @@ struct MaterialFound {
   std::string designation;  // what the description says: "A106"
 };
 
-// Every designation in the description, in the order they stand in it.
+// Each material the description names, by its first designation, in the
+// order they stand in it.
 std::vector<MaterialFound> MaterialsInDescription(std::string_view description);
 
 }  // namespace pipedb::pcf
