@@ -197,6 +197,13 @@ def main():
             json.dump(text, open(source, "w", encoding="utf-8"))
             model = os.path.join(work, name + ".dbs")
             run([args.pipedb, "convert", source, model])
+            problems += check_model(args, browser, work, name, model, 2)
+            checked += 1
+        # Every example PCF, as its import makes it (z up, branches as runs of their own).
+        for pcf in sorted(f for f in os.listdir(args.examples) if f.endswith(".pcf")):
+            name = pcf[:-len(".pcf")]
+            model = os.path.join(work, name + ".dbs")
+            run([args.pipedb, "convert", os.path.join(args.examples, pcf), model])
             problems += check_model(args, browser, work, name, model)
             checked += 1
         if problems:
@@ -206,7 +213,9 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
 
-def check_model(args, browser, work, name, model):
+def check_model(args, browser, work, name, model, expected_anchors=None):
+    """The four views of a model; `expected_anchors`, when given, is how many
+    anchors the model must have (every anchor is checked either way)."""
     dump = json.loads(run([args.pipedb, "dump", "--json", model]))
     objects = {(o["type"], o["id"]): o for o in dump["objects"]}
     z_up = objects[(1, 999999)]["members"]["zUp"] != 0
@@ -219,7 +228,7 @@ def check_model(args, browser, work, name, model):
             item = objects.get((12, m[slot]))
             if item and item["subType"] == 14:
                 anchors.append(len(rows) - 1)
-    if len(rows) < 3 or len(anchors) != 2:
+    if len(rows) < 3 or (expected_anchors is not None and len(anchors) != expected_anchors):
         fail("the example model is not the one expected: %d rows, %d anchors" % (len(rows), len(anchors)))
 
     problems = []
