@@ -52,7 +52,8 @@ std::vector<MaterialFound> MaterialsInDescription(std::string_view description) 
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<MaterialFound> materials;
-  for (auto& [at, material] : found) {
+  for (auto& entry : found) {
+    MaterialFound& material = entry.second;
     bool named = std::any_of(materials.begin(), materials.end(),
                              [&](const MaterialFound& m) { return m.material == material.material; });
     if (!named) materials.push_back(std::move(material));
