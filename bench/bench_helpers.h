@@ -2,6 +2,7 @@
 // What the benchmark programs share: a temporary folder of their own for
 // the models they write, and the median with which a goal is judged.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,15 @@ inline double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const size_t middle = values.size() / 2;
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Seconds that `work` takes, or -1 when it answers false.
+template <class Work>
+double Seconds(Work work) {
+  auto start = std::chrono::steady_clock::now();
+  bool done = work();
+  std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  return done ? taken.count() : -1;
 }
 
 }  // namespace tarvex::bench

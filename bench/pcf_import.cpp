@@ -27,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using tarvex::bench::Folder;
 using tarvex::bench::Median;
+using tarvex::bench::Seconds;
 
 constexpr int kUnits = 500;  // of ten components each
 
@@ -126,13 +127,6 @@ bool ConvertJson(const fs::path& out) {
   return saved;
 }
 
-template <class Work>
-double Seconds(Work work) {
-  auto start = std::chrono::steady_clock::now();
-  bool done = work();
-  std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  return done ? taken.count() : -1;
-}
 
 void BM_PcfImport(benchmark::State& state) {
   for (auto _ : state)

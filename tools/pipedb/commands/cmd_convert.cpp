@@ -63,23 +63,27 @@ void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   session.Save(out);
 }
 
-void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
+// IN opened from a private copy, and the file OUT that `write` makes of
+// the model.
+template <class Write>
+void WriteOfModel(const ConvertArguments& args, const fs::path& out, Write write) {
   fs::path in = ExistingModelFile(args.in);
   RefuseToReplaceDocument(out, args.force);
   PrivateCopy copy(in);
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
-  // The document is the model alone, so that it does not change with the
-  // file it came from.
-  WriteWholeFile(out, DocumentText(session.Inventory()));
+  write(session.Inventory());
 }
 
-// A new model made from the document and saved as OUT: every document, of
-// a JSON file or of a PCF, goes this way.
-void SaveDocumentAsModel(const DumpJson& document, const fs::path& in, const ConvertArguments& args,
-                         const fs::path& out) {
-  RefuseToReplace(out, args.force);
-  ModelSession session(args.open);
+void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
+  // The document is the model alone, so that it does not change with the
+  // file it came from.
+  WriteOfModel(args, out, [&](const CObjectInventory& model) { WriteWholeFile(out, DocumentText(model)); });
+}
+
+// The document built into the session's new model, with warnings of what
+// a save will not keep; CommandFailure naming the input at a fault.
+void BuildDocument(ModelSession& session, const DumpJson& document, const fs::path& in) {
   session.New();
   DumpJson unused;
   try {
@@ -91,6 +95,15 @@ void SaveDocumentAsModel(const DumpJson& document, const fs::path& in, const Con
   ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(session.Inventory()));
   ReportWarnings(UserTableWarnings(session.Inventory()));
+}
+
+// A new model made from the document and saved as OUT: every document, of
+// a JSON file or of a PCF, goes this way.
+void SaveDocumentAsModel(const DumpJson& document, const fs::path& in, const ConvertArguments& args,
+                         const fs::path& out) {
+  RefuseToReplace(out, args.force);
+  ModelSession session(args.open);
+  BuildDocument(session, document, in);
   if (args.force) RemoveKeyedDatabase(out);
   session.Save(out);
 }
@@ -106,13 +119,7 @@ void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
 void PcfToDocument(const DumpJson& document, const fs::path& in, const ConvertArguments& args, const fs::path& out) {
   RefuseToReplaceDocument(out, args.force);
   ModelSession session(args.open);
-  session.New();
-  try {
-    ReportWarnings(BuildModel(document, session.Objects()));
-  } catch (const DocumentError& e) {
-    throw CommandFailure(in.string() + ": " + e.what());
-  }
-  ReportWarnings(LabelWarnings(session.Inventory()));
+  BuildDocument(session, document, in);
   WriteWholeFile(out, pcf::DocumentLines(document));
 }
 
@@ -126,12 +133,7 @@ void PcfIn(ConvertArguments& args, const fs::path& out, bool toDocument) {
 }
 
 void ModelToPcf(const ConvertArguments& args, const fs::path& out) {
-  fs::path in = ExistingModelFile(args.in);
-  RefuseToReplaceDocument(out, args.force);
-  PrivateCopy copy(in);
-  ModelSession session(args.open);
-  session.Open(copy.Model(), copy.Original());
-  pcf::ExportPcfFile(session.Inventory(), out);
+  WriteOfModel(args, out, [&](const CObjectInventory& model) { pcf::ExportPcfFile(model, out); });
 }
 
 }  // namespace
