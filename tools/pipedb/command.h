@@ -39,6 +39,7 @@ Command AddRecordsCommand(CLI::App& root);
 Command AddConvertCommand(CLI::App& root);
 Command AddCheckCommand(CLI::App& root);
 Command AddPlotCommand(CLI::App& root);
+Command AddViewCommand(CLI::App& root);
 Command AddLibCommand(CLI::App& root);
 Command AddVersionCommand(CLI::App& root);
 Command AddHelpCommand(CLI::App& root);

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   commands.push_back(pipedb::AddConvertCommand(app));
   commands.push_back(pipedb::AddCheckCommand(app));
   commands.push_back(pipedb::AddPlotCommand(app));
+  commands.push_back(pipedb::AddViewCommand(app));
   commands.push_back(pipedb::AddLibCommand(app));
   commands.push_back(pipedb::AddVersionCommand(app));
   commands.push_back(pipedb::AddHelpCommand(app));
