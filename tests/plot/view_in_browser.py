@@ -261,7 +261,7 @@ def large_model(path, rows=9999):
     cycle = [(1, 0, 0), (1, 1, 0), (0, 1, 0), (0, 1, 1), (0, 0, 1), (1, 0, 1)]
     objects = [{"typeName": "PipeCenter", "id": 1, "label": "Long"}]
     for run in range(1, (rows + 49) // 50 + 1):
-        objects.append({"typeName": "PipeDef", "id": run, "label": "D%d" % run,
+        objects.append({"typeName": "PipeDef", "id": run, "label": str(run),
                         "members": {"isNamedSize": 0, "nominalSize": run % 24 + 1,
                                     "defValues": [run % 24 + 1.5, 0.25]}})
     for i in range(1, rows + 1):

@@ -1,12 +1,12 @@
 #include "plot/row_facts.h"
 
-#include <cmath>
 #include <cstring>
+#include <string>
 
 #include "output.h"
+#include "plot/json_writer.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_def.h"
-#include "tarvexpipedb/pipe_extra_data.h"
 #include "tarvexpipedb/pipe_load.h"
 #include "tarvexpipedb/pipe_material.h"
 #include "tarvexpipedb/pipe_row.h"
@@ -15,36 +15,47 @@ namespace pipedb {
 namespace {
 
 using namespace TarvexPipeDb;
-using nlohmann::json;
 
+// A text member as shown: without the padding the format adds.
 std::string Text(const char* text, size_t size) {
-  std::string out(text, strnlen(text, size));
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  while (!out.empty() && out.front() == ' ') out.erase(out.begin());
-  return Latin1ToUtf8(out);
+  std::string_view view(text, strnlen(text, size));
+  while (!view.empty() && view.back() == ' ') view.remove_suffix(1);
+  while (!view.empty() && view.front() == ' ') view.remove_prefix(1);
+  return Latin1ToUtf8(view);
 }
-
-json Number(float value) { return std::isfinite(value) ? json(value) : json(nullptr); }
 
 }  // namespace
 
-json RowFacts(const CPipeRow& row, const CObjectInventory& inventory) {
-  json facts = {{"position", row.GetId()}, {"label", Text(row.GetLabel(), 16)}, {"kind", Text(row.GetKind(), 9)}};
-  facts["coords"] = {Text(row.GetCoord1(), 9), Text(row.GetCoord2(), 9), Text(row.GetCoord3(), 9)};
-  facts["section"] = nullptr;
+void WriteRowFacts(JsonWriter& out, const CPipeRow& row, const CObjectInventory& inventory) {
+  out.Key("position").Integer(row.GetId());
+  out.Key("label").String(Text(row.GetLabel(), CPipeObject::kLabelSize));
+  out.Key("kind").String(Text(row.GetKind(), 9));
+  out.Key("coords").BeginArray();
+  for (int n = 1; n <= 3; ++n) out.String(Text(row.GetCoord(n), 9));
+  out.EndArray();
+  out.Key("section");
   if (const auto* def = dynamic_cast<const CPipeDef*>(inventory.GetObjectById(row.GetDefId(), PipeDef)))
-    facts["section"] = {{"label", Text(def->GetLabel(), 16)},
-                        {"outsideDiameter", Number(def->GetDefValue(0))},
-                        {"wall", Number(def->GetDefValue(1))}};
-  facts["material"] = nullptr;
+    out.BeginObject()
+        .Key("label").String(Text(def->GetLabel(), CPipeObject::kLabelSize))
+        .Key("outsideDiameter").Number(def->GetDefValue(0))
+        .Key("wall").Number(def->GetDefValue(1))
+        .EndObject();
+  else
+    out.Null();
+  out.Key("material");
   if (const auto* material =
           dynamic_cast<const CPipeMaterial*>(inventory.GetObjectById(row.GetMaterialId(), PipeMaterial)))
-    facts["material"] = {{"label", Text(material->GetLabel(), 16)}, {"code", Text(material->GetMaterialCode(), 16)}};
-  facts["load"] = nullptr;
+    out.BeginObject()
+        .Key("label").String(Text(material->GetLabel(), CPipeObject::kLabelSize))
+        .Key("code").String(Text(material->GetMaterialCode(), 16))
+        .EndObject();
+  else
+    out.Null();
+  out.Key("load");
   if (const auto* load = dynamic_cast<const CPipeLoad*>(inventory.GetObjectById(row.GetLoadId(), PipeLoad)))
-    facts["load"] = {{"label", Text(load->GetLabel(), 16)}};
-  facts["items"] = json::array();
-  return facts;
+    out.BeginObject().Key("label").String(Text(load->GetLabel(), CPipeObject::kLabelSize)).EndObject();
+  else
+    out.Null();
 }
 
 }  // namespace pipedb

@@ -1,9 +1,8 @@
 #include "plot/scene_json.h"
 
-#include <charconv>
-#include <cstdlib>
 #include <unordered_map>
 
+#include "plot/json_writer.h"
 #include "plot/row_facts.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_row.h"
@@ -11,19 +10,9 @@
 namespace pipedb {
 namespace {
 
-using nlohmann::json;
 using tarvex::Vec3;
 
-// Seven significant digits, as many as the records' 32-bit floats hold:
-// the JSON then writes the short decimal, not the double's 17 digits.
-double Rounded(double value) {
-  char text[32];
-  auto written = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::general, 7);
-  *written.ptr = 0;
-  return std::strtod(text, nullptr) + 0.0;
-}
-
-json Point(Vec3 v) { return json::array({Rounded(v.x), Rounded(v.y), Rounded(v.z)}); }
+void Point(JsonWriter& out, Vec3 v) { out.Triple(v.x, v.y, v.z); }
 
 const char* SourceName(DirectionSource source) {
   switch (source) {
@@ -34,82 +23,130 @@ const char* SourceName(DirectionSource source) {
   return nullptr;
 }
 
-}  // namespace
-
-json SceneJson(const PipeScene& scene, const CObjectInventory& inventory, const std::string& file) {
-  json out = {{"format", "pipedb scene"}, {"formatVersion", 1}};
-  out["model"] = {{"file", file},
-                  {"title", scene.title},
-                  {"unitSystem", scene.unitSystem},
-                  {"lengthUnit", scene.lengthUnit},
-                  {"diameterUnit", scene.diameterUnit},
-                  {"zUp", scene.zUp}};
-
-  // Points by label; rows that share a label share their point (the format
-  // makes a repeated label the same point), and a row without a label, or
-  // whose label names another point already, is "#" and its position.
+// The key of each point: its label. Rows that share a label share their
+// point (the format makes a repeated label the same point); a row without a
+// label, or whose label names another point already, is "#" and its position.
+std::vector<std::string> PointKeys(const PipeScene& scene, std::vector<bool>& first) {
   std::vector<std::string> keys(scene.points.size());
-  json points = json::object();
-  json rows = json::array();
-  std::unordered_map<std::string, Vec3> placed;
+  first.assign(scene.points.size(), false);
+  std::unordered_map<std::string, Vec3> taken;
   for (size_t i = 0; i < scene.points.size(); ++i) {
     const ScenePoint& p = scene.points[i];
-    std::string key = p.label;
-    auto found = placed.find(key);
-    bool samePoint = found != placed.end() && tarvex::Length(found->second - p.at) < 1e-6;
-    if (key.empty() || (found != placed.end() && !samePoint)) key = "#" + std::to_string(p.position);
-    keys[i] = key;
-    if (!points.contains(key)) {
-      points[key] = {{"position", p.position}, {"at", Point(p.at)}, {"onPipe", Point(p.onPipe)}};
-      placed.emplace(key, p.at);
-    }
-    json facts = {{"position", p.position}, {"label", p.label}, {"items", json::array()}};
+    auto found = taken.find(p.label);
+    bool same = found != taken.end() && tarvex::Length(found->second - p.at) < 1e-6;
+    keys[i] = p.label.empty() || (found != taken.end() && !same) ? "#" + std::to_string(p.position) : p.label;
+    if (taken.emplace(keys[i], p.at).second) first[i] = true;
+  }
+  return keys;
+}
+
+void WriteItem(JsonWriter& out, const SceneItem& item, const PipeScene& scene, const std::vector<std::string>& keys) {
+  out.BeginObject();
+  out.Key("kind").String(ItemKindKey(item.kind));
+  out.Key("name").String(ItemKindName(item.kind));
+  out.Key("label").String(item.label);
+  out.Key("point").String(keys[static_cast<size_t>(item.point)]);
+  out.Key("position").Integer(scene.points[static_cast<size_t>(item.point)].position);
+  out.Key("element");
+  if (item.element < 0) out.Null(); else out.Integer(item.element);
+  out.Key("at");
+  Point(out, item.at);
+  out.Key("along");
+  Point(out, item.along);
+  out.Key("direction");
+  if (item.directionSource == DirectionSource::None) out.Null(); else Point(out, item.direction);
+  out.Key("directionFrom");
+  if (const char* source = SourceName(item.directionSource)) out.String(source); else out.Null();
+  if (item.length > 0) out.Key("length").Number(item.length);
+  if (item.kind == ItemKind::Reducer)
+    out.Key("diameters").BeginArray().Number(item.startDiameter).Number(item.endDiameter).EndArray();
+  out.EndObject();
+}
+
+}  // namespace
+
+std::string SceneJson(const PipeScene& scene, const CObjectInventory& inventory, const std::string& file) {
+  std::string text;
+  text.reserve(1024 + 600 * scene.points.size());
+  JsonWriter out(text);
+  out.BeginObject();
+  out.Key("format").String("pipedb scene");
+  out.Key("formatVersion").Integer(1);
+  out.Key("model").BeginObject()
+      .Key("file").String(file)
+      .Key("title").String(scene.title)
+      .Key("unitSystem").String(scene.unitSystem)
+      .Key("lengthUnit").String(scene.lengthUnit)
+      .Key("diameterUnit").String(scene.diameterUnit)
+      .Key("zUp").Bool(scene.zUp)
+      .EndObject();
+
+  std::vector<bool> first;
+  const std::vector<std::string> keys = PointKeys(scene, first);
+  out.Key("points").BeginObject();
+  for (size_t i = 0; i < scene.points.size(); ++i) {
+    if (!first[i]) continue;
+    const ScenePoint& p = scene.points[i];
+    out.Key(keys[i]).BeginObject().Key("position").Integer(p.position).Key("at");
+    Point(out, p.at);
+    out.Key("onPipe");
+    Point(out, p.onPipe);
+    out.EndObject();
+  }
+  out.EndObject();
+
+  std::vector<std::vector<const SceneItem*>> itemsAt(scene.points.size());
+  for (const SceneItem& item : scene.items) itemsAt[static_cast<size_t>(item.point)].push_back(&item);
+  out.Key("rows").BeginArray();
+  for (size_t i = 0; i < scene.points.size(); ++i) {
+    const ScenePoint& p = scene.points[i];
+    out.BeginObject();
     if (const auto* row = dynamic_cast<const CPipeRow*>(inventory.GetObjectById(p.position, TarvexPipeDb::PipeRow)))
-      facts = RowFacts(*row, inventory);
-    facts["point"] = key;
-    facts["at"] = Point(p.at);
-    rows.push_back(std::move(facts));
+      WriteRowFacts(out, *row, inventory);
+    else
+      out.Key("position").Integer(p.position).Key("label").String(p.label);
+    out.Key("point").String(keys[i]);
+    out.Key("at");
+    Point(out, p.at);
+    out.Key("items").BeginArray();
+    for (const SceneItem* item : itemsAt[i])
+      out.BeginObject().Key("kind").String(ItemKindName(item->kind)).Key("label").String(item->label).EndObject();
+    out.EndArray();
+    out.EndObject();
   }
+  out.EndArray();
 
-  json elements = json::array();
+  out.Key("elements").BeginArray();
   for (const SceneElement& e : scene.elements) {
-    json element = {{"from", keys[static_cast<size_t>(e.from)]},
-                    {"to", keys[static_cast<size_t>(e.to)]},
-                    {"start", Point(e.start)},
-                    {"straightEnd", Point(e.straightEnd)},
-                    {"outsideDiameter", Rounded(e.outsideDiameter)},
-                    {"bend", nullptr}};
-    if (e.bend)
-      element["bend"] = {{"near", Point(e.arc.nearTangent)},
-                         {"far", Point(e.arc.farTangent)},
-                         {"centre", Point(e.arc.centre)},
-                         {"radius", Rounded(e.arc.radius)}};
-    elements.push_back(std::move(element));
+    out.BeginObject();
+    out.Key("from").String(keys[static_cast<size_t>(e.from)]);
+    out.Key("to").String(keys[static_cast<size_t>(e.to)]);
+    out.Key("start");
+    Point(out, e.start);
+    out.Key("straightEnd");
+    Point(out, e.straightEnd);
+    out.Key("outsideDiameter").Number(e.outsideDiameter);
+    out.Key("bend");
+    if (e.bend) {
+      out.BeginObject().Key("near");
+      Point(out, e.arc.nearTangent);
+      out.Key("far");
+      Point(out, e.arc.farTangent);
+      out.Key("centre");
+      Point(out, e.arc.centre);
+      out.Key("radius").Number(e.arc.radius).EndObject();
+    } else {
+      out.Null();
+    }
+    out.EndObject();
   }
+  out.EndArray();
 
-  json items = json::array();
-  for (const SceneItem& item : scene.items) {
-    json entry = {{"kind", ItemKindKey(item.kind)},
-                  {"name", ItemKindName(item.kind)},
-                  {"label", item.label},
-                  {"point", keys[static_cast<size_t>(item.point)]},
-                  {"position", scene.points[static_cast<size_t>(item.point)].position},
-                  {"element", item.element < 0 ? json(nullptr) : json(item.element)},
-                  {"at", Point(item.at)},
-                  {"along", Point(item.along)},
-                  {"direction", item.directionSource == DirectionSource::None ? json(nullptr) : Point(item.direction)},
-                  {"directionFrom", SourceName(item.directionSource) ? json(SourceName(item.directionSource)) : json(nullptr)}};
-    if (item.length > 0) entry["length"] = Rounded(item.length);
-    if (item.kind == ItemKind::Reducer)
-      entry["diameters"] = {Rounded(item.startDiameter), Rounded(item.endDiameter)};
-    rows[static_cast<size_t>(item.point)]["items"].push_back({{"kind", ItemKindName(item.kind)}, {"label", item.label}});
-    items.push_back(std::move(entry));
-  }
-  out["points"] = std::move(points);
-  out["rows"] = std::move(rows);
-  out["elements"] = std::move(elements);
-  out["items"] = std::move(items);
-  return out;
+  out.Key("items").BeginArray();
+  for (const SceneItem& item : scene.items) WriteItem(out, item, scene, keys);
+  out.EndArray();
+  out.EndObject();
+  return text;
 }
 
 }  // namespace pipedb

@@ -1,10 +1,11 @@
 #pragma once
 // The scene of the 3-D page as JSON, for the page's script and for any test
 // or program that reads the page (`<script type="application/json"
-// id="pipedb-scene">`). doc/pipedb.md describes its members.
+// id="pipedb-scene">`): the model's name and units, the resolved points by
+// row label, each row's facts, the elements between the points and the
+// items on them. doc/pipedb.md describes its members. The text is safe
+// inside a script element as it stands (JsonWriter).
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "plot/pipe_scene.h"
 
@@ -13,6 +14,6 @@ class CObjectInventory;
 namespace pipedb {
 
 // `file` is the model's file name as the page names it.
-nlohmann::json SceneJson(const PipeScene& scene, const CObjectInventory& inventory, const std::string& file);
+std::string SceneJson(const PipeScene& scene, const CObjectInventory& inventory, const std::string& file);
 
 }  // namespace pipedb

@@ -26,46 +26,30 @@ std::string HtmlEscaped(std::string_view text) {
 
 }  // namespace
 
-std::string JsonForScriptElement(const nlohmann::json& value) {
-  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    switch (c) {
-      case '<': out += "\\u003c"; break;
-      case '>': out += "\\u003e"; break;
-      case '&': out += "\\u0026"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string ViewPage(const nlohmann::json& scene, const ViewPageTexts& texts) {
-  const std::string json = JsonForScriptElement(scene);
-  auto fill = [&](std::string_view name) -> std::string {
-    if (name == "title") return HtmlEscaped(texts.title);
-    if (name == "facts") return HtmlEscaped(texts.facts);
-    if (name == "notice") return HtmlEscaped(embedded::kThreeJsNotice);
-    if (name == "style") return std::string(embedded::kViewPageCss);
-    if (name == "scene") return json;
-    if (name == "three") return std::string(embedded::kThreeJs);
-    if (name == "controls") return std::string(embedded::kOrbitControlsJs);
-    if (name == "script") return std::string(embedded::kViewPageJs);
-    throw std::logic_error("the page's template names an unknown part: " + std::string(name));
-  };
-  // One pass over the template: a part's own text is never read as the template.
+std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts) {
   std::string_view page = embedded::kViewPageHtml;
   std::string out;
-  out.reserve(page.size() + json.size() + embedded::kThreeJs.size() + embedded::kViewPageJs.size() + 4096);
+  out.reserve(page.size() + sceneJson.size() + embedded::kThreeJs.size() + embedded::kOrbitControlsJs.size() +
+              embedded::kViewPageJs.size() + embedded::kViewPageCss.size() + 8192);
+  auto fill = [&](std::string_view name) {
+    if (name == "title") out += HtmlEscaped(texts.title);
+    else if (name == "facts") out += HtmlEscaped(texts.facts);
+    else if (name == "notice") out += HtmlEscaped(embedded::kThreeJsNotice);
+    else if (name == "style") out += embedded::kViewPageCss;
+    else if (name == "scene") out += sceneJson;
+    else if (name == "three") out += embedded::kThreeJs;
+    else if (name == "controls") out += embedded::kOrbitControlsJs;
+    else if (name == "script") out += embedded::kViewPageJs;
+    else throw std::logic_error("the page's template names an unknown part: " + std::string(name));
+  };
+  // One pass over the template: a part's own text is never read as the template.
   size_t at = 0;
   while (true) {
     size_t open = page.find("{{", at);
-    if (open == std::string_view::npos) break;
-    size_t close = page.find("}}", open);
+    size_t close = open == std::string_view::npos ? open : page.find("}}", open);
     if (close == std::string_view::npos) break;
     out.append(page.substr(at, open - at));
-    out += fill(page.substr(open + 2, close - open - 2));
+    fill(page.substr(open + 2, close - open - 2));
     at = close + 2;
   }
   out.append(page.substr(at));

@@ -5,8 +5,6 @@
 // security policy forbids it to.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace pipedb {
 
 struct ViewPageTexts {
@@ -14,11 +12,7 @@ struct ViewPageTexts {
   std::string facts;  // UTF-8: one line under it (file, unit system)
 };
 
-std::string ViewPage(const nlohmann::json& scene, const ViewPageTexts& texts);
-
-// JSON made safe inside a script element: '<', '>' and '&' (which JSON has
-// only in strings) as \u escapes, so that no text of the model can end the
-// element or start markup.
-std::string JsonForScriptElement(const nlohmann::json& value);
+// `sceneJson`: the scene (SceneJson), safe inside a script element.
+std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts);
 
 }  // namespace pipedb
