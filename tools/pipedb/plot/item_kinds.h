@@ -45,5 +45,13 @@ inline constexpr int kItemKindCount = static_cast<int>(ItemKind::History) + 1;
 std::string_view ItemKindKey(ItemKind kind);
 // "Anchor", "Rigid support", ... "Time history": the legend and the panel.
 std::string_view ItemKindName(ItemKind kind);
+// The colour both pictures draw it in ("#b03a2e").
+std::string_view ItemKindColour(ItemKind kind);
+// The letter in the circle of a kind drawn as a marked circle ("T" for a
+// tee); empty for a kind that has a shape of its own.
+std::string_view ItemKindMark(ItemKind kind);
+
+// The pipe's colour in both pictures.
+inline constexpr std::string_view kPipeColour = "#1f4e99";
 
 }  // namespace pipedb

@@ -279,6 +279,7 @@ PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObject
     double length = units->GetUnitConvFactor(UnitLength, true), diameter = units->GetUnitConvFactor(UnitLengthInch, true);
     if (length > 0 && diameter > 0) diameterToLength = length / diameter;
   }
+  scene.lengthPerDiameterUnit = diameterToLength;
   const Vec3 up = UpAxis(scene.zUp);
 
   bool hasPrevious = false;

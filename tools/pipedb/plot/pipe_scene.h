@@ -73,6 +73,7 @@ struct PipeScene {
   std::string unitSystem;     // "English", "metric", "SI", "custom"
   std::string lengthUnit;     // of the coordinates: "feet", "cm", "mm", ...
   std::string diameterUnit;   // of the sections: "inch", "cm", "mm", ...
+  double lengthPerDiameterUnit = 1;  // model length units in one diameter unit (1/12 for inch and feet)
 };
 
 // The scene of the model in hand: `geometry` as the save would resolve it,

@@ -44,6 +44,8 @@ void WriteItem(JsonWriter& out, const SceneItem& item, const PipeScene& scene, c
   out.BeginObject();
   out.Key("kind").String(ItemKindKey(item.kind));
   out.Key("name").String(ItemKindName(item.kind));
+  out.Key("colour").String(ItemKindColour(item.kind));
+  out.Key("mark").String(ItemKindMark(item.kind));
   out.Key("label").String(item.label);
   out.Key("point").String(keys[static_cast<size_t>(item.point)]);
   out.Key("position").Integer(scene.points[static_cast<size_t>(item.point)].position);
@@ -79,6 +81,7 @@ std::string SceneJson(const PipeScene& scene, const CObjectInventory& inventory,
       .Key("lengthUnit").String(scene.lengthUnit)
       .Key("diameterUnit").String(scene.diameterUnit)
       .Key("zUp").Bool(scene.zUp)
+      .Key("pipeColour").String(kPipeColour)
       .EndObject();
 
   std::vector<bool> first;

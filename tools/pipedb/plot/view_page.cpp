@@ -4,27 +4,9 @@
 #include <string_view>
 
 #include "plot/embedded_texts.h"
+#include "plot/markup_text.h"
 
 namespace pipedb {
-namespace {
-
-std::string HtmlEscaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts) {
   std::string_view page = embedded::kViewPageHtml;
@@ -32,9 +14,9 @@ std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts) {
   out.reserve(page.size() + sceneJson.size() + embedded::kThreeJs.size() + embedded::kOrbitControlsJs.size() +
               embedded::kViewPageJs.size() + embedded::kViewPageCss.size() + 8192);
   auto fill = [&](std::string_view name) {
-    if (name == "title") out += HtmlEscaped(texts.title);
-    else if (name == "facts") out += HtmlEscaped(texts.facts);
-    else if (name == "notice") out += HtmlEscaped(embedded::kThreeJsNotice);
+    if (name == "title") out += MarkupEscaped(texts.title);
+    else if (name == "facts") out += MarkupEscaped(texts.facts);
+    else if (name == "notice") out += MarkupEscaped(embedded::kThreeJsNotice);
     else if (name == "style") out += embedded::kViewPageCss;
     else if (name == "scene") out += sceneJson;
     else if (name == "three") out += embedded::kThreeJs;

@@ -10,18 +10,15 @@
   var data = JSON.parse(document.getElementById('pipedb-scene').textContent);
   var model = data.model;
 
-  var PIPE = 0x1f4e99;
-  // Colour and legend text of each kind of item (the scene's kind keys).
-  var KINDS = {
-    anchor: 0xb03a2e, rigid: 0x2e8b57, snubber: 0x6c3483, spring: 0x27ae60, constant: 0x117a65,
-    undesigned: 0x7d8c3a, guide: 0x1abc9c, linestop: 0x16a085, rotational: 0x8e44ad, inclined: 0x229954,
-    oneway: 0x52be80, limitstop: 0x0e6655, displacementSupport: 0xca6f1e, support: 0x7f8c8d,
-    displacement: 0xd35400, force: 0xc0392b, weight: 0x4d5656, mass: 0x4d5656, valve: 0x333333,
-    flange: 0x555555, reducer: 0x7d3c98, tee: 0x2874a6, bellows: 0xb7950b, ballJoint: 0x9a7d0a,
-    cut: 0xe74c3c, sif: 0xd4ac0d, spectrum: 0xa93226, harmonic: 0xa93226, history: 0xa93226
-  };
-  var LETTERS = { tee: 'T', bellows: 'B', ballJoint: 'J', cut: 'C', sif: 'S', spectrum: 'R', harmonic: 'H',
-                  history: 'TH', support: '?' };
+  function colourOf(text) { return parseInt(text.slice(1), 16); }
+  var PIPE = colourOf(model.pipeColour);
+  // Each kind's colour and mark as the scene gives them.
+  var KINDS = {}, LETTERS = {};
+  data.items.forEach(function (item) {
+    KINDS[item.kind] = colourOf(item.colour);
+    if (item.mark) LETTERS[item.kind] = item.mark;
+  });
+  LETTERS.support = LETTERS.support || '?';
 
   function vec(a) { return new THREE.Vector3(a[0], a[1], a[2]); }
   var up = model.zUp ? new THREE.Vector3(0, 0, 1) : new THREE.Vector3(0, 1, 0);
