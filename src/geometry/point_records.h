@@ -1,8 +1,8 @@
 #pragma once
 // The fields of the row, bend and centre records that the point geometry
 // reads and writes, through the layouts of the row families.
-#include "facade/row_record.h"
 #include "geometry/vector3.h"
+#include "records/row_record.h"
 #include "store/record.h"
 
 namespace tarvex {

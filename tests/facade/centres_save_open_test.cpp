@@ -1,9 +1,9 @@
 // Centres through the facade: the radius word, normalised both ways.
 #include <gtest/gtest.h>
 
-#include "facade/center_record.h"
 #include "facade/piping_model.h"
-#include "facade/row_record.h"
+#include "records/centre_record.h"
+#include "records/row_record.h"
 
 namespace tarvex::test {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(CentresSaveOpen, AnAbbreviatedWordInTheFileOpensNormalised) {
   WriteModel(Path());
   ASSERT_TRUE(db.OpenFile(Path().c_str()));
   EXPECT_STREQ(Center(1)->GetLabel(), "Long");
-  EXPECT_EQ(At(3).Text(center_record::kRadiusWord, 9), "Long");
+  EXPECT_EQ(At(3).Text(centre_record::kRadiusWord, 9), "Long");
 }
 
 }  // namespace

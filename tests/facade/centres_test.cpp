@@ -2,13 +2,13 @@
 // centre record that a save makes for a bend.
 #include <gtest/gtest.h>
 
-#include "facade/center_record.h"
 #include "facade/piping_fixture.h"
+#include "records/centre_record.h"
 
 namespace {
 using namespace tarvex;
 using namespace tarvex::test;
-namespace cr = center_record;
+namespace cr = centre_record;
 namespace rr = row_record;
 
 TEST(NormaliseRadiusWord, LongShortOrUnchanged) {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "facade/comment_record.h"
 #include "facade/piping_fixture.h"
+#include "records/comment_record.h"
 
 namespace {
 using namespace tarvex;

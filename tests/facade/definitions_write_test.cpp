@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "facade/definition_record.h"
 #include "facade/piping_fixture.h"
+#include "records/definition_record.h"
 #include "store/byte_order.h"
 #include "text/no_value.h"
 

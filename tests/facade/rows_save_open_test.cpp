@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "facade/piping_model.h"
-#include "facade/row_record.h"
 #include "objects/no_type.h"
+#include "records/row_record.h"
 #include "tarvexpipedb/pipe_restraints.h"
 
 namespace tarvex::test {

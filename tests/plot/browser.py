@@ -70,8 +70,11 @@ class Browser:
         self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         for domain in ("Runtime", "Page", "Network", "Log"):
             self.call(domain + ".enable", session=self.session)
-        self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False}, session=self.session)
+        self.resize(width, height)
+
+    def resize(self, width, height):
+        self.page("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
 
     def _read_message(self):
         while b"\0" not in self._buffer:

@@ -3,17 +3,17 @@
 // and bends are resolved as a save would resolve them, without saving.
 #include <memory>
 
-#include "command.h"
-#include "document_file.h"
+#include "commands/command.h"
+#include "commands/options.h"
+#include "common/model_paths.h"
+#include "common/model_session.h"
+#include "common/output.h"
+#include "common/private_copy.h"
+#include "document/document_file.h"
 #include "geometry/resolved_geometry.h"
-#include "library_session.h"
-#include "model_paths.h"
-#include "options.h"
-#include "output.h"
 #include "plot/pipe_scene.h"
 #include "plot/scene_json.h"
 #include "plot/view_page.h"
-#include "private_copy.h"
 
 namespace pipedb {
 namespace {
@@ -45,7 +45,7 @@ Command AddViewCommand(CLI::App& root) {
             fs::path path = ExistingModelFile(args->model);
             fs::path out = AbsolutePath(args->out);
             PrivateCopy copy(path);
-            LibrarySession session(args->open);
+            ModelSession session(args->open);
             session.Open(copy.Model(), copy.Original());
             PipeScene scene = BuildPipeScene(tarvex::ResolveGeometryOfCopy(), session.Inventory());
             const std::string file = FileNameText(path.filename().string());

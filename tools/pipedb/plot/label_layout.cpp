@@ -64,8 +64,8 @@ bool Inside(const PixelBox& box, double x, double y) {
 
 // Rings of places around the point, nearest first; beyond the first ring a
 // leader line joins label and point.
-constexpr double kRings[] = {7, 20, 34, 50, 68, 90, 116};
-constexpr double kLeaderFrom = 14;
+constexpr double kRings[] = {9, 22, 36, 52, 70, 92, 118};
+constexpr double kLeaderFrom = 20;
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "output.h"
+#include "common/output.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_def.h"
 #include "tarvexpipedb/pipe_element_loads.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "output.h"
+#include "common/output.h"
 #include "plot/json_writer.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_def.h"

@@ -21,7 +21,7 @@ constexpr double kMargin = 50, kTitleBand = 48, kFooterBand = 80, kLegendColumn 
 // The pipe's width grows with its outside diameter, from the thinnest to the widest.
 constexpr double kThinnest = 3, kWidest = 12;
 constexpr int kArcSegments = 24;
-constexpr double kFontSize = 12, kLabelHeight = 15;
+constexpr double kFontSize = 12, kLabelHeight = 15, kLegendRow = 28;
 constexpr char kFont[] = "DejaVu Sans, Arial, sans-serif";
 
 std::string Num(double v) { return MarkupNumber(v); }
@@ -338,7 +338,7 @@ class Picture {
     for (const SceneItem& item : scene_.items) kinds.insert(item.kind);
     std::set<double> sizes;
     for (const SceneElement& e : scene_.elements) sizes.insert(e.outsideDiameter);
-    return 40 + 26.0 * (static_cast<double>(kinds.size() + std::max<size_t>(sizes.size(), 1)) + 2);
+    return 40 + kLegendRow * (static_cast<double>(kinds.size() + std::max<size_t>(sizes.size(), 1)) + 1.5);
   }
 
   void Legend() {
@@ -352,7 +352,7 @@ class Picture {
       out_ << "<g class=\"legend-entry\" data-kind=\"" << kind << "\"><g transform=\"translate(" << Num(x + 28) << ' '
            << Num(y) << ")\">" << icon << "</g><text x=\"" << Num(x + 62) << "\" y=\"" << Num(y + 4)
            << "\" font-size=\"12\" fill=\"#222\">" << MarkupEscaped(text) << "</text></g>\n";
-      y += 26;
+      y += kLegendRow;
     };
     std::set<double> sizes;
     for (const SceneElement& e : scene_.elements) sizes.insert(e.outsideDiameter);
@@ -373,7 +373,10 @@ class Picture {
       std::string symbol = SymbolSvg(kind, LegendPose());
       bool endsThere = kind == ItemKind::Valve || kind == ItemKind::Reducer;
       icon += endsThere ? "<g transform=\"translate(11 0)\">" + symbol + "</g>" : symbol;
-      entry(std::string(ItemKindKey(kind)), "<g transform=\"scale(0.8)\">" + icon + "</g>",
+      double top = 0, bottom = 0;
+      SymbolReach(kind, top, bottom);
+      entry(std::string(ItemKindKey(kind)),
+            "<g transform=\"translate(0 " + Num(-0.7 * (top + bottom) / 2) + ") scale(0.7)\">" + icon + "</g>",
             std::string(ItemKindName(kind)));
     }
     out_ << "</g>\n";
@@ -407,7 +410,7 @@ class Picture {
       double length = std::hypot(direction.x, direction.y);
       if (length < 1e-9) {  // the view looks along this axis
         out_ << "<circle cx=\"" << Num(x) << "\" cy=\"" << Num(y) << "\" r=\"4\" fill=\"none\" stroke=\"#222\"/>"
-             << "<text x=\"" << Num(x - 14) << "\" y=\"" << Num(y + 4) << "\" font-size=\"12\" fill=\"#222\">"
+             << "<text x=\"" << Num(x + 5) << "\" y=\"" << Num(y - 6) << "\" font-size=\"12\" fill=\"#222\">"
              << kNames[axis] << "</text>\n";
         continue;
       }

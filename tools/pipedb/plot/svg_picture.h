@@ -14,7 +14,7 @@
 #include <string>
 
 #include "plot/pipe_scene.h"
-#include "plot_projection.h"
+#include "plot/plot_projection.h"
 
 namespace pipedb {
 

@@ -179,4 +179,20 @@ SymbolPose LegendPose() {
   return pose;
 }
 
+void SymbolReach(ItemKind kind, double& top, double& bottom) {
+  const double b = LegendPose().pipeHalfWidth + 1;
+  top = -10, bottom = 10;
+  switch (kind) {
+    case ItemKind::Rigid: case ItemKind::Inclined: top = -b; bottom = b + 21; break;
+    case ItemKind::Oneway: top = -b - 16; bottom = b + 16; break;
+    case ItemKind::Spring: case ItemKind::Undesigned: case ItemKind::Constant: case ItemKind::Snubber:
+      top = -b - 24; bottom = b; break;
+    case ItemKind::Displacement: case ItemKind::DisplacementSupport: top = -b - 26; bottom = b; break;
+    case ItemKind::Force: case ItemKind::Weight: top = -b; bottom = b + 26; break;
+    case ItemKind::Limitstop: top = -b - 10; bottom = b + 10; break;
+    case ItemKind::Valve: top = -b - 12; bottom = b + 6; break;
+    default: break;
+  }
+}
+
 }  // namespace pipedb

@@ -31,5 +31,8 @@ std::string SymbolSvg(ItemKind kind, const SymbolPose& pose);
 
 // The pose of a kind in the legend: its direction up, the pipe across.
 SymbolPose LegendPose();
+// How far the symbol of a kind in its legend pose reaches above (negative)
+// and below the pipe, in pixels, so that the legend can centre it.
+void SymbolReach(ItemKind kind, double& top, double& bottom);
 
 }  // namespace pipedb
