@@ -35,9 +35,8 @@ import browser  # noqa: E402
 PIPE = (0x1F, 0x4E, 0x99)
 ANCHOR = (0xB0, 0x3A, 0x2E)
 VIEWS = ("iso", "top", "front", "side")
-# Restraints and loads stand at their row's point (on a bend where their
-# location says); these kinds sit elsewhere or have no location.
-FITTINGS_ALONG = {"valve", "reducer"}
+# Kinds drawn lying along the pipe (turned to its direction), not to a direction of their own.
+ALONG_THE_PIPE = {"valve", "reducer", "flange", "linestop"}
 
 
 def fail(message):
@@ -210,24 +209,31 @@ def check_symbols(picture, png, view, scene):
     wanted = sorted((item["kind"], item["point"]) for item in scene["items"])
     if drawn != wanted:
         problems.append("%s: symbols drawn %s, items %s" % (view, drawn, wanted))
-    for item, (kind, row, at, body) in zip(scene["items"], picture.symbols):
+    symbols = {(kind, row): (at, body) for kind, row, at, body in picture.symbols}
+    for item in scene["items"]:
+        kind, row = item["kind"], item["point"]
+        if (kind, row) not in symbols:
+            continue
+        at, body = symbols[(kind, row)]
         place = picture.pixel(project(item["at"], view, z_up))
         if distance(place, at) > 0.6:
             problems.append("%s: the %s of row %s is drawn at %.1f, %.1f, its place is %.1f, %.1f"
                             % (view, kind, row, at[0], at[1], place[0], place[1]))
         if item["kind"] == "anchor" and not any_near(png, at, ANCHOR, 3):
             problems.append("%s: no anchor to see at row %s" % (view, row))
-        if item["direction"] is not None and item["kind"] not in FITTINGS_ALONG:
-            tip = [item["at"][i] + item["direction"][i] for i in range(3)]
+        along = kind in ALONG_THE_PIPE
+        vector = item["along"] if along else item["direction"]
+        if vector is not None and any(vector):
+            tip = [item["at"][i] + vector[i] for i in range(3)]
             a, b = project(item["at"], view, z_up), project(tip, view, z_up)
-            turn = re.match(r'<g transform="rotate\(([^)]+)\)">', body)
+            turn = re.search(r'<g transform="rotate\(([^)]+)\)">', body)
             if math.hypot(b[0] - a[0], b[1] - a[1]) < 0.25:
                 if turn or "<circle" not in body:
                     problems.append("%s: the %s of row %s points at the viewer but is not drawn end-on" % (view, kind, row))
             elif not turn:
                 problems.append("%s: the %s of row %s is not turned to its direction" % (view, kind, row))
             else:
-                angle = math.degrees(math.atan2(-(b[1] - a[1]), b[0] - a[0])) + 90
+                angle = math.degrees(math.atan2(-(b[1] - a[1]), b[0] - a[0])) + (0 if along else 90)
                 difference = (float(turn.group(1)) - angle + 180) % 360 - 180
                 if abs(difference) > 0.5:
                     problems.append("%s: the %s of row %s is turned %s degrees, its direction %.1f"

@@ -134,12 +134,13 @@ Vec3 FromFloats(float x, float y, float z) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) ? v : Vec3{};
 }
 
-// The translation of the first displacement case that has one.
+// The translation of the first displacement case that has one; a value
+// not given moves nothing that way.
 Vec3 DisplacementOf(const DisplacementTable& table) {
+  auto given = [](float v) { return std::isfinite(v) ? static_cast<double>(v) : 0.0; };
   for (int c = 0; c < 3; ++c) {
-    Vec3 v = FromFloats(table[0][c], table[1][c], table[2][c]);
-    auto given = [&](int r) { return std::isfinite(table[r][c]); };
-    if ((given(0) || given(1) || given(2)) && !IsZero(v)) return v;
+    Vec3 v{given(table[0][c]), given(table[1][c]), given(table[2][c])};
+    if (!IsZero(v)) return v;
   }
   return {};
 }

@@ -82,6 +82,7 @@ std::string SceneJson(const PipeScene& scene, const CObjectInventory& inventory,
       .Key("diameterUnit").String(scene.diameterUnit)
       .Key("zUp").Bool(scene.zUp)
       .Key("pipeColour").String(kPipeColour)
+      .Key("displacementColour").String(ItemKindColour(ItemKind::Displacement))
       .EndObject();
 
   std::vector<bool> first;

@@ -225,8 +225,29 @@ class Picture {
     return (e >= 0 ? widths_[static_cast<size_t>(e)] : kThinnest) / 2;
   }
 
+  // Anchors last, over what shares their place (a run seen end-on), then
+  // the other restraints over the fittings and loads.
+  static int Layer(ItemKind kind) {
+    if (kind == ItemKind::Anchor) return 2;
+    return ItemKindMark(kind).empty() && kind != ItemKind::Valve && kind != ItemKind::Flange &&
+                   kind != ItemKind::Reducer
+               ? 1
+               : 0;
+  }
+
+  // The pose of an anchor's movement: drawn from beyond the anchor's square.
+  static SymbolPose Moved(SymbolPose pose) {
+    pose.pipeHalfWidth = 9;
+    return pose;
+  }
+
   void Symbols() {
-    for (const SceneItem& item : scene_.items) {
+    std::vector<const SceneItem*> order;
+    for (const SceneItem& item : scene_.items) order.push_back(&item);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const SceneItem* a, const SceneItem* b) { return Layer(a->kind) < Layer(b->kind); });
+    for (const SceneItem* drawn : order) {
+      const SceneItem& item = *drawn;
       SymbolPose pose;
       pose.pipeHalfWidth = PipeHalfWidth(item);
       if (tarvex::Length(item.along) > 0) {
@@ -246,7 +267,10 @@ class Picture {
       const ScenePoint& row = scene_.points[static_cast<size_t>(item.point)];
       out_ << "<g class=\"symbol\" data-kind=\"" << ItemKindKey(item.kind) << "\" data-row=\""
            << MarkupEscaped(row.label) << "\" data-position=\"" << row.position << "\" transform=\"translate("
-           << Num(at.x) << ' ' << Num(at.y) << ")\">" << SymbolSvg(item.kind, pose) << "</g>\n";
+           << Num(at.x) << ' ' << Num(at.y) << ")\">" << SymbolSvg(item.kind, pose)
+           // An anchor that moves the pipe (its imposed displacement) shows the movement.
+           << (item.kind == ItemKind::Anchor && pose.hasDirection ? SymbolSvg(ItemKind::Displacement, Moved(pose)) : "")
+           << "</g>\n";
       // The labels keep off the symbol: its place, and its body on the side it is drawn.
       taken_.push_back({at.x - 12, at.y - 12, at.x + 12, at.y + 12});
       if (pose.hasDirection && pose.endOn == 0) {
@@ -338,7 +362,8 @@ class Picture {
     for (const SceneItem& item : scene_.items) kinds.insert(item.kind);
     std::set<double> sizes;
     for (const SceneElement& e : scene_.elements) sizes.insert(e.outsideDiameter);
-    return 40 + kLegendRow * (static_cast<double>(kinds.size() + std::max<size_t>(sizes.size(), 1)) + 1.5);
+    // The title, the pipe sizes, the point, the kinds and an anchor's movement.
+    return 40 + kLegendRow * (static_cast<double>(kinds.size() + std::max<size_t>(sizes.size(), 1)) + 2.5);
   }
 
   void Legend() {
@@ -365,7 +390,11 @@ class Picture {
     }
     entry("point", "<circle r=\"2.5\" fill=\"#222\"/>", "A row's point");
     std::set<ItemKind> kinds;
-    for (const SceneItem& item : scene_.items) kinds.insert(item.kind);
+    for (const SceneItem& item : scene_.items) {
+      kinds.insert(item.kind);
+      if (item.kind == ItemKind::Anchor && item.directionSource != DirectionSource::None)
+        kinds.insert(ItemKind::Displacement);
+    }
     for (ItemKind kind : kinds) {
       std::string icon = "<path d=\"M-22 0 L22 0\" stroke=\"" + std::string(kPipeColour) +
                          "\" stroke-width=\"4\" stroke-linecap=\"round\"/>";

@@ -19,6 +19,9 @@
     if (item.mark) LETTERS[item.kind] = item.mark;
   });
   LETTERS.support = LETTERS.support || '?';
+  // The colour of a movement, also drawn at an anchor that imposes one.
+  var DISPLACED = colourOf(model.displacementColour);
+  KINDS.displacement = KINDS.displacement || DISPLACED;
 
   function vec(a) { return new THREE.Vector3(a[0], a[1], a[2]); }
   var up = model.zUp ? new THREE.Vector3(0, 0, 1) : new THREE.Vector3(0, 1, 0);
@@ -35,9 +38,9 @@
   var diameters = data.elements.map(function (e) { return e.outsideDiameter; }).filter(function (d) { return d > 0; });
   diameters.sort(function (a, b) { return a - b; });
   // A tube without a section takes the model's typical size; a symbol is
-  // at least a fiftieth of the model, so that it shows beside a thin pipe.
+  // at least a seventieth of the model, so that it shows beside a thin pipe.
   var typicalDiameter = diameters.length ? diameters[Math.floor(diameters.length / 2)] : size / 150;
-  var least = size / 50;
+  var least = size / 70;
   function diameterOf(e) { return e && e.outsideDiameter > 0 ? e.outsideDiameter : typicalDiameter; }
 
   // -- tubes -----------------------------------------------------------------
@@ -125,7 +128,7 @@
   three.add(symbols);
   var materials = {};
   function materialOf(kind) {
-    if (!materials[kind]) materials[kind] = new THREE.MeshLambertMaterial({ color: KINDS[kind] || 0x777777 });
+    if (!materials[kind]) materials[kind] = new THREE.MeshLambertMaterial({ color: KINDS[kind] || DISPLACED });
     return materials[kind];
   }
   var Y = new THREE.Vector3(0, 1, 0);
@@ -196,7 +199,9 @@
     var away = function (v, distance) { return at.clone().add(v.clone().multiplyScalar(distance)); };
     switch (k) {
       case 'anchor':
-        g.add(placed(new THREE.BoxBufferGeometry(s * 1.8, s * 1.8, s * 1.8), k, at, null));
+        g.add(placed(new THREE.BoxBufferGeometry(s * 1.5, s * 1.5, s * 1.5), k, at, null));
+        // An anchor that moves the pipe (its imposed displacement) shows the movement.
+        if (dir) g.add(arrow('displacement', away(dir, s * 3.2), dir, s * 2.2, s * 0.22));
         break;
       case 'rigid': case 'inclined': case 'oneway':
         // A rest: a cone under the pipe pushing along the direction, and its base.
@@ -352,21 +357,34 @@
     camera.lookAt(centre);
     fit();
   }
-  // The smallest frustum that holds the model's bounds, seen as the camera looks now.
+  // What a fit must show: the pipe's course and the items, each with room for its symbol.
+  var fitPoints = [];
+  data.elements.forEach(function (e) {
+    fitPoints.push(vec(e.start), vec(e.straightEnd));
+    if (e.bend) fitPoints.push(vec(e.bend.far));
+  });
+  data.items.forEach(function (item) { fitPoints.push(vec(item.at)); });
+  if (!fitPoints.length) fitPoints.push(centre.clone());
+  // The smallest frustum that holds them, seen as the camera looks now, with
+  // the target at the middle of what it holds.
   function fit() {
     camera.updateMatrixWorld();
-    var inverse = camera.matrixWorldInverse, xs = 0, ys = 0;
-    var target = controls.target.clone();
-    var c = target.clone().applyMatrix4(inverse);
-    for (var i = 0; i < 8; i++) {
-      var corner = new THREE.Vector3(i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
-                                     i & 4 ? bounds.max.z : bounds.min.z).applyMatrix4(inverse);
-      xs = Math.max(xs, Math.abs(corner.x - c.x)); ys = Math.max(ys, Math.abs(corner.y - c.y));
-    }
-    // The model's centre in the middle, with a margin.
+    var inverse = camera.matrixWorldInverse, low = new THREE.Vector3(Infinity, Infinity, 0);
+    var high = new THREE.Vector3(-Infinity, -Infinity, 0), v = new THREE.Vector3();
+    fitPoints.forEach(function (p) {
+      v.copy(p).applyMatrix4(inverse);
+      low.x = Math.min(low.x, v.x); low.y = Math.min(low.y, v.y);
+      high.x = Math.max(high.x, v.x); high.y = Math.max(high.y, v.y);
+    });
+    var margin = least * 2.5;
+    var middle = new THREE.Vector3((low.x + high.x) / 2, (low.y + high.y) / 2, 0);
+    var shift = new THREE.Vector3(middle.x, middle.y, 0).applyMatrix4(camera.matrixWorld)
+      .sub(new THREE.Vector3(0, 0, 0).applyMatrix4(camera.matrixWorld));
+    controls.target.add(shift);
+    camera.position.add(shift);
     var aspect = width / height;
     camera.zoom = 1;
-    frustum(Math.max(ys, xs / aspect, radius * 1e-3) * 1.12);
+    frustum(Math.max((high.y - low.y) / 2 + margin, ((high.x - low.x) / 2 + margin) / aspect, radius * 1e-3) * 1.05);
     controls.update();
     render();
   }
@@ -642,6 +660,8 @@
     listed[item.kind] = true;
     legendEntry(KINDS[item.kind] || 0x777777, item.name + (LETTERS[item.kind] ? ' (' + LETTERS[item.kind] + ')' : ''));
   });
+  if (!listed.displacement && data.items.some(function (i) { return i.kind === 'anchor' && i.direction; }))
+    legendEntry(DISPLACED, 'Imposed displacement');
 
   // For scripts and tests: the camera, and the views.
   window.pipedbView = {
