@@ -26,6 +26,14 @@ class BrowserError(Exception):
     pass
 
 
+def run(args):
+    """Runs a command; its standard output, or the end of the test with what it said."""
+    done = subprocess.run(args, capture_output=True, text=True)
+    if done.returncode != 0:
+        raise SystemExit("%s failed (%d): %s" % (" ".join(args), done.returncode, done.stderr))
+    return done.stdout
+
+
 def find_chromium():
     named = os.environ.get("PIPEDB_CHROMIUM")
     if named:

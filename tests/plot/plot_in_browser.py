@@ -25,7 +25,6 @@ import math
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -42,13 +41,6 @@ ALONG_THE_PIPE = {"valve", "reducer", "flange", "linestop"}
 def fail(message):
     print("plot_in_browser: " + message, file=sys.stderr)
     sys.exit(1)
-
-
-def run(args):
-    done = subprocess.run(args, capture_output=True, text=True)
-    if done.returncode != 0:
-        fail("%s failed (%d): %s" % (" ".join(args), done.returncode, done.stderr))
-    return done.stdout
 
 
 def near(colour, wanted, tolerance=48):
@@ -282,7 +274,7 @@ def check_labels(picture, boxes, view, rows):
 
 def model_rows(args, model):
     """Each row of the model from its dump: label, kind, point, section, its items' locations."""
-    dump = json.loads(run([args.pipedb, "dump", "--json", model]))
+    dump = json.loads(browser.run([args.pipedb, "dump", "--json", model]))
     objects = {(o["type"], o["id"]): o for o in dump["objects"]}
     rows = {}
     for o in sorted((o for o in dump["objects"] if o["type"] == 6), key=lambda o: o["id"]):
@@ -303,7 +295,7 @@ def check_model(args, page, work, name, model):
     rows_by_position = model_rows(args, model)
     rows = list(rows_by_position.values())
     page_file = os.path.join(work, name + ".html")
-    run([args.pipedb, "view", model, "-o", page_file])
+    browser.run([args.pipedb, "view", model, "-o", page_file])
     text = open(page_file, encoding="utf-8").read()
     start = text.index(">", text.index('id="pipedb-scene"')) + 1
     scene = json.loads(text[start:text.index("</script>", start)])
@@ -311,7 +303,7 @@ def check_model(args, page, work, name, model):
     for view in VIEWS:
         svg = os.path.join(work, "%s-%s.svg" % (name, view))
         png_path = os.path.join(work, "%s-%s.png" % (name, view))
-        run([args.pipedb, "plot", model, "-o", svg, "--view", view, "--labels"])
+        browser.run([args.pipedb, "plot", model, "-o", svg, "--view", view, "--labels"])
         picture = Picture(svg)
         page.resize(int(picture.width), int(picture.height))
         page.open("file://" + svg)
@@ -340,10 +332,10 @@ def check_flat(args, work):
     problems = []
     document, model = os.path.join(work, "flat.json"), os.path.join(work, "flat.dbs")
     flat_model(document)
-    run([args.pipedb, "convert", document, model])
+    browser.run([args.pipedb, "convert", document, model])
     for view, edge_on in (("top", False), ("iso", False), ("front", True), ("side", True)):
         svg = os.path.join(work, "flat-%s.svg" % view)
-        run([args.pipedb, "plot", model, "-o", svg, "--view", view])
+        browser.run([args.pipedb, "plot", model, "-o", svg, "--view", view])
         text = open(svg, encoding="utf-8").read()
         says, draws = 'class="edge-on"' in text, 'class="pipe"' in text
         if edge_on and (not says or draws or "--view top" not in text):
@@ -372,17 +364,17 @@ def main():
             for source in sources:
                 name = os.path.splitext(os.path.basename(source))[0]
                 model = os.path.join(work, name + ".dbs")
-                run([args.pipedb, "convert", source, model])
+                browser.run([args.pipedb, "convert", source, model])
                 problems += check_model(args, page, work, name, model)
                 # The same model with the globals' z axis up.
-                document = json.loads(run([args.pipedb, "dump", "--json", model]))
+                document = json.loads(browser.run([args.pipedb, "dump", "--json", model]))
                 for o in document["objects"]:
                     if o["type"] == 1:
                         o["members"]["zUp"] = 1
                 z_up = os.path.join(work, name + "-zup.json")
                 json.dump(document, open(z_up, "w"))
                 z_up_model = os.path.join(work, name + "-zup.dbs")
-                run([args.pipedb, "convert", z_up, z_up_model])
+                browser.run([args.pipedb, "convert", z_up, z_up_model])
                 problems += check_model(args, page, work, name + "-zup", z_up_model)
                 checked += 2
             problems += ["console: " + e for e in page.console_errors()]

@@ -25,7 +25,6 @@ import json
 import math
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -39,13 +38,6 @@ VIEWS = ("iso", "top", "front", "side")
 def fail(message):
     print("view_in_browser: " + message, file=sys.stderr)
     sys.exit(1)
-
-
-def run(args):
-    done = subprocess.run(args, capture_output=True, text=True)
-    if done.returncode != 0:
-        fail("%s failed (%d): %s" % (" ".join(args), done.returncode, done.stderr))
-    return done.stdout
 
 
 class Links(html.parser.HTMLParser):
@@ -280,8 +272,8 @@ def measure_large(args, work):
     model = os.path.join(work, "large.dbs")
     page_file = os.path.join(work, "large.html")
     large_model(document)
-    run([args.pipedb, "convert", document, model])
-    run([args.pipedb, "view", model, "-o", page_file])
+    browser.run([args.pipedb, "convert", document, model])
+    browser.run([args.pipedb, "view", model, "-o", page_file])
     with browser.Browser(WIDTH, HEIGHT) as page:
         page.open("file://" + page_file)
         page.wait_for("document.body && document.body.dataset.ready === 'true'", timeout=120)
@@ -318,8 +310,8 @@ def main():
             name = os.path.splitext(os.path.basename(source))[0]
             model = os.path.join(work, name + ".dbs")
             page_file = os.path.join(work, name + ".html")
-            run([args.pipedb, "convert", source, model])
-            run([args.pipedb, "view", model, "-o", page_file])
+            browser.run([args.pipedb, "convert", source, model])
+            browser.run([args.pipedb, "view", model, "-o", page_file])
             if args.keep:
                 shutil.copy(page_file, args.keep)
             problems += check_page(name, page_file, work, args.keep)

@@ -5,12 +5,9 @@
 
 #include "commands/command.h"
 #include "commands/options.h"
+#include "commands/picture_model.h"
 #include "common/model_paths.h"
-#include "common/model_session.h"
-#include "common/private_copy.h"
 #include "document/document_file.h"
-#include "geometry/resolved_geometry.h"
-#include "plot/pipe_scene.h"
 #include "plot/svg_picture.h"
 
 namespace pipedb {
@@ -36,16 +33,12 @@ Command AddPlotCommand(CLI::App& root) {
   app->add_flag("--labels", args->labels, "Show the rows' labels");
   AddOpenOptions(*app, args->open);
   return {app, [args] {
-            fs::path path = ExistingModelFile(args->model);
             fs::path out = AbsolutePath(args->out);
-            PrivateCopy copy(path);
-            ModelSession session(args->open);
-            session.Open(copy.Model(), copy.Original());
-            PipeScene scene = BuildPipeScene(tarvex::ResolveGeometryOfCopy(), session.Inventory());
+            PictureModel model(args->model, args->open);
             PictureOptions options;
             options.view = *PlotViewNamed(args->view);
             options.labels = args->labels;
-            WriteWholeFile(out, PipeSvg(scene, options));
+            WriteWholeFile(out, PipeSvg(model.Scene(), options));
           }};
 }
 

@@ -5,13 +5,10 @@
 
 #include "commands/command.h"
 #include "commands/options.h"
+#include "commands/picture_model.h"
 #include "common/model_paths.h"
-#include "common/model_session.h"
 #include "common/output.h"
-#include "common/private_copy.h"
 #include "document/document_file.h"
-#include "geometry/resolved_geometry.h"
-#include "plot/pipe_scene.h"
 #include "plot/scene_json.h"
 #include "plot/view_page.h"
 
@@ -42,15 +39,12 @@ Command AddViewCommand(CLI::App& root) {
   app->add_option("-o,--output", args->out, "The page to write (.html)")->required()->type_name("FILE.html");
   AddOpenOptions(*app, args->open);
   return {app, [args] {
-            fs::path path = ExistingModelFile(args->model);
             fs::path out = AbsolutePath(args->out);
-            PrivateCopy copy(path);
-            ModelSession session(args->open);
-            session.Open(copy.Model(), copy.Original());
-            PipeScene scene = BuildPipeScene(tarvex::ResolveGeometryOfCopy(), session.Inventory());
-            const std::string file = FileNameText(path.filename().string());
+            PictureModel model(args->model, args->open);
+            const PipeScene& scene = model.Scene();
+            const std::string file = FileNameText(model.Path().filename().string());
             ViewPageTexts texts{scene.title.empty() ? file : scene.title, FactsLine(file, scene)};
-            WriteWholeFile(out, ViewPage(SceneJson(scene, session.Inventory(), file), texts));
+            WriteWholeFile(out, ViewPage(SceneJson(scene, model.Inventory(), file), texts));
           }};
 }
 
