@@ -15,11 +15,6 @@ namespace rr = row_record;
 
 uint8_t* RecordAtRow(int position) { return GetRecord(RowIndexEntry(position)); }
 
-uint8_t* LinkedRecordOfType(RecordView record, int word, int8_t type) {
-  uint8_t* linked = GetRecord(record.Word(word));
-  return linked && RecordView(linked).Type() == type ? linked : nullptr;
-}
-
 namespace {
 
 Vec3 FloatsAt(RecordView record, int offset) {

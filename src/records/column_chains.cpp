@@ -11,13 +11,13 @@
 namespace tarvex {
 namespace {
 
-namespace cr = continuation_record;
+namespace cont = continuation_record;
 
 // A new chain of `length` linked continuation records, named by `head`.
 void MakeChain(uint8_t* head, int length) {
   uint8_t* link = head;
   for (int n = 0; n < length; ++n) {
-    int index = TakeRecord(cr::kType);
+    int index = TakeRecord(cont::kType);
     WriteWord(link, static_cast<int16_t>(index));
     if (index == 0) return;
     link = GetRecord(index) + kChainNext;
@@ -38,7 +38,7 @@ class ChainWalker {
     if (!link_) return false;
     int index = ReadWord(link_);
     if (!IsUsable(index, met_)) {
-      index = take ? TakeRecord(cr::kType) : 0;
+      index = take ? TakeRecord(cont::kType) : 0;
       if (index == 0) return Stop();
       WriteWord(link_, static_cast<int16_t>(index));
     }
@@ -56,7 +56,7 @@ class ChainWalker {
   }
 
   static bool IsUsable(int index, const std::set<int>& met) {
-    return index != 0 && RecordOfType(index, cr::kType) && !met.contains(index);
+    return index != 0 && RecordOfType(index, cont::kType) && !met.contains(index);
   }
 
  private:
@@ -72,13 +72,13 @@ class ChainWalker {
 };
 
 void WritePair(ChainWalker& first, ChainWalker& second, int field, const ValuePair& pair) {
-  WriteNumberField(first.Record(), cr::Field(field), pair.first);
-  WriteNumberField(second.Record(), cr::Field(field), pair.second);
+  WriteNumberField(first.Record(), cont::Field(field), pair.first);
+  WriteNumberField(second.Record(), cont::Field(field), pair.second);
 }
 
 void ClearFields(ChainWalker& walker, int fromField) {
   if (!walker.Active()) return;
-  for (int field = fromField; field < cr::kFieldCount; ++field) ClearField(walker.Record(), cr::Field(field));
+  for (int field = fromField; field < cont::kFieldCount; ++field) ClearField(walker.Record(), cont::Field(field));
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ std::vector<ValuePair> ReadColumnChains(int firstHead, int secondHead, int maxPa
     met.insert(second);
     RecordView a(GetRecord(first));
     RecordView b(GetRecord(second));
-    for (int field = 0; field < cr::kFieldCount && static_cast<int>(pairs.size()) < maxPairs; ++field) {
-      const int offset = cr::Field(field);
+    for (int field = 0; field < cont::kFieldCount && static_cast<int>(pairs.size()) < maxPairs; ++field) {
+      const int offset = cont::Field(field);
       if (IsBlankField(a, offset) || IsBlankField(b, offset)) continue;
       pairs.push_back({ReadNumberField(a, offset), ReadNumberField(b, offset)});
     }
@@ -115,12 +115,12 @@ void WriteColumnChains(uint8_t* firstHead, uint8_t* secondHead, std::span<const 
   size_t written = 0;
   bool more = first.Next(true) && second.Next(true);
   while (more && written < pairs.size()) {
-    for (int field = 0; field < cr::kFieldCount && written < pairs.size(); ++field, ++written)
+    for (int field = 0; field < cont::kFieldCount && written < pairs.size(); ++field, ++written)
       WritePair(first, second, field, pairs[written]);
     if (written < pairs.size()) {
       more = first.Next(true) && second.Next(true);
     } else {
-      const int used = static_cast<int>((written - 1) % cr::kFieldCount) + 1;
+      const int used = static_cast<int>((written - 1) % cont::kFieldCount) + 1;
       ClearFields(first, used);
       ClearFields(second, used);
     }
@@ -145,7 +145,7 @@ void WriteProfileChains(uint8_t* firstHead, uint8_t* secondHead, std::span<const
   ChainWalker second(secondHead, met);
   if (!first.Next(true) || !second.Next(true)) return;
   for (size_t i = 0; i < pairs.size(); ++i) {
-    const int field = static_cast<int>(i % cr::kFieldCount);
+    const int field = static_cast<int>(i % cont::kFieldCount);
     if (field == 0 && i > 0 && !(first.Next(true) && second.Next(true))) return;
     WritePair(first, second, field, pairs[i]);
   }

@@ -78,11 +78,6 @@ std::string ReadShortText(RecordView record, int offset, int memberSize) {
   return record.Text(offset, std::min(memberSize - 1, kRecordSize - offset));
 }
 
-uint8_t* RecordOfType(int index, int8_t type) {
-  uint8_t* bytes = GetRecord(index);
-  return bytes && RecordView(bytes).Type() == type ? bytes : nullptr;
-}
-
 uint8_t* RecordAtWord(uint8_t* word, int8_t type) {
   if (uint8_t* bytes = RecordOfType(ReadWord(word), type)) return bytes;
   int index = TakeRecord(type);

@@ -57,9 +57,6 @@ void WriteShortText(RecordView record, int offset, int limit, const char* text);
 // past the record's end.
 std::string ReadShortText(RecordView record, int offset, int memberSize);
 
-// The record at `index` when it is of `type`; null otherwise.
-uint8_t* RecordOfType(int index, int8_t type);
-
 // The record of `type` that the 16-bit word at `word` (in a record or the
 // ModelHeader) names; when it names none of that type, a new zeroed record
 // of `type` whose index goes into the word. Null, and the word 0, when the

@@ -20,12 +20,12 @@ TEST_F(CentresSaveOpen, LabelsAreNormalisedOnSavingAndNumberedOnOpening) {
     AddRow(2 + n, "B")->SetCenterId(10 + n);
   }
   ASSERT_TRUE(db.SaveFile(Path().c_str(), false));
-  EXPECT_STREQ(Center(10)->GetLabel(), "Short");  // the object in hand changes
+  EXPECT_STREQ(Centre(10)->GetLabel(), "Short");  // the object in hand changes
   Reopen();
   EXPECT_EQ(Objects().GetCountByType(PipeCenter), 4);
   for (int n = 0; n < 4; ++n) {
     EXPECT_EQ(Row(2 + n)->GetCenterId(), 1 + n);
-    EXPECT_STREQ(Center(1 + n)->GetLabel(), saved[n]);
+    EXPECT_STREQ(Centre(1 + n)->GetLabel(), saved[n]);
   }
 }
 
@@ -39,7 +39,7 @@ TEST_F(CentresSaveOpen, AnAbbreviatedWordInTheFileOpensNormalised) {
   RebuildFreeList();
   WriteModel(Path());
   ASSERT_TRUE(db.OpenFile(Path().c_str()));
-  EXPECT_STREQ(Center(1)->GetLabel(), "Long");
+  EXPECT_STREQ(Centre(1)->GetLabel(), "Long");
   EXPECT_EQ(At(3).Text(centre_record::kRadiusWord, 9), "Long");
 }
 

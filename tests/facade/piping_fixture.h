@@ -46,7 +46,7 @@ class PipingStore : public ::testing::Test {
   CPipeMaterial* Material(int id) {
     return dynamic_cast<CPipeMaterial*>(inventory.GetObjectById(id, TarvexPipeDb::PipeMaterial));
   }
-  CPipeCenter* Center(int id) {
+  CPipeCenter* Centre(int id) {
     return dynamic_cast<CPipeCenter*>(inventory.GetObjectById(id, TarvexPipeDb::PipeCenter));
   }
   CPipeComment* Comment(int id) {

@@ -97,11 +97,11 @@ struct CompanionFields {
 };
 
 inline RecordView PutCompanionRecord(int index, const CompanionFields& fields) {
-  namespace cr = companion_record;
-  RecordView record = Put(index, cr::kType);
-  record.SetText(cr::kExtraText, cr::kExtraTextWidth, fields.extraText);
-  record.SetText(cr::kExtraValue, 9, fields.extraValue);
-  record.SetText(cr::kCompanionValue, 9, fields.companionValue);
+  namespace comp = companion_record;
+  RecordView record = Put(index, comp::kType);
+  record.SetText(comp::kExtraText, comp::kExtraTextWidth, fields.extraText);
+  record.SetText(comp::kExtraValue, 9, fields.extraValue);
+  record.SetText(comp::kCompanionValue, 9, fields.companionValue);
   return record;
 }
 

@@ -5,6 +5,7 @@
 
 #include "records/element_data_fields.h"
 #include "records/element_data_record.h"
+#include "records/record_fields.h"
 #include "store/record_store.h"
 #include "tarvexpipedb/pipe_object.h"
 #include "translation/element_data/element_data_kind.h"
@@ -19,11 +20,6 @@ const ElementDataKind* KindOf(RecordView record) { return FindKindByRecordType(r
 uint8_t* NameLinkHolder(RecordView record, const NameLinkPlace& place) {
   if (place.where == NameLinkPlace::Where::kWordInLinkedRecord) return LinkedRecord(record, place.via);
   return record.Bytes();
-}
-
-bool IsNamedRecordOfType(int index, int8_t type) {
-  uint8_t* named = GetRecord(index);
-  return named && RecordView(named).Type() == type;
 }
 
 // The label that a name record gives: 16 bytes cut to 15 characters.
@@ -64,9 +60,9 @@ void ReadElementDataName(RecordView record, CPipeObject& object) {
   // A legacy name record wins; byte 1 of types 10 and 11 is also the low
   // byte of their name link, so it names a name record as often as not.
   std::string label;
-  if (IsNamedRecordOfType(GetLegacyNameLink(record), legacy_name_record::kType))
+  if (RecordOfType(GetLegacyNameLink(record), legacy_name_record::kType))
     label = NameText(GetLegacyNameLink(record), legacy_name_record::kText);
-  else if (IsNamedRecordOfType(GetNameLink(record), name_record::kType))
+  else if (RecordOfType(GetNameLink(record), name_record::kType))
     label = NameText(GetNameLink(record), name_record::kText);
   object.SetLabel(label.c_str());
 }

@@ -21,12 +21,9 @@ bool IsRowRecord(RecordView record) {
 
 // The record of a row slot when it is a support of the undesigned kind.
 uint8_t* DesignedSupportRecord(RecordView rowRecord, size_t slot) {
-  uint8_t* record = GetRecord(rowRecord.Word(row_links::kElementSlots[slot]));
-  if (!record) return nullptr;
-  RecordView support(record);
-  bool designed = support.Type() == support_record::kType &&
-                  support.Byte(support_record::kKindCode) == support_record::kCodeUndesigned;
-  return designed ? record : nullptr;
+  uint8_t* record = LinkedRecordOfType(rowRecord, row_links::kElementSlots[slot], support_record::kType);
+  return record && RecordView(record).Byte(support_record::kKindCode) == support_record::kCodeUndesigned ? record
+                                                                                                          : nullptr;
 }
 
 }  // namespace

@@ -107,13 +107,13 @@ bool AnyAbove(RecordView record, std::initializer_list<int> offsets) {
 int DisplacementCases(RecordView element) {
   namespace sr = support_record;
   namespace sc = support_continuation_record;
-  namespace cr = continuation_record;
+  namespace cont = continuation_record;
   int cases = 0;
   if (element.Type() == record_type::kDisplacement || element.Type() == record_type::kAnchor) {
     for (int c = 0; c < static_cast<int>(displacement_record::kTableColumns.size()); ++c) {
       uint8_t* column = LinkedRecord(element, displacement_record::kTableColumns[static_cast<size_t>(c)]);
-      if (column && AnyAbove(RecordView(column), {cr::Field(0), cr::Field(1), cr::Field(2), cr::Field(3),
-                                                   cr::Field(4), cr::Field(5)}))
+      if (column && AnyAbove(RecordView(column), {cont::Field(0), cont::Field(1), cont::Field(2), cont::Field(3),
+                                                   cont::Field(4), cont::Field(5)}))
         cases = c + 1;
     }
   } else if (element.Type() == sr::kType) {

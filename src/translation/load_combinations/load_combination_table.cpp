@@ -19,7 +19,7 @@ namespace tarvex {
 namespace {
 
 namespace lc = load_combo_record;
-namespace cr = continuation_record;
+namespace cont = continuation_record;
 
 constexpr int kChainLength = load_combination_links::kFactorChainLength;
 constexpr int kFactorLength = CLoadBuff::kCellSize - 1;
@@ -32,16 +32,11 @@ std::string FactorTextAt(const uint8_t* at) {
   return std::string(text, strnlen(text, kFactorLength));
 }
 
-bool IsContinuation(int index) {
-  uint8_t* bytes = GetRecord(index);
-  return bytes && RecordView(bytes).Type() == cr::kType;
-}
-
 // The records of the chain from `head`, as far as it runs through distinct
 // continuation records, at most four.
 std::vector<int> ChainRecords(int head) {
   std::vector<int> chain;
-  for (int index = head; static_cast<int>(chain.size()) < kChainLength && IsContinuation(index);
+  for (int index = head; static_cast<int>(chain.size()) < kChainLength && RecordOfType(index, cont::kType);
        index = RecordView(GetRecord(index)).Word(kChainNext)) {
     if (std::find(chain.begin(), chain.end(), index) != chain.end()) break;
     chain.push_back(index);
@@ -64,7 +59,7 @@ bool HasOwnSoundChain(RecordView record, int combination) {
 std::vector<int> TakeChain() {
   std::vector<int> chain;
   for (int n = 0; n < kChainLength; ++n) {
-    const int index = TakeRecord(cr::kType);
+    const int index = TakeRecord(cont::kType);
     if (index == 0) {
       for (int taken : chain) FreeRecord(taken);
       return {};
@@ -93,8 +88,7 @@ uint32_t UsedCaseBit(const std::array<int16_t, 12>& flags, int fromCase, uint32_
 }  // namespace
 
 uint8_t* LoadCombinationRecord() {
-  uint8_t* bytes = GetRecord(ModelHeaderWord(model_header::kLoadComboRecord));
-  return bytes && RecordView(bytes).Type() == lc::kRecordType ? bytes : nullptr;
+  return RecordOfType(ModelHeaderWord(model_header::kLoadComboRecord), lc::kRecordType);
 }
 
 uint8_t* MakeLoadCombinationRecord() {
@@ -139,10 +133,10 @@ void SetCellText(char* cell, std::string_view text) {
 void ReadFactorCells(RecordView record, int combination, const CaseCounts& counts, FactorCells& cells) {
   for (auto& cell : cells) SetCellText(cell, kUnsetFactor);
   const int head = record.Word(lc::FactorChain(combination));
-  if (IsContinuation(head)) {
+  if (RecordOfType(head, cont::kType)) {
     int k = 0;
     for (int index : ChainRecords(head))
-      for (int f = 0; f < cr::kFieldCount; ++f, ++k) SetCellText(cells[k], FactorTextAt(GetRecord(index) + cr::Field(f)));
+      for (int f = 0; f < cont::kFieldCount; ++f, ++k) SetCellText(cells[k], FactorTextAt(GetRecord(index) + cont::Field(f)));
     return;
   }
   const uint32_t mask = CaseMaskOf(record, combination);
@@ -163,10 +157,10 @@ bool WriteFactorCells(RecordView record, int combination, const FactorCells& cel
   int k = 0;
   for (int index : chain) {
     uint8_t* bytes = GetRecord(index);
-    for (int f = 0; f < cr::kFieldCount; ++f, ++k) {
-      std::memset(bytes + cr::Field(f), 0, cr::kFieldWidth);
+    for (int f = 0; f < cont::kFieldCount; ++f, ++k) {
+      std::memset(bytes + cont::Field(f), 0, cont::kFieldWidth);
       const std::string text = CellText(cells[k]);
-      std::memcpy(bytes + cr::Field(f), text.data(), text.size());
+      std::memcpy(bytes + cont::Field(f), text.data(), text.size());
     }
   }
   return true;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "records/centre_record.h"
+#include "records/record_fields.h"
 #include "records/row_record.h"
 #include "store/record_store.h"
 #include "tarvexpipedb/pipe_center.h"
@@ -13,14 +14,14 @@
 namespace tarvex {
 namespace {
 
-namespace cr = centre_record;
+namespace centre = centre_record;
 
 // The word and its NUL at byte 6, at most 8 characters: a word of 8 runs
 // over bytes 13 and 14, the start of the first coordinate text.
 void SetRadiusWord(RecordView record, const std::string& word) {
-  size_t length = std::min(word.size(), static_cast<size_t>(cr::kRadiusWordLength));
-  std::memcpy(record.Bytes() + cr::kRadiusWord, word.data(), length);
-  record.SetByte(cr::kRadiusWord + static_cast<int>(length), 0);
+  size_t length = std::min(word.size(), static_cast<size_t>(centre::kRadiusWordLength));
+  std::memcpy(record.Bytes() + centre::kRadiusWord, word.data(), length);
+  record.SetByte(centre::kRadiusWord + static_cast<int>(length), 0);
 }
 
 }  // namespace
@@ -31,30 +32,30 @@ std::string NormaliseRadiusWord(std::string_view text) {
   return std::string(text);
 }
 
-std::unique_ptr<CPipeCenter> ReadCenter(RecordView centreRecord, int32_t id) {
-  std::string word = NormaliseRadiusWord(centreRecord.Text(cr::kRadiusWord, cr::kRadiusWordLength));
+std::unique_ptr<CPipeCenter> ReadCentre(RecordView centreRecord, int32_t id) {
+  std::string word = NormaliseRadiusWord(centreRecord.Text(centre::kRadiusWord, centre::kRadiusWordLength));
   SetRadiusWord(centreRecord, word);
-  auto center = std::make_unique<CPipeCenter>();
-  center->SetId(id);
-  center->SetLabel(word.c_str());
-  return center;
+  auto centreObject = std::make_unique<CPipeCenter>();
+  centreObject->SetId(id);
+  centreObject->SetLabel(word.c_str());
+  return centreObject;
 }
 
-std::unique_ptr<CPipeCenter> ReadRowCenter(RecordView rowRecord, CPipeRow& row, PipingReadContext& context) {
+std::unique_ptr<CPipeCenter> ReadRowCentre(RecordView rowRecord, CPipeRow& row, PipingReadContext& context) {
   row.SetCenterId(0);
   if (rowRecord.Type() != row_record::kBendType) return nullptr;
-  uint8_t* bytes = GetRecord(rowRecord.Word(row_record::kBendCentre));
-  if (!bytes || RecordView(bytes).Type() != cr::kType) return nullptr;
-  std::unique_ptr<CPipeCenter> center = ReadCenter(RecordView(bytes), context.nextCenterId++);
-  row.SetCenterId(center->GetId());
-  return center;
+  uint8_t* bytes = LinkedRecordOfType(rowRecord, row_record::kBendCentre, centre::kType);
+  if (!bytes) return nullptr;
+  std::unique_ptr<CPipeCenter> centreObject = ReadCentre(RecordView(bytes), context.nextCentreId++);
+  row.SetCenterId(centreObject->GetId());
+  return centreObject;
 }
 
-void WriteCenterRecord(CPipeCenter* center, RecordView rowRecord, RecordView centreRecord) {
-  std::memcpy(centreRecord.Bytes() + cr::kRowCopyStart, rowRecord.Bytes() + cr::kRowCopyStart,
-              cr::kRowCopyEnd - cr::kRowCopyStart);
-  std::string word = NormaliseRadiusWord(center ? center->GetLabel() : "");
-  if (center) center->SetLabel(word.c_str());
+void WriteCentreRecord(CPipeCenter* centreObject, RecordView rowRecord, RecordView centreRecord) {
+  std::memcpy(centreRecord.Bytes() + centre::kRowCopyStart, rowRecord.Bytes() + centre::kRowCopyStart,
+              centre::kRowCopyEnd - centre::kRowCopyStart);
+  std::string word = NormaliseRadiusWord(centreObject ? centreObject->GetLabel() : "");
+  if (centreObject) centreObject->SetLabel(word.c_str());
   SetRadiusWord(centreRecord, word);
 }
 

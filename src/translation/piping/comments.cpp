@@ -11,13 +11,13 @@
 
 namespace tarvex {
 
-namespace cr = comment_record;
+namespace comment = comment_record;
 
 std::unique_ptr<CPipeComment> ReadComment(RecordView record) {
   auto comment = std::make_unique<CPipeComment>();
-  comment->SetId(record.Word(cr::kPosition));
+  comment->SetId(record.Word(comment::kPosition));
   comment->SetLabel("");
-  comment->SetCommentText(record.Text(cr::kText, cr::kTextWidth).c_str());
+  comment->SetCommentText(record.Text(comment::kText, comment::kTextWidth).c_str());
   return comment;
 }
 
@@ -27,10 +27,10 @@ int WriteComment(const CPipeComment& comment) {
   if (!index) return 0;
   RecordView record(GetRecord(index));
   std::memset(record.Bytes(), 0, kRecordSize);
-  record.SetType(cr::kType);
-  record.SetWord(cr::kPosition, static_cast<int16_t>(position));
-  record.SetByte(cr::kKind, cr::kKindLetter);
-  record.SetText(cr::kText, cr::kTextWidth, comment.GetCommentText());
+  record.SetType(comment::kType);
+  record.SetWord(comment::kPosition, static_cast<int16_t>(position));
+  record.SetByte(comment::kKind, comment::kKindLetter);
+  record.SetText(comment::kText, comment::kTextWidth, comment.GetCommentText());
   return position;
 }
 

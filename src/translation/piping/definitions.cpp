@@ -19,7 +19,7 @@ namespace tarvex {
 namespace {
 
 namespace dr = definition_record;
-namespace cr = companion_record;
+namespace comp = companion_record;
 
 constexpr SharedRecordPlace kDefinitionPlace{row_record::kDefinition, row_flags::kNewDef, dr::kType, dr::kLabel,
                                              dr::kLabelWidth, NumberedFamily::kDefinitionLabel};
@@ -28,10 +28,7 @@ constexpr SharedRecordPlace kDefinitionPlace{row_record::kDefinition, row_flags:
 constexpr const char* kOtherSize = "Other";
 
 // The companion record that the split index names, or null.
-uint8_t* CompanionOf(RecordView record) {
-  uint8_t* companion = GetRecord(record.GetSplitIndex());
-  return companion && RecordView(companion).Type() == cr::kType ? companion : nullptr;
-}
+uint8_t* CompanionOf(RecordView record) { return RecordOfType(record.GetSplitIndex(), comp::kType); }
 
 float ReadNominalSize(RecordView record) {
   std::string size = record.Text(dr::kSize, dr::kSizeWidth);
@@ -47,9 +44,9 @@ void BlankDefinitionFields(RecordView record) {
 }
 
 void BlankCompanionFields(RecordView companion) {
-  FillBlank(companion, cr::kExtraText, cr::kExtraTextWidth);
-  FillBlank(companion, cr::kExtraValue, kNumberFieldWidth);
-  FillBlank(companion, cr::kCompanionValue, kNumberFieldWidth);
+  FillBlank(companion, comp::kExtraText, comp::kExtraTextWidth);
+  FillBlank(companion, comp::kExtraValue, kNumberFieldWidth);
+  FillBlank(companion, comp::kCompanionValue, kNumberFieldWidth);
 }
 
 void WriteValueIfGiven(RecordView record, int offset, float value) {
@@ -85,11 +82,11 @@ void FillDefinitionRecord(CPipeDef& definition, RecordView record, bool withExtr
   if (!bytes) return;
   RecordView companion(bytes);
   BlankCompanionFields(companion);
-  WriteValueIfGiven(companion, cr::kCompanionValue, definition.GetCompanionValue());
+  WriteValueIfGiven(companion, comp::kCompanionValue, definition.GetCompanionValue());
   if (!withExtras) return;
-  companion.SetText(cr::kExtraText, cr::kExtraTextWidth,
-                    std::string(definition.GetExtraText()).substr(0, cr::kExtraTextLength));
-  WriteValueIfGiven(companion, cr::kExtraValue, definition.GetExtraValue());
+  companion.SetText(comp::kExtraText, comp::kExtraTextWidth,
+                    std::string(definition.GetExtraText()).substr(0, comp::kExtraTextLength));
+  WriteValueIfGiven(companion, comp::kExtraValue, definition.GetExtraValue());
 }
 
 // A new definition record with its companion, blank, at the front of the
@@ -102,7 +99,7 @@ int NewDefinitionRecord(const CPipeDef& definition, const std::string& stored) {
   BlankDefinitionFields(record);
   record.SetText(dr::kLabel, dr::kLabelWidth, stored.substr(0, dr::kLabelLength));
   SetFlagBit(record, dr::kFlags, dr::kNamedSizeFlag, definition.IsNamedSize() != 0);
-  if (int companion = TakeRecord(cr::kType)) {
+  if (int companion = TakeRecord(comp::kType)) {
     BlankCompanionFields(RecordView(GetRecord(companion)));
     record.SetSplitIndex(companion);
   }
@@ -128,10 +125,10 @@ std::unique_ptr<CPipeDef> ReadDefinition(RecordView record, bool withExtras) {
   uint8_t* bytes = CompanionOf(record);
   if (!bytes) return definition;
   RecordView companion(bytes);
-  definition->SetCompanionValue(ReadBlankAllowedField(companion, cr::kCompanionValue));
+  definition->SetCompanionValue(ReadBlankAllowedField(companion, comp::kCompanionValue));
   if (withExtras) {
-    definition->SetExtraText(companion.Text(cr::kExtraText, cr::kExtraTextRead).c_str());
-    definition->SetExtraValue(ReadBlankAllowedField(companion, cr::kExtraValue));
+    definition->SetExtraText(companion.Text(comp::kExtraText, comp::kExtraTextRead).c_str());
+    definition->SetExtraValue(ReadBlankAllowedField(companion, comp::kExtraValue));
   }
   return definition;
 }

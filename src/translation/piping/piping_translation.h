@@ -42,7 +42,7 @@ struct PipingReadContext {
   SharedIds definitions;
   SharedIds materials;
   SharedIds loadCases;
-  int32_t nextCenterId = 1;
+  int32_t nextCentreId = 1;
   int32_t nextElementDataId = 1;  // one counter for every kind of element data
   LabelIndex lowestRowIds;  // row label -> lowest id of the rows read with it
 };
@@ -132,13 +132,13 @@ void WriteMaterial(CPipeMaterial* material, RecordView rowRecord, PipingWriteCon
 std::string NormaliseRadiusWord(std::string_view text);
 // The centre of a centre record, labelled with its normalised radius word,
 // which is also written back into the record.
-std::unique_ptr<CPipeCenter> ReadCenter(RecordView centreRecord, int32_t id);
+std::unique_ptr<CPipeCenter> ReadCentre(RecordView centreRecord, int32_t id);
 // The centre of a type-2 row record: sets the row's centerId and answers the
 // new centre (null when the row has none).
-std::unique_ptr<CPipeCenter> ReadRowCenter(RecordView rowRecord, CPipeRow& row, PipingReadContext& context);
+std::unique_ptr<CPipeCenter> ReadRowCentre(RecordView rowRecord, CPipeRow& row, PipingReadContext& context);
 // Fills the centre record from its row record and the centre's normalised
 // label, which the centre (when there is one) takes too.
-void WriteCenterRecord(CPipeCenter* center, RecordView rowRecord, RecordView centreRecord);
+void WriteCentreRecord(CPipeCenter* center, RecordView rowRecord, RecordView centreRecord);
 
 // --- Comments (comments.cpp) ---
 

@@ -152,8 +152,8 @@ void TakeBendRecord(RecordView record, int owner, int word, int positionCode) {
 // A row with a centre turns its point record into a bend's: the auxiliary
 // records of the near point, the mid point (when an element sits "mid") and
 // the far point, and the centre record.
-void WriteBend(CPipeCenter* center, int index, RecordView record) {
-  if (!center || record.Type() != rr::kPointType) return;
+void WriteBend(CPipeCenter* centreObject, int index, RecordView record) {
+  if (!centreObject || record.Type() != rr::kPointType) return;
   record.SetType(rr::kBendType);
   // These words held the analysis word and the label chain of a point; a
   // record that cannot be had must leave 0, not a stray index.
@@ -163,7 +163,7 @@ void WriteBend(CPipeCenter* center, int index, RecordView record) {
   TakeBendRecord(record, index, rr::kBendFar, bend_record::kFarCode);
   if (uint8_t* centre = TakeLinkedRecord(record, rr::kBendCentre, centre_record::kType)) {
     RecordView(centre).SetWord(centre_record::kOwner, static_cast<int16_t>(index));
-    WriteCenterRecord(center, record, RecordView(centre));
+    WriteCentreRecord(centreObject, record, RecordView(centre));
   }
 }
 
@@ -233,7 +233,7 @@ void ReadRowOrComment(int position, CObjectInventory& inventory, PipingReadConte
   std::unique_ptr<CPipeDef> definition = ReadRowDefinition(record, *row, context);
   std::unique_ptr<CPipeMaterial> material = ReadRowMaterial(record, *row, context);
   std::unique_ptr<CPipeLoad> load = ReadRowLoadCase(record, *row, context.loadCases);
-  std::unique_ptr<CPipeCenter> center = ReadRowCenter(record, *row, context);
+  std::unique_ptr<CPipeCenter> centreObject = ReadRowCentre(record, *row, context);
   ElementDataLoad elementData{inventory, context.nextElementDataId};
   LoadRowElementData(record, *row, elementData);
   context.nextElementDataId = elementData.nextId;
@@ -243,7 +243,7 @@ void ReadRowOrComment(int position, CObjectInventory& inventory, PipingReadConte
   AddToInventory(inventory, std::move(definition));
   AddToInventory(inventory, std::move(material));
   AddToInventory(inventory, std::move(load));
-  AddToInventory(inventory, std::move(center));
+  AddToInventory(inventory, std::move(centreObject));
 }
 
 void UpdateRowAnalysisWords(int position, CObjectInventory& inventory) {

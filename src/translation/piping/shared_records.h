@@ -10,6 +10,7 @@
 
 #include "modeldb/whole_labels.h"
 #include "records/piping_fields.h"
+#include "records/record_fields.h"
 #include "records/row_record.h"
 #include "store/record.h"
 #include "store/record_store.h"
@@ -36,8 +37,7 @@ struct SharedIds {
 
 // The record that the row's word names when it is of the place's type.
 inline uint8_t* SharedRecordOf(RecordView row, const SharedRecordPlace& place) {
-  uint8_t* bytes = GetRecord(row.Word(place.rowWord));
-  return bytes && RecordView(bytes).Type() == place.type ? bytes : nullptr;
+  return LinkedRecordOfType(row, place.rowWord, place.type);
 }
 
 // The id of the object that the row's record names, 0 when it names none.

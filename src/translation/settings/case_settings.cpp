@@ -17,7 +17,7 @@ namespace tarvex {
 namespace {
 
 namespace sh = settings_header;
-namespace cr = continuation_record;
+namespace cont = continuation_record;
 using namespace TarvexPipeDb;
 
 bool IsNonZero(float value) { return value != 0.0f; }
@@ -27,7 +27,7 @@ bool IsNonZero(float value) { return value != 0.0f; }
 int WriteCaseRecords(const int (&words)[3], const CaseValues& cases, bool (*counts)(float)) {
   int count = 0;
   for (size_t m = 0; m < 3; ++m) {
-    if (uint8_t* bytes = RecordAtWord(HeaderAt(words[m]), cr::kType)) {
+    if (uint8_t* bytes = SettingsRecordToWrite(words[m])) {
       RecordView record(bytes);
       WriteNumberField(record, case_record::kA, cases.a[m]);
       WriteNumberField(record, case_record::kB, cases.b[m]);
@@ -40,7 +40,7 @@ int WriteCaseRecords(const int (&words)[3], const CaseValues& cases, bool (*coun
 
 void ReadCaseRecords(const int (&words)[3], CaseValues& cases, float (*read)(RecordView, int)) {
   for (size_t m = 0; m < 3; ++m) {
-    uint8_t* bytes = RecordOfType(ReadWord(HeaderAt(words[m])), cr::kType);
+    uint8_t* bytes = SettingsRecord(words[m]);
     if (!bytes) continue;
     RecordView record(bytes);
     cases.a[m] = read(record, case_record::kA);
@@ -98,7 +98,7 @@ void WriteWindSettings(const CObjectInventory& inventory) {
   std::vector<ValuePair> pairs;
   for (size_t i = 0; i < wind_profile::kMaxPairs; ++i)
     pairs.push_back({wind->GetProfileFirst()[i], wind->GetProfileSecond()[i]});
-  const bool fresh = !RecordOfType(ReadWord(HeaderAt(sh::kWindProfileFirst)), cr::kType);
+  const bool fresh = !SettingsRecord(sh::kWindProfileFirst);
   WriteProfileChains(HeaderAt(sh::kWindProfileFirst), HeaderAt(sh::kWindProfileSecond), pairs, fresh);
 }
 

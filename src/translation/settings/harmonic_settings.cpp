@@ -17,34 +17,33 @@ namespace tarvex {
 namespace {
 
 namespace sh = settings_header;
-namespace cr = continuation_record;
-namespace hm = harmonic_record;
+namespace cont = continuation_record;
+namespace hm = harmonic_settings_record;
 using namespace TarvexPipeDb;
 using RealTable = std::array<float, hm::kTableSize>;
 using IntegerTable = std::array<int32_t, hm::kTableSize>;
 
 constexpr const char* kLabel = "Harmonic";
 
-uint8_t* SettingsRecord(int word) { return RecordOfType(ReadWord(HeaderAt(word)), cr::kType); }
 
 // Blank fields read as 0.
 RealTable ReadRealTable(uint8_t* bytes) {
   RealTable table{};
-  for (int k = 0; bytes && k < hm::kTableSize; ++k) table[k] = ReadNumberField(RecordView(bytes), cr::Field(k));
+  for (int k = 0; bytes && k < hm::kTableSize; ++k) table[k] = ReadNumberField(RecordView(bytes), cont::Field(k));
   return table;
 }
 IntegerTable ReadIntegerTable(uint8_t* bytes) {
   IntegerTable table{};
-  for (int k = 0; bytes && k < hm::kTableSize; ++k) table[k] = ReadIntegerField(RecordView(bytes), cr::Field(k));
+  for (int k = 0; bytes && k < hm::kTableSize; ++k) table[k] = ReadIntegerField(RecordView(bytes), cont::Field(k));
   return table;
 }
 
 void WriteRealTable(uint8_t* bytes, const RealTable& table, bool zeroBlank) {
   for (int k = 0; bytes && k < hm::kTableSize; ++k)
-    FormatNumberField(table[k], reinterpret_cast<char*>(bytes + cr::Field(k)), cr::kFieldWidth, zeroBlank);
+    FormatNumberField(table[k], reinterpret_cast<char*>(bytes + cont::Field(k)), cont::kFieldWidth, zeroBlank);
 }
 void WriteIntegerTable(uint8_t* bytes, const IntegerTable& table) {
-  for (int k = 0; bytes && k < hm::kTableSize; ++k) WriteIntegerField(RecordView(bytes), cr::Field(k), table[k]);
+  for (int k = 0; bytes && k < hm::kTableSize; ++k) WriteIntegerField(RecordView(bytes), cont::Field(k), table[k]);
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ void ReadHarmonicSettings(CObjectInventory& inventory) {
   uint8_t* integers = SettingsRecord(sh::kHarmonicIntegerTables);
   harmonic->SetIntegerTable1(ReadIntegerTable(integers));
   if (integers)
-    harmonic->SetIntegerTable2(ReadIntegerTable(RecordOfType(RecordView(integers).Word(kChainNext), cr::kType)));
+    harmonic->SetIntegerTable2(ReadIntegerTable(RecordOfType(RecordView(integers).Word(kChainNext), cont::kType)));
   harmonic->SetLabel(kLabel);
   AddSettingsObject(inventory, std::move(harmonic), kHarmonicUserId);
 }
@@ -72,18 +71,18 @@ void WriteHarmonicSettings(const CObjectInventory& inventory) {
   const auto* harmonic = SettingsObject<CPipeHarmonicUser>(inventory, kHarmonicUserId, PipeHarmonicUser);
   if (!harmonic) return;
   WriteWord(HeaderAt(model_header::kHarmonicPresent), 1);
-  if (uint8_t* bytes = RecordAtWord(HeaderAt(sh::kHarmonicValues), cr::kType)) {
+  if (uint8_t* bytes = SettingsRecordToWrite(sh::kHarmonicValues)) {
     RecordView record(bytes);
     WriteIntegerField(record, hm::kInteger, harmonic->GetHarmonicInteger());
     WriteNumberField(record, hm::kReal1, harmonic->GetHarmonicReal1());
     WriteNumberField(record, hm::kReal2, harmonic->GetHarmonicReal2());
   }
-  WriteRealTable(RecordAtWord(HeaderAt(sh::kHarmonicRealTable1), cr::kType), harmonic->GetRealTable1(), true);
-  WriteRealTable(RecordAtWord(HeaderAt(sh::kHarmonicRealTable2), cr::kType), harmonic->GetRealTable2(), false);
-  uint8_t* integers = RecordAtWord(HeaderAt(sh::kHarmonicIntegerTables), cr::kType);
+  WriteRealTable(SettingsRecordToWrite(sh::kHarmonicRealTable1), harmonic->GetRealTable1(), true);
+  WriteRealTable(SettingsRecordToWrite(sh::kHarmonicRealTable2), harmonic->GetRealTable2(), false);
+  uint8_t* integers = SettingsRecordToWrite(sh::kHarmonicIntegerTables);
   if (!integers) return;
   WriteIntegerTable(integers, harmonic->GetIntegerTable1());
-  WriteIntegerTable(RecordAtWord(integers + kChainNext, cr::kType), harmonic->GetIntegerTable2());
+  WriteIntegerTable(RecordAtWord(integers + kChainNext, cont::kType), harmonic->GetIntegerTable2());
 }
 
 }  // namespace tarvex

@@ -17,7 +17,7 @@ namespace tarvex {
 namespace {
 
 namespace sh = settings_header;
-namespace cr = continuation_record;
+namespace cont = continuation_record;
 namespace hl = history_load_record;
 using namespace TarvexPipeDb;
 
@@ -33,7 +33,6 @@ constexpr IntegerMember kIntegers[] = {
     {&CPipeHistoryLoad::GetHistoryInt3, &CPipeHistoryLoad::SetHistoryInt3},
 };
 
-uint8_t* SettingsRecord(int word) { return RecordOfType(ReadWord(HeaderAt(word)), cr::kType); }
 
 void ReadValues(RecordView record, CPipeHistoryLoad& settings) {
   for (size_t n = 0; n < std::size(kIntegers); ++n)
@@ -66,7 +65,7 @@ void WriteHistoryLoadSettings(const CObjectInventory& inventory) {
   const auto* settings = SettingsObject<CPipeHistoryLoad>(inventory, kHistoryLoadId, PipeHistoryLoad);
   if (!settings) return;
   WriteWord(HeaderAt(model_header::kTimeHistoryPresent), 1);
-  if (uint8_t* bytes = RecordAtWord(HeaderAt(sh::kHistoryLoadValues), cr::kType)) {
+  if (uint8_t* bytes = SettingsRecordToWrite(sh::kHistoryLoadValues)) {
     RecordView record(bytes);
     for (size_t n = 0; n < std::size(kIntegers); ++n) {
       const int32_t value = (settings->*kIntegers[n].get)();
@@ -78,7 +77,7 @@ void WriteHistoryLoadSettings(const CObjectInventory& inventory) {
     WriteNumberField(record, hl::kReal1, settings->GetHistoryReal1());
     WriteNumberField(record, hl::kReal2, settings->GetHistoryReal2());
   }
-  if (uint8_t* bytes = RecordAtWord(HeaderAt(sh::kHistoryLoadFactors), cr::kType)) {
+  if (uint8_t* bytes = SettingsRecordToWrite(sh::kHistoryLoadFactors)) {
     RecordView record(bytes);
     for (int n = 0; n < CPipeHistoryLoad::kHistoryNameCount; ++n) {
       WriteNumberField(record, hl::Factor(n), settings->GetHistoryFactors()[static_cast<size_t>(n)]);

@@ -16,11 +16,10 @@ namespace tarvex {
 namespace {
 
 namespace sh = settings_header;
-namespace cr = continuation_record;
+namespace cont = continuation_record;
 namespace pr = pitch_record;
 using namespace TarvexPipeDb;
 
-uint8_t* SettingsRecord(int word) { return RecordOfType(ReadWord(HeaderAt(word)), cr::kType); }
 
 bool IsGivenNonZero(float value) { return !std::isnan(value) && value != 0.0f; }
 
@@ -33,7 +32,7 @@ void ReadPitchSettings(CObjectInventory& inventory) {
     std::array<float, pr::kValueCount> values = pitch->GetPitchValues();
     for (int k = 0; k < pr::kValueCount; ++k)
       values[static_cast<size_t>(k)] =
-          ReadFieldWhenFilled(RecordView(bytes), cr::Field(k), values[static_cast<size_t>(k)], FieldLead::kWhiteSpace);
+          ReadFieldWhenFilled(RecordView(bytes), cont::Field(k), values[static_cast<size_t>(k)], FieldLead::kWhiteSpace);
     pitch->SetPitchValues(values);
   }
   if (uint8_t* bytes = SettingsRecord(sh::kPitchCases)) {
@@ -55,11 +54,11 @@ void ReadPitchSettings(CObjectInventory& inventory) {
 void WritePitchSettings(const CObjectInventory& inventory) {
   const auto* pitch = SettingsObject<CPipePitch>(inventory, kPitchId, PipePitch);
   if (!pitch) return;
-  if (uint8_t* bytes = RecordAtWord(HeaderAt(sh::kPitchValues), cr::kType))
+  if (uint8_t* bytes = SettingsRecordToWrite(sh::kPitchValues))
     for (int k = 0; k < pr::kValueCount; ++k)
-      WriteNumberField(RecordView(bytes), cr::Field(k), pitch->GetPitchValues()[static_cast<size_t>(k)]);
+      WriteNumberField(RecordView(bytes), cont::Field(k), pitch->GetPitchValues()[static_cast<size_t>(k)]);
   int count = 0;
-  uint8_t* cases = RecordAtWord(HeaderAt(sh::kPitchCases), cr::kType);
+  uint8_t* cases = SettingsRecordToWrite(sh::kPitchCases);
   for (int n = 0; n < pr::kCaseCount; ++n) {
     const float first = pitch->GetPitchFirst()[static_cast<size_t>(n)];
     const float second = pitch->GetPitchSecond()[static_cast<size_t>(n)];

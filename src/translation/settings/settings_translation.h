@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "records/column_chains.h"
+#include "records/continuation_record.h"
+#include "records/record_fields.h"
+#include "records/user_table_record.h"
+#include "store/byte_order.h"
 #include "store/model_state.h"
 #include "store/record.h"
+#include "store/record_store.h"
 #include "tarvexpipedb/object_inventory.h"
+#include "tarvexpipedb/pipe_user_tables.h"
 
 class CPipeSpectrumUser;
 
@@ -18,6 +24,14 @@ namespace tarvex {
 
 // The ModelHeader bytes at `offset`: the words the settings live in.
 inline uint8_t* HeaderAt(int offset) { return State().header.modelHeader.data() + offset; }
+
+// The settings record (a continuation record) that the ModelHeader word at
+// `offset` names; null when it names none.
+inline uint8_t* SettingsRecord(int offset) { return RecordOfType(ReadWord(HeaderAt(offset)), continuation_record::kType); }
+// The same record for a save to write: when the word names none, a new
+// zeroed one whose index goes into the word; null (the word 0) when the
+// store can give none.
+inline uint8_t* SettingsRecordToWrite(int offset) { return RecordAtWord(HeaderAt(offset), continuation_record::kType); }
 
 // The settings object of `type` under its reserved id; null when the
 // inventory holds none (or one of another class).
@@ -58,6 +72,15 @@ std::vector<ValuePair> StoredSpectrumRows(const CPipeSpectrumUser& spectrum);
 // word 896, and the functions' points in the model database.
 void ReadUserHistories(CObjectInventory& inventory);
 void WriteUserHistories(const CObjectInventory& inventory);
+// The groups of three points that a save stores: 0 .. the highest group
+// holding a time that is not 0.0 (a group of zero times before it too, so
+// that the later points keep their place); -1 when there is none, and the
+// function is then not stored.
+inline int LastStoredHistoryGroup(const CPipeHistoryUser& function) {
+  for (int point = CPipeHistoryUser::kMaxPoints - 1; point >= 0; --point)
+    if (function.GetTime(point) != 0.0f) return point / user_history_record::kPointsPerRecord;
+  return -1;
+}
 
 // The six settings objects, each read when its records exist and written
 // when the inventory holds it.

@@ -24,7 +24,7 @@
 namespace tarvex {
 namespace {
 
-namespace hr = history_record;
+namespace history = user_history_record;
 constexpr int kMaxPoints = CPipeHistoryUser::kMaxPoints;
 
 const CPipeHistoryUser* FunctionWithId(const CObjectInventory& inventory, int32_t id) {
@@ -34,9 +34,9 @@ const CPipeHistoryUser* FunctionWithId(const CObjectInventory& inventory, int32_
 // Frees the time-history records of the chain from `index` through bytes 2-3.
 void FreeFunctionRecords(int index) {
   std::set<int> met;
-  while (RecordOfType(index, hr::kType) && !met.contains(index)) {
+  while (RecordOfType(index, history::kType) && !met.contains(index)) {
     met.insert(index);
-    int next = RecordView(GetRecord(index)).Word(hr::kNextRecord);
+    int next = RecordView(GetRecord(index)).Word(history::kNextRecord);
     FreeRecord(index);
     index = next;
   }
@@ -46,9 +46,9 @@ void FreeFunctionRecords(int index) {
 void FreeOldList() {
   std::set<int> met;
   int function = ReadWord(HeaderAt(settings_header::kHistoryFunctions));
-  while (RecordOfType(function, hr::kType) && !met.contains(function)) {
+  while (RecordOfType(function, history::kType) && !met.contains(function)) {
     met.insert(function);
-    int next = RecordView(GetRecord(function)).Word(hr::kNextFunction);
+    int next = RecordView(GetRecord(function)).Word(history::kNextFunction);
     FreeFunctionRecords(function);
     function = next;
   }
@@ -65,19 +65,19 @@ int WriteFunctionRecords(const CPipeHistoryUser& function, const std::string& la
   int next = 0;
   pointCount = 0;
   for (int group = last; group >= 0; --group) {
-    int index = TakeRecord(hr::kType);
+    int index = TakeRecord(history::kType);
     if (index == 0) {
       FreeFunctionRecords(next);
       return 0;
     }
     RecordView record(GetRecord(index));
-    record.SetWord(hr::kNextRecord, static_cast<int16_t>(next));
-    record.SetText(hr::kLabel, hr::kLabelWidth, label);
-    for (int k = 0; k < hr::kPointsPerRecord; ++k) {
-      const int point = group * hr::kPointsPerRecord + k;
+    record.SetWord(history::kNextRecord, static_cast<int16_t>(next));
+    record.SetText(history::kLabel, history::kLabelWidth, label);
+    for (int k = 0; k < history::kPointsPerRecord; ++k) {
+      const int point = group * history::kPointsPerRecord + k;
       if (point >= kMaxPoints) break;
-      WriteNumberField(record, hr::Time(k), function.GetTime(point));
-      WriteNumberField(record, hr::Value(k), function.GetValue(point));
+      WriteNumberField(record, history::Time(k), function.GetTime(point));
+      WriteNumberField(record, history::Value(k), function.GetValue(point));
       if (function.GetTime(point) != 0.0f || function.GetValue(point) != 0.0f)
         pointCount = std::max(pointCount, point + 1);
     }
@@ -100,14 +100,14 @@ HistoryFunctionPoints PointsOf(const CPipeHistoryUser& function, int count) {
 void ReadPointsFromRecords(int first, CPipeHistoryUser& function) {
   std::set<int> met;
   int point = 0;
-  for (int index = first; RecordOfType(index, hr::kType) && !met.contains(index) && point < kMaxPoints;) {
+  for (int index = first; RecordOfType(index, history::kType) && !met.contains(index) && point < kMaxPoints;) {
     met.insert(index);
     RecordView record(GetRecord(index));
-    for (int k = 0; k < hr::kPointsPerRecord && point < kMaxPoints; ++k, ++point) {
-      function.SetTime(point, ReadNumberField(record, hr::Time(k)));
-      function.SetValue(point, ReadNumberField(record, hr::Value(k)));
+    for (int k = 0; k < history::kPointsPerRecord && point < kMaxPoints; ++k, ++point) {
+      function.SetTime(point, ReadNumberField(record, history::Time(k)));
+      function.SetValue(point, ReadNumberField(record, history::Value(k)));
     }
-    index = record.Word(hr::kNextRecord);
+    index = record.Word(history::kNextRecord);
   }
 }
 
@@ -117,12 +117,12 @@ void ReadUserHistories(CObjectInventory& inventory) {
   std::set<int> met;
   int32_t id = 1;
   int function = ReadWord(HeaderAt(settings_header::kHistoryFunctions));
-  while (RecordOfType(function, hr::kType) && !met.contains(function)) {
+  while (RecordOfType(function, history::kType) && !met.contains(function)) {
     met.insert(function);
     RecordView first(GetRecord(function));
     auto history = std::make_unique<CPipeHistoryUser>();
     history->SetId(id++);
-    const std::string label = ReadShortText(first, hr::kLabel, hr::kLabelWidth);
+    const std::string label = ReadShortText(first, history::kLabel, history::kLabelWidth);
     history->SetLabel(label.c_str());
     if (const std::optional<HistoryFunctionPoints> points = FindHistoryFunction(label)) {
       for (int point = 0; point < points->count; ++point) {
@@ -133,7 +133,7 @@ void ReadUserHistories(CObjectInventory& inventory) {
       ReadPointsFromRecords(function, *history);
     }
     if (inventory.AddObject(history.get())) history.release();
-    function = first.Word(hr::kNextFunction);
+    function = first.Word(history::kNextFunction);
   }
 }
 
@@ -147,7 +147,7 @@ void WriteUserHistories(const CObjectInventory& inventory) {
   for (int32_t id = 1; const CPipeHistoryUser* function = FunctionWithId(inventory, id); ++id) {
     const int last = LastStoredHistoryGroup(*function);
     if (last < 0) continue;  // no time that is not 0.0: not stored
-    const std::string label = std::string(function->GetLabel()).substr(0, hr::kLabelLength);
+    const std::string label = std::string(function->GetLabel()).substr(0, history::kLabelLength);
     int pointCount = 0;
     const int first = WriteFunctionRecords(*function, label, last, pointCount);
     if (first == 0) continue;
@@ -158,7 +158,7 @@ void WriteUserHistories(const CObjectInventory& inventory) {
       }
       WriteHistoryFunction(label, PointsOf(*function, pointCount));
     }
-    RecordView(GetRecord(first)).SetWord(hr::kNextFunction, ReadWord(head));
+    RecordView(GetRecord(first)).SetWord(history::kNextFunction, ReadWord(head));
     WriteWord(head, static_cast<int16_t>(first));
   }
   if (opened) CloseModelDatabase();

@@ -19,7 +19,7 @@
 namespace tarvex {
 namespace {
 
-namespace sr = spectrum_record;
+namespace spectrum = user_spectrum_record;
 
 const CPipeSpectrumUser* SpectrumWithId(const CObjectInventory& inventory, int32_t id) {
   return dynamic_cast<const CPipeSpectrumUser*>(inventory.GetObjectById(id, TarvexPipeDb::PipeSpectrumUser));
@@ -27,10 +27,10 @@ const CPipeSpectrumUser* SpectrumWithId(const CObjectInventory& inventory, int32
 
 std::unique_ptr<CPipeSpectrumUser> SpectrumFrom(RecordView record) {
   auto spectrum = std::make_unique<CPipeSpectrumUser>();
-  spectrum->SetLabel(ReadShortText(record, sr::kLabel, sr::kLabelWidth).c_str());
-  spectrum->SetSpectrumKind(static_cast<int8_t>(record.Byte(sr::kKind)));
+  spectrum->SetLabel(ReadShortText(record, spectrum::kLabel, spectrum::kLabelWidth).c_str());
+  spectrum->SetSpectrumKind(static_cast<int8_t>(record.Byte(spectrum::kKind)));
   const std::vector<ValuePair> rows =
-      ReadColumnChains(record.Word(sr::kFirstColumn), record.Word(sr::kSecondColumn), CPipeSpectrumUser::kMaxRows);
+      ReadColumnChains(record.Word(spectrum::kFirstColumn), record.Word(spectrum::kSecondColumn), CPipeSpectrumUser::kMaxRows);
   for (size_t row = 0; row < rows.size(); ++row) {
     spectrum->SetFirstColumn(static_cast<int>(row), rows[row].first);
     spectrum->SetSecondColumn(static_cast<int>(row), rows[row].second);
@@ -39,11 +39,11 @@ std::unique_ptr<CPipeSpectrumUser> SpectrumFrom(RecordView record) {
 }
 
 void FillSpectrumRecord(RecordView record, const CPipeSpectrumUser& spectrum) {
-  record.SetType(sr::kType);
-  record.SetByte(sr::kKind, static_cast<uint8_t>(static_cast<int8_t>(spectrum.GetSpectrumKind())));
-  record.SetText(sr::kLabel, sr::kLabelWidth, std::string(spectrum.GetLabel()).substr(0, sr::kLabelLength));
+  record.SetType(spectrum::kType);
+  record.SetByte(spectrum::kKind, static_cast<uint8_t>(static_cast<int8_t>(spectrum.GetSpectrumKind())));
+  record.SetText(spectrum::kLabel, spectrum::kLabelWidth, std::string(spectrum.GetLabel()).substr(0, spectrum::kLabelLength));
   const std::vector<ValuePair> rows = StoredSpectrumRows(spectrum);
-  WriteColumnChains(record.Bytes() + sr::kFirstColumn, record.Bytes() + sr::kSecondColumn, rows);
+  WriteColumnChains(record.Bytes() + spectrum::kFirstColumn, record.Bytes() + spectrum::kSecondColumn, rows);
 }
 
 // The spectra of the list from `index` on that were not written again (the
@@ -51,11 +51,11 @@ void FillSpectrumRecord(RecordView record, const CPipeSpectrumUser& spectrum) {
 // left in the store, nothing would reach them in the saved model.
 void FreeSpectraFrom(int index, const std::set<int>& written) {
   std::set<int> met;
-  while (RecordOfType(index, sr::kType) && !written.contains(index) && met.insert(index).second) {
+  while (RecordOfType(index, spectrum::kType) && !written.contains(index) && met.insert(index).second) {
     RecordView record(GetRecord(index));
-    const int next = record.Word(sr::kNextSpectrum);
-    FreeColumnChain(record.Word(sr::kFirstColumn));
-    FreeColumnChain(record.Word(sr::kSecondColumn));
+    const int next = record.Word(spectrum::kNextSpectrum);
+    FreeColumnChain(record.Word(spectrum::kFirstColumn));
+    FreeColumnChain(record.Word(spectrum::kSecondColumn));
     FreeRecord(index);
     index = next;
   }
@@ -74,13 +74,13 @@ void ReadUserSpectra(CObjectInventory& inventory) {
   std::set<int> met;
   int32_t id = 1;
   int index = ReadWord(HeaderAt(settings_header::kUserSpectra));
-  while (RecordOfType(index, sr::kType) && !met.contains(index)) {
+  while (RecordOfType(index, spectrum::kType) && !met.contains(index)) {
     met.insert(index);
     RecordView record(GetRecord(index));
     std::unique_ptr<CPipeSpectrumUser> spectrum = SpectrumFrom(record);
     spectrum->SetId(id++);
     if (inventory.AddObject(spectrum.get())) spectrum.release();
-    index = record.Word(sr::kNextSpectrum);
+    index = record.Word(spectrum::kNextSpectrum);
   }
 }
 
@@ -89,11 +89,11 @@ void WriteUserSpectra(const CObjectInventory& inventory) {
   std::set<int> used;  // a damaged list that runs back into itself gets new records
   for (int32_t id = 1; const CPipeSpectrumUser* spectrum = SpectrumWithId(inventory, id); ++id) {
     if (used.contains(ReadWord(link))) WriteWord(link, 0);
-    uint8_t* bytes = RecordAtWord(link, sr::kType);
+    uint8_t* bytes = RecordAtWord(link, spectrum::kType);
     if (!bytes) return;
     used.insert(ReadWord(link));
     FillSpectrumRecord(RecordView(bytes), *spectrum);
-    link = bytes + sr::kNextSpectrum;
+    link = bytes + spectrum::kNextSpectrum;
   }
   // The list ends at the last spectrum written; with none, the header names
   // none, so that spectra removed from the model do not come back.

@@ -92,7 +92,7 @@ constexpr Member<Material> kMaterialMembers[] = {
 };
 
 using Center = CPipeCenter;
-constexpr Member<Center> kCenterMembers[] = {
+constexpr Member<Center> kCentreMembers[] = {
     Indexed<&Center::GetCenterValue, &Center::SetCenterValue, Center::kCenterValueCount>("centerValues"),
 };
 
@@ -101,7 +101,7 @@ constexpr DumpedClass kClasses[] = {
     Dumped<Comment, kCommentMembers>(PipeComment),
     Dumped<Def, kDefMembers>(PipeDef),
     Dumped<Material, kMaterialMembers>(PipeMaterial),
-    Dumped<Center, kCenterMembers>(PipeCenter),
+    Dumped<Center, kCentreMembers>(PipeCenter),
 };
 
 }  // namespace

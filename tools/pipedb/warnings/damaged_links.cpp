@@ -19,7 +19,7 @@ namespace {
 using tarvex::RecordView;
 namespace rr = tarvex::row_record;
 namespace dr = tarvex::definition_record;
-namespace cr = tarvex::companion_record;
+namespace comp = tarvex::companion_record;
 namespace mr = tarvex::material_record;
 
 std::string Num(long long value) { return std::to_string(value); }
@@ -122,7 +122,7 @@ void CheckRow(const StoredModel& model, Findings& findings, int position, Record
   std::set<int>& checked = met.sharedRecords;
   CheckShared(model, findings, position, row, rr::kDefinition, dr::kType, "definition", checked, [&](RecordView def) {
     const int companion = def.GetSplitIndex();
-    if (companion != 0 && !IsRecordOfType(model, companion, cr::kType))
+    if (companion != 0 && !IsRecordOfType(model, companion, comp::kType))
       findings.Add(position, [&] {
         return "definition " + LabelOf(def, dr::kLabel, dr::kLabelWidth) + ": its companion link names " +
                findings.Describe(companion) + "; its companion value is not kept";

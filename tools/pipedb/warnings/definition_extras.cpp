@@ -22,7 +22,7 @@ using namespace TarvexPipeDb;
 using tarvex::RecordView;
 namespace rr = tarvex::row_record;
 namespace dr = tarvex::definition_record;
-namespace cr = tarvex::companion_record;
+namespace comp = tarvex::companion_record;
 
 bool OptionIsOn(const CObjectInventory& inventory) {
   auto* cnf = dynamic_cast<const CPipeCNF*>(inventory.GetObjectById(kCnfId, PipeCNF));
@@ -56,11 +56,11 @@ nlohmann::json DroppedDefinitionExtras(const StoredModel& model, const CObjectIn
     std::string label = record.Text(dr::kLabel, dr::kLabelWidth);
     if (seen.Find(label)) continue;
     seen.Set(label, 1);
-    auto companion = StoredRecord(model, record.GetSplitIndex(), {cr::kType});
+    auto companion = StoredRecord(model, record.GetSplitIndex(), {comp::kType});
     if (!companion) continue;
     // Read as an open reads them with the option on.
-    std::string text = RecordView(companion->data()).Text(cr::kExtraText, cr::kExtraTextRead);
-    float value = tarvex::ReadBlankAllowedField(RecordView(companion->data()), cr::kExtraValue);
+    std::string text = RecordView(companion->data()).Text(comp::kExtraText, comp::kExtraTextRead);
+    float value = tarvex::ReadBlankAllowedField(RecordView(companion->data()), comp::kExtraValue);
     if (IsEmptyString(text.c_str()) && std::isnan(value)) continue;
     warnings.push_back(DroppedWarning(label, text, value));
   }

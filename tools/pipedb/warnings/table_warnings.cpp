@@ -9,13 +9,14 @@
 #include "records/user_table_record.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_user_tables.h"
+#include "translation/settings/settings_translation.h"
 
 namespace pipedb {
 namespace {
 
 using namespace TarvexPipeDb;
 
-constexpr size_t kStoredLabel = tarvex::history_record::kLabelLength;
+constexpr size_t kStoredLabel = tarvex::user_history_record::kLabelLength;
 
 std::string Shown(const std::string& label) { return Quoted(Latin1ToUtf8(label)); }
 
@@ -60,7 +61,7 @@ void AddHistoryWarnings(const CObjectInventory& inventory, nlohmann::json& warni
                                      " is not saved: none of its times is other than 0"));
       continue;
     }
-    const int stored = (last + 1) * tarvex::history_record::kPointsPerRecord;
+    const int stored = (last + 1) * tarvex::user_history_record::kPointsPerRecord;
     for (int point = stored; point < CPipeHistoryUser::kMaxPoints; ++point) {
       if (function->GetValue(point) == 0.0f) continue;
       warnings.push_back(Warning("points", PipeHistoryUser, {object->GetLabel()},

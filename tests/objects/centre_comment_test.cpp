@@ -16,7 +16,7 @@ using model_class_checks::ExpectSameFloat;
 
 // --- CPipeCenter ---
 
-CPipeCenter FilledCenter() {
+CPipeCenter FilledCentre() {
   CPipeCenter c;
   c.SetId(2);
   c.SetLabel("LBL");
@@ -24,7 +24,7 @@ CPipeCenter FilledCenter() {
   return c;
 }
 
-void ExpectSameCenterValues(const CPipeCenter& c, const CPipeCenter& s) {
+void ExpectSameCentreValues(const CPipeCenter& c, const CPipeCenter& s) {
   for (int i = 0; i < CPipeCenter::kCenterValueCount; ++i) ExpectSameFloat(c.GetCenterValue(i), s.GetCenterValue(i));
 }
 
@@ -32,11 +32,11 @@ TEST(PipeCenter, DefaultsAndCopies) {
   CPipeCenter c;
   EXPECT_EQ(c.GetType(), TarvexPipeDb::PipeCenter);
   for (int i = 0; i < CPipeCenter::kCenterValueCount; ++i) EXPECT_EQ(c.GetCenterValue(i), 0.0f);
-  ExpectCopiesEveryMember<CPipeCenter>(FilledCenter(), ExpectSameCenterValues);
+  ExpectCopiesEveryMember<CPipeCenter>(FilledCentre(), ExpectSameCentreValues);
 }
 
 TEST(PipeCenter, ConstructorFromPointer) {
-  const CPipeCenter source = FilledCenter();
+  const CPipeCenter source = FilledCentre();
   const CPipeCenter copy(&source);
   EXPECT_EQ(copy.GetType(), TarvexPipeDb::PipeCenter);
   EXPECT_TRUE(copy.IsSameAs(source));
@@ -45,11 +45,11 @@ TEST(PipeCenter, ConstructorFromPointer) {
   EXPECT_EQ(bare.GetType(), 0);
   EXPECT_EQ(bare.GetId(), 0);
   EXPECT_STREQ(bare.GetLabel(), "");
-  ExpectSameCenterValues(bare, CPipeCenter());
+  ExpectSameCentreValues(bare, CPipeCenter());
 }
 
 TEST(PipeCenter, SameAsComparesEachValueByValue) {
-  ExpectSameAsCases<CPipeCenter>(FilledCenter(), {
+  ExpectSameAsCases<CPipeCenter>(FilledCentre(), {
       {"first value", [](CPipeCenter& c) { c.SetCenterValue(0, 9.0f); }, false},
       {"last value", [](CPipeCenter& c) { c.SetCenterValue(3, 9.0f); }, false},
       {"a value without a value", [](CPipeCenter& c) { c.SetCenterValue(1, tarvex::NoValue()); }, false},
