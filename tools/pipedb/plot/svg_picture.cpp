@@ -235,10 +235,12 @@ class Picture {
                : 0;
   }
 
-  // The pose of an anchor's movement: drawn from beyond the anchor's square.
-  static SymbolPose Moved(SymbolPose pose) {
+  // An anchor's movement: an arrow from beyond its square, or seen end-on
+  // at its corner, so that the anchor stays in sight.
+  static std::string Movement(SymbolPose pose) {
     pose.pipeHalfWidth = 9;
-    return pose;
+    std::string arrow = SymbolSvg(ItemKind::Displacement, pose);
+    return pose.endOn == 0 ? arrow : "<g transform=\"translate(13 -13) scale(0.7)\">" + arrow + "</g>";
   }
 
   void Symbols() {
@@ -269,7 +271,7 @@ class Picture {
            << MarkupEscaped(row.label) << "\" data-position=\"" << row.position << "\" transform=\"translate("
            << Num(at.x) << ' ' << Num(at.y) << ")\">" << SymbolSvg(item.kind, pose)
            // An anchor that moves the pipe (its imposed displacement) shows the movement.
-           << (item.kind == ItemKind::Anchor && pose.hasDirection ? SymbolSvg(ItemKind::Displacement, Moved(pose)) : "")
+           << (item.kind == ItemKind::Anchor && pose.hasDirection ? Movement(pose) : "")
            << "</g>\n";
       // The labels keep off the symbol: its place, and its body on the side it is drawn.
       taken_.push_back({at.x - 12, at.y - 12, at.x + 12, at.y + 12});
