@@ -23,19 +23,21 @@
 #include <string>
 #include <vector>
 
+#include "bench_helpers.h"
 #include "document/model_document.h"
 #include "geometry/point_records.h"
 #include "records/row_record.h"
 #include "store/model_state.h"
 #include "store/row_index.h"
 #include "support/bend_run_model.h"
-#include "bench_support.h"
+#include "bench_helpers.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 
 namespace {
 namespace fs = std::filesystem;
-
 using tarvex::bench::Folder;
+using tarvex::bench::Median;
+using tarvex::bench::Seconds;
 
 // The bends whose geometry the last save computed.
 int ComputedBends() {
@@ -140,8 +142,6 @@ void BM_ReadAndWriteBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndWriteBytes)->ArgsProduct({{1000, 9999}, {0, 1}})->ArgNames({"rows", "fsync"})->Unit(benchmark::kMillisecond);
 
-using tarvex::bench::Median;
-using tarvex::bench::Seconds;
 
 // Each iteration times the three in turn, so that they share whatever the
 // machine does meanwhile; the iteration's time is the large open and save.

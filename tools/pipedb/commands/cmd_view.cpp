@@ -11,6 +11,7 @@
 #include "document/document_file.h"
 #include "plot/scene_json.h"
 #include "plot/view_page.h"
+#include "table/rows_table.h"
 
 namespace pipedb {
 namespace {
@@ -44,7 +45,8 @@ Command AddViewCommand(CLI::App& root) {
             const PipeScene& scene = model.Scene();
             const std::string file = FileNameText(model.Path().filename().string());
             ViewPageTexts texts{scene.title.empty() ? file : scene.title, FactsLine(file, scene)};
-            WriteWholeFile(out, ViewPage(SceneJson(scene, model.Inventory(), file), texts));
+            RowsTable rows = BuildRowsTable(model.Inventory(), model.Geometry());
+            WriteWholeFile(out, ViewPage(SceneJson(scene, rows, file), texts));
           }};
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/model_session.h"
 #include "common/private_copy.h"
+#include "geometry/resolved_geometry.h"
 #include "plot/pipe_scene.h"
 
 namespace pipedb {
@@ -18,6 +19,8 @@ class PictureModel {
   PictureModel(const std::string& model, const OpenOptions& open);
 
   const std::filesystem::path& Path() const { return path_; }
+  // The geometry a save would compute, and the scene drawn of it.
+  const tarvex::ResolvedGeometry& Geometry() const { return geometry_; }
   const PipeScene& Scene() const { return scene_; }
   const CObjectInventory& Inventory() { return session_.Inventory(); }
 
@@ -25,6 +28,7 @@ class PictureModel {
   std::filesystem::path path_;
   PrivateCopy copy_;
   ModelSession session_;
+  tarvex::ResolvedGeometry geometry_;
   PipeScene scene_;
 };
 

@@ -2,17 +2,37 @@
 
 #include <unordered_map>
 
-#include "plot/json_writer.h"
-#include "plot/row_facts.h"
-#include "tarvexpipedb/object_inventory.h"
-#include "tarvexpipedb/pipe_row.h"
+#include "common/json_writer.h"
+#include "common/output.h"
 
 namespace pipedb {
 namespace {
 
 using tarvex::Vec3;
 
-void Point(JsonWriter& out, Vec3 v) { out.Triple(v.x, v.y, v.z); }
+void Point(JsonWriter& out, Vec3 v) { out.BeginArray().Float(v.x).Float(v.y).Float(v.z).EndArray(); }
+
+// A text of the model (8-bit), or null when it is empty.
+void TextOrNull(JsonWriter& out, const std::string& text) {
+  if (text.empty()) out.Null(); else out.String(Latin1ToUtf8(text));
+}
+
+// The facts of the row that the page's panel shows, from the rows table.
+void WriteRowFacts(JsonWriter& out, const TableRow& row) {
+  out.Key("kind").String(Latin1ToUtf8(row.kind));
+  out.Key("coords").BeginArray();
+  for (const std::string& coord : row.coords) out.String(Latin1ToUtf8(coord));
+  out.EndArray();
+  out.Key("length").Float(row.length);
+  out.Key("section");
+  TextOrNull(out, row.definition);
+  out.Key("outsideDiameter").Float(row.outsideDiameter);
+  out.Key("wall").Float(row.wall);
+  out.Key("material");
+  TextOrNull(out, row.material);
+  out.Key("load");
+  TextOrNull(out, row.load);
+}
 
 const char* SourceName(DirectionSource source) {
   switch (source) {
@@ -59,18 +79,17 @@ void WriteItem(JsonWriter& out, const SceneItem& item, const PipeScene& scene, c
   if (item.directionSource == DirectionSource::None) out.Null(); else Point(out, item.direction);
   out.Key("directionFrom");
   if (const char* source = SourceName(item.directionSource)) out.String(source); else out.Null();
-  if (item.length > 0) out.Key("length").Number(item.length);
+  if (item.length > 0) out.Key("length").Float(item.length);
   if (item.kind == ItemKind::Reducer)
-    out.Key("diameters").BeginArray().Number(item.startDiameter).Number(item.endDiameter).EndArray();
+    out.Key("diameters").BeginArray().Float(item.startDiameter).Float(item.endDiameter).EndArray();
   out.EndObject();
 }
 
 }  // namespace
 
-std::string SceneJson(const PipeScene& scene, const CObjectInventory& inventory, const std::string& file) {
-  std::string text;
-  text.reserve(1024 + 600 * scene.points.size());
-  JsonWriter out(text);
+std::string SceneJson(const PipeScene& scene, const RowsTable& rows, const std::string& file) {
+  JsonWriter out;
+  out.Text().reserve(1024 + 700 * scene.points.size());
   out.BeginObject();
   out.Key("format").String("pipedb scene");
   out.Key("formatVersion").Integer(1);
@@ -99,16 +118,15 @@ std::string SceneJson(const PipeScene& scene, const CObjectInventory& inventory,
   }
   out.EndObject();
 
+  std::unordered_map<int, const TableRow*> facts;
+  for (const TableRow& row : rows.rows) facts.emplace(row.position, &row);
   std::vector<std::vector<const SceneItem*>> itemsAt(scene.points.size());
   for (const SceneItem& item : scene.items) itemsAt[static_cast<size_t>(item.point)].push_back(&item);
   out.Key("rows").BeginArray();
   for (size_t i = 0; i < scene.points.size(); ++i) {
     const ScenePoint& p = scene.points[i];
-    out.BeginObject();
-    if (const auto* row = dynamic_cast<const CPipeRow*>(inventory.GetObjectById(p.position, TarvexPipeDb::PipeRow)))
-      WriteRowFacts(out, *row, inventory);
-    else
-      out.Key("position").Integer(p.position).Key("label").String(p.label);
+    out.BeginObject().Key("position").Integer(p.position).Key("label").String(p.label);
+    if (auto found = facts.find(p.position); found != facts.end()) WriteRowFacts(out, *found->second);
     out.Key("point").String(keys[i]);
     out.Key("at");
     Point(out, p.at);
@@ -129,7 +147,7 @@ std::string SceneJson(const PipeScene& scene, const CObjectInventory& inventory,
     Point(out, e.start);
     out.Key("straightEnd");
     Point(out, e.straightEnd);
-    out.Key("outsideDiameter").Number(e.outsideDiameter);
+    out.Key("outsideDiameter").Float(e.outsideDiameter);
     out.Key("bend");
     if (e.bend) {
       out.BeginObject().Key("near");
@@ -138,7 +156,7 @@ std::string SceneJson(const PipeScene& scene, const CObjectInventory& inventory,
       Point(out, e.arc.farTangent);
       out.Key("centre");
       Point(out, e.arc.centre);
-      out.Key("radius").Number(e.arc.radius).EndObject();
+      out.Key("radius").Float(e.arc.radius).EndObject();
     } else {
       out.Null();
     }
@@ -150,7 +168,7 @@ std::string SceneJson(const PipeScene& scene, const CObjectInventory& inventory,
   for (const SceneItem& item : scene.items) WriteItem(out, item, scene, keys);
   out.EndArray();
   out.EndObject();
-  return text;
+  return std::move(out.Text());
 }
 
 }  // namespace pipedb

@@ -7,6 +7,20 @@
 #include "plot/markup_text.h"
 
 namespace pipedb {
+namespace {
+
+void AppendScriptSafe(std::string& out, const std::string& json) {
+  for (char c : json) {
+    switch (c) {
+      case '<': out += "\\u003c"; break;
+      case '>': out += "\\u003e"; break;
+      case '&': out += "\\u0026"; break;
+      default: out += c;
+    }
+  }
+}
+
+}  // namespace
 
 std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts) {
   std::string_view page = embedded::kViewPageHtml;
@@ -18,7 +32,7 @@ std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts) {
     else if (name == "facts") out += MarkupEscaped(texts.facts);
     else if (name == "notice") out += MarkupEscaped(embedded::kThreeJsNotice);
     else if (name == "style") out += embedded::kViewPageCss;
-    else if (name == "scene") out += sceneJson;
+    else if (name == "scene") AppendScriptSafe(out, sceneJson);
     else if (name == "three") out += embedded::kThreeJs;
     else if (name == "controls") out += embedded::kOrbitControlsJs;
     else if (name == "script") out += embedded::kViewPageJs;

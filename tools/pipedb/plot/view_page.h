@@ -12,7 +12,9 @@ struct ViewPageTexts {
   std::string facts;  // UTF-8: one line under it (file, unit system)
 };
 
-// `sceneJson`: the scene (SceneJson), safe inside a script element.
+// `sceneJson`: the scene (SceneJson), put into its script element with
+// '<', '>' and '&' (which JSON has only in strings) as \u escapes, so that
+// no text of the model ends the element or starts markup.
 std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts);
 
 }  // namespace pipedb

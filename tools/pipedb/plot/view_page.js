@@ -575,10 +575,11 @@
     fact('Position', row.position + (row.kind ? ' (' + row.kind + ')' : ''));
     if (row.coords) fact('Coordinates', row.coords.join(', '));
     fact('Point', row.at.map(number).join(', ') + ' ' + model.lengthUnit);
-    var s = row.section;
-    fact('Section', s ? s.label + ': ' + number(s.outsideDiameter) + ' x ' + number(s.wall) + ' ' + model.diameterUnit : 'none');
-    fact('Material', row.material ? row.material.label + (row.material.code ? ' (' + row.material.code + ')' : '') : 'none');
-    fact('Load case', row.load ? row.load.label : 'none');
+    if (row.length !== null && row.length !== undefined) fact('Element', number(row.length) + ' ' + model.lengthUnit + ' long');
+    fact('Section', row.section ? row.section + ': ' + number(row.outsideDiameter) + ' x ' + number(row.wall) + ' ' +
+      model.diameterUnit : 'none');
+    fact('Material', row.material || 'none');
+    fact('Load case', row.load || 'none');
     fact('Items', row.items.length ? row.items.map(function (it) { return it.kind + (it.label ? ' ' + it.label : ''); }).join('; ') : 'none');
   }
   // The row whose point is nearest to a place on the view, within 10 pixels.

@@ -1,8 +1,7 @@
 #pragma once
-// What the benchmarks that report goals as ratios share: a folder for their
-// files, and timing.
-#include <stdlib.h>
-
+// What the benchmark programs share: a temporary folder of their own for
+// the models they write, the time a piece of work takes, and the median
+// with which a goal is judged.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -12,8 +11,7 @@
 
 namespace tarvex::bench {
 
-// A fresh folder for the process's files, made on first use (left behind:
-// a benchmark's models are large to make and a run may want to look at them).
+// A folder made once per program in the system's temporary folder.
 inline std::filesystem::path Folder() {
   static const std::filesystem::path folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarvex-bench-XXXXXX").string();
