@@ -5,7 +5,8 @@ by a NUL), so that no driver package and no port is needed; and a reader
 of the PNG screenshots it takes.
 
 Chromium is the one on PATH ("chromium", "chromium-browser"), or the file
-that the environment variable PIPEDB_CHROMIUM names.
+that the environment variable PIPEDB_CHROMIUM names. Also: the scene that
+a page of `pipedb view` carries.
 """
 import base64
 import json
@@ -185,12 +186,19 @@ class Browser:
         self.close()
 
 
-def screenshot_file(url, png, width, height, work):
+def scene_of_page(page_file):
+    """The scene JSON of a `pipedb view` page."""
+    text = open(page_file, encoding="utf-8").read()
+    start = text.index(">", text.index('<script type="application/json" id="pipedb-scene"')) + 1
+    return json.loads(text[start:text.index("</script>", start)])
+
+
+def screenshot_file(url, png, width, height, work, env=None):
     """A page or picture rendered to PNG by a one-off headless Chromium (--screenshot)."""
     args = [find_chromium()] + FLAGS + sandbox_flags() + [
-        "--user-data-dir=" + tempfile.mkdtemp(prefix="profile-", dir=work),
-        "--window-size=%d,%d" % (width, height), "--screenshot=" + png, url]
-    done = subprocess.run(args, capture_output=True, text=True)
+        "--user-data-dir=" + tempfile.mkdtemp(prefix="profile-", dir=str(work)),
+        "--window-size=%d,%d" % (width, height), "--screenshot=" + str(png), url]
+    done = subprocess.run(args, capture_output=True, text=True, env=env, timeout=120)
     if done.returncode != 0:
         raise BrowserError("%s failed (%d): %s" % (" ".join(args), done.returncode, done.stderr))
     return read_png(png)

@@ -296,9 +296,7 @@ def check_model(args, page, work, name, model):
     rows = list(rows_by_position.values())
     page_file = os.path.join(work, name + ".html")
     browser.run([args.pipedb, "view", model, "-o", page_file])
-    text = open(page_file, encoding="utf-8").read()
-    start = text.index(">", text.index('id="pipedb-scene"')) + 1
-    scene = json.loads(text[start:text.index("</script>", start)])
+    scene = browser.scene_of_page(page_file)
     problems = ["%s %s" % (name, p) for p in check_rule(name, scene, rows_by_position)]
     for view in VIEWS:
         svg = os.path.join(work, "%s-%s.svg" % (name, view))

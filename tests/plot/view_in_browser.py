@@ -176,7 +176,7 @@ def rendered(page):
 
 def check_page(name, page_file, work, keep):
     problems = check_markup(page_file)
-    scene = json.loads(extract_scene(page_file))
+    scene = browser.scene_of_page(page_file)
     with browser.Browser(WIDTH, HEIGHT) as page:
         url = "file://" + page_file
         page.open(url)
@@ -238,13 +238,6 @@ def check_page(name, page_file, work, keep):
             page.screenshot(os.path.join(keep, "%s-clicked.png" % name))
         problems += ["%s: %s" % (name, e) for e in page.console_errors()]
     return problems
-
-
-def extract_scene(page_file):
-    text = open(page_file, encoding="utf-8").read()
-    start = text.index('<script type="application/json" id="pipedb-scene">')
-    start = text.index(">", start) + 1
-    return text[start:text.index("</script>", start)]
 
 
 def large_model(path, rows=9999):
