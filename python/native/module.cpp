@@ -117,6 +117,7 @@ PYBIND11_MODULE(_native, module) {
       .def("document",
            [](NativeModel& model) {
              tarvexpy::LibraryCall call;
+             model.LoadOwnState();
              return Json(pipedb::ModelDocument(model.Objects(), model.Path().string()));
            })
       .def("positions", &tarvexpy::Positions)
