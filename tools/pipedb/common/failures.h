@@ -42,6 +42,13 @@ class UsageFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The work failed in a command whose exit status 1 is a result (diff: the
+// models differ): exit status 2, the message on standard error.
+class TroubleFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The work was done and its result, which the output shows already, is a
 // failure (exit status 1, nothing more said): a check that found problems.
 class FailureShown : public std::exception {};
