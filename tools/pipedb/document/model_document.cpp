@@ -349,7 +349,7 @@ class TreeBuilder {
 }  // namespace
 
 DocumentError::DocumentError(const std::string& pointer, const std::string& message)
-    : CommandFailure(pointer.empty() ? message : pointer + ": " + message) {}
+    : CommandFailure(pointer.empty() ? message : pointer + ": " + message), pointer_(pointer), message_(message) {}
 
 DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& file) {
   std::vector<CPipeObject*> all = AllObjects(inventory);
@@ -383,6 +383,13 @@ DumpJson ParseDocument(const std::string& text) {
   TreeBuilder builder(document);
   DumpJson::sax_parse(text.data(), text.data() + text.size(), &builder);
   return document;
+}
+
+CPipeObject& BuildObject(const DumpJson& json, CObjectInventory& inventory) {
+  Entry entry = ReadEntry(json, 0);
+  CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
+  SetLabelAndMembers(entry, *object);
+  return *object;
 }
 
 DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory) {

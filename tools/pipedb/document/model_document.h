@@ -10,6 +10,7 @@
 #include "document/document_json.h"
 
 class CObjectInventory;
+class CPipeObject;
 
 namespace pipedb {
 
@@ -31,6 +32,12 @@ std::string DocumentText(const CObjectInventory& inventory);
 class DocumentError : public CommandFailure {
  public:
   DocumentError(const std::string& pointer, const std::string& message);
+  const std::string& Pointer() const { return pointer_; }
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string pointer_;
+  std::string message_;
 };
 
 // The document's text parsed; DocumentError for text that is not JSON.
@@ -43,5 +50,13 @@ DumpJson ParseDocument(const std::string& text);
 // fault; the inventory is then half made and must not be saved. Returns
 // warnings of what a save will not keep.
 DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory);
+
+// Makes the one object that `entry` (an entry of "objects") describes, as
+// BuildModel makes each: the object the inventory holds under its type and
+// id is taken as it is, any other is made (element data from their class's
+// defaults, under the next free id), and its label and members are set.
+// What it names is not checked. DocumentError at the first fault, with the
+// pointer below "/objects/0"; the object is then half made.
+CPipeObject& BuildObject(const DumpJson& entry, CObjectInventory& inventory);
 
 }  // namespace pipedb
