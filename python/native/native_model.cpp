@@ -75,13 +75,13 @@ std::unique_ptr<NativeModel> NativeModel::New(int units, const pipedb::OpenOptio
   return model;
 }
 
-std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DumpJson& document,
+std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DocumentJson& document,
                                                        const pipedb::OpenOptions& options) {
   LibraryCall call;
   std::unique_ptr<NativeModel> model(new NativeModel(options));
   pipedb::ModelSession session(options);
   session.New();
-  const pipedb::DumpJson unused = pipedb::BuildModel(document, session.Objects());
+  const pipedb::DocumentJson unused = pipedb::BuildModel(document, session.Objects());
   model->db_ = session.Facade();
   WarnOfLosses(unused);
   return model;
