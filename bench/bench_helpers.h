@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmark programs share: a temporary folder of their own for
-// the models they write, and the median with which a goal is judged.
+// the models they write, the time a piece of work takes, and the median
+// with which a goal is judged.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -20,21 +21,21 @@ inline std::filesystem::path Folder() {
   return folder;
 }
 
-// The middle of the values (the mean of the two middle ones for an even count).
-inline double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// Seconds that `work` takes, or -1 when it answers false.
+// Seconds that `work` takes; -1 when it reports failure.
 template <class Work>
 double Seconds(Work work) {
   auto start = std::chrono::steady_clock::now();
   bool done = work();
   std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
   return done ? taken.count() : -1;
+}
+
+// The middle of the values (the mean of the two middle ones for an even count).
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }  // namespace tarvex::bench

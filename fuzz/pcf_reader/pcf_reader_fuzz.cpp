@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.system = static_cast<TarvexPipeDb::TarvexPipeUnits>(1 + data[0] % 3);
     if (data[0] & 0x10) options.schedule = "40";
   }
-  pipedb::DumpJson document;
+  pipedb::DocumentJson document;
   try {
     document = pipedb::pcf::ImportPcf(pipedb::pcf::ParsePcf(text), options, Library()).document;
   } catch (const pipedb::CommandFailure&) {

@@ -75,13 +75,13 @@ std::unique_ptr<NativeModel> NativeModel::New(int units, const pipedb::OpenOptio
   return model;
 }
 
-std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DumpJson& document,
+std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DocumentJson& document,
                                                        const pipedb::OpenOptions& options) {
   LibraryCall call;
   std::unique_ptr<NativeModel> model(new NativeModel(options));
   pipedb::ModelSession session(options);
   session.New();
-  const pipedb::DumpJson unused = pipedb::BuildModel(document, session.Objects());
+  const pipedb::DocumentJson unused = pipedb::BuildModel(document, session.Objects());
   model->db_ = session.Facade();
   WarnOfLosses(unused);
   return model;
@@ -102,6 +102,14 @@ CObjectInventory& NativeModel::Objects() {
   CObjectInventory* objects = closed_ ? nullptr : db_.GetAllPipeObjects();
   if (!objects) throw ModelFailure(FailureKind::Closed, "the model is closed");
   return *objects;
+}
+
+void NativeModel::LoadOwnState() const {
+  LibraryCall call;
+  // What the open of the copy says, the open of the model said already.
+  QuietStandardError quiet;
+  pipedb::ModelSession session(options_);
+  LoadState(session);
 }
 
 void NativeModel::LoadState(pipedb::ModelSession& session) const {

@@ -28,7 +28,7 @@ class NativeModel {
   // A new model in the unit system `units` (1 English, 2 metric, 3 SI).
   static std::unique_ptr<NativeModel> New(int units, const pipedb::OpenOptions& options);
   // A new model made from the document; DocumentError at its first fault.
-  static std::unique_ptr<NativeModel> FromDocument(const pipedb::DumpJson& document,
+  static std::unique_ptr<NativeModel> FromDocument(const pipedb::DocumentJson& document,
                                                    const pipedb::OpenOptions& options);
   ~NativeModel();
 
@@ -46,6 +46,11 @@ class NativeModel {
   // them (points, pictures) can be kept until they change.
   uint64_t Version() const { return version_; }
   void Changed() { ++version_; }
+
+  // Puts the process's state back as the model's own file leaves it, for
+  // what reads it besides a save: the case masks of the load combinations
+  // that its document shows as stored.
+  void LoadOwnState() const;
 
   // The model's own objects; ModelFailure Closed after Close.
   CObjectInventory& Objects();

@@ -5,12 +5,15 @@
 #include "document/document_json.h"
 #include "model_failure.h"
 #include "geometry/resolved_geometry.h"
+#include "lint/findings.h"
 #include "library_call.h"
 #include "check/model_check.h"
 #include "document/model_document.h"
 #include "common/model_paths.h"
-#include "plot/plot_scene.h"
-#include "plot/plot_svg.h"
+#include "plot/pipe_scene.h"
+#include "plot/svg_picture.h"
+#include "table/rows_table.h"
+#include "table/rows_table_output.h"
 #include "common/private_copy.h"
 
 namespace tarvexpy {
@@ -47,23 +50,35 @@ std::vector<PositionPoint> SavedPoints(NativeModel& model) {
 
 std::string SavedPicture(NativeModel& model, const std::string& view, bool labels) {
   LibraryCall call;
-  pipedb::PlotOptions options;
+  pipedb::PictureOptions options;
   std::optional<pipedb::PlotView> named = pipedb::PlotViewNamed(view);
   if (!named) throw ModelFailure(FailureKind::Other, "no such view: " + view + " (iso, top, front or side)");
   options.view = *named;
   options.labels = labels;
   SavedView saved(model);
-  return pipedb::PlotSvg(pipedb::BuildPlotScene(tarvex::ResolveGeometryOfCopy(), saved.Objects()), options);
+  return pipedb::PipeSvg(pipedb::BuildPipeScene(tarvex::ResolveGeometryOfCopy(), saved.Objects()), options);
 }
 
-pipedb::DumpJson FileProblems(NativeModel& model) {
+pipedb::DocumentJson SavedRowsTable(NativeModel& model) {
+  LibraryCall call;
+  SavedView saved(model);
+  return pipedb::RowsTableJson(pipedb::RowsTableOfModelInHand(saved.Objects()))["rows"];
+}
+
+pipedb::DocumentJson SavedFindings(NativeModel& model) {
+  LibraryCall call;
+  SavedView saved(model);
+  return pipedb::FindingsJson(pipedb::LintModelInHand(saved.Objects()));
+}
+
+pipedb::DocumentJson FileProblems(NativeModel& model) {
   LibraryCall call;
   if (!model.Path().empty()) return pipedb::ProblemsAsJson(pipedb::CheckModel(model.Path()));
   SavedView saved(model);
   return pipedb::ProblemsAsJson(pipedb::CheckModel(saved.File()));
 }
 
-pipedb::DumpJson FileProblems(const std::string& path) {
+pipedb::DocumentJson FileProblems(const std::string& path) {
   LibraryCall call;
   return pipedb::ProblemsAsJson(pipedb::CheckModel(pipedb::AbsolutePath(path)));
 }

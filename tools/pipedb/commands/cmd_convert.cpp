@@ -83,9 +83,9 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
 
 // The document built into the session's new model, with warnings of what
 // a save will not keep; CommandFailure naming the input at a fault.
-void BuildDocument(ModelSession& session, const DumpJson& document, const fs::path& in) {
+void BuildDocument(ModelSession& session, const DocumentJson& document, const fs::path& in) {
   session.New();
-  DumpJson unused;
+  DocumentJson unused;
   try {
     unused = BuildModel(document, session.Objects());
   } catch (const DocumentError& e) {
@@ -99,7 +99,7 @@ void BuildDocument(ModelSession& session, const DumpJson& document, const fs::pa
 
 // A new model made from the document and saved as OUT: every document, of
 // a JSON file or of a PCF, goes this way.
-void SaveDocumentAsModel(const DumpJson& document, const fs::path& in, const ConvertArguments& args,
+void SaveDocumentAsModel(const DocumentJson& document, const fs::path& in, const ConvertArguments& args,
                          const fs::path& out) {
   RefuseToReplace(out, args.force);
   ModelSession session(args.open);
@@ -110,13 +110,13 @@ void SaveDocumentAsModel(const DumpJson& document, const fs::path& in, const Con
 
 void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = AbsolutePath(args.in);
-  DumpJson document = ReadDocumentFile(in);
+  DocumentJson document = ReadDocumentFile(in);
   SaveDocumentAsModel(document, in, args, out);
 }
 
 // The PCF's document, checked by building it as a model (not saved), then
 // written as it is: the objects the PCF gives, one a line.
-void PcfToDocument(const DumpJson& document, const fs::path& in, const ConvertArguments& args, const fs::path& out) {
+void PcfToDocument(const DocumentJson& document, const fs::path& in, const ConvertArguments& args, const fs::path& out) {
   RefuseToReplaceDocument(out, args.force);
   ModelSession session(args.open);
   BuildDocument(session, document, in);
@@ -127,7 +127,7 @@ void PcfIn(ConvertArguments& args, const fs::path& out, bool toDocument) {
   fs::path in = AbsolutePath(args.in);
   if (!args.units.empty()) args.pcf.system = pcf::SystemNamed(args.units);
   if (args.tolerance > 0) args.pcf.tolerance = args.tolerance;
-  DumpJson document = pcf::ImportPcfFile(in, args.pcf);
+  DocumentJson document = pcf::ImportPcfFile(in, args.pcf);
   if (toDocument) return PcfToDocument(document, in, args, out);
   SaveDocumentAsModel(document, in, args, out);
 }

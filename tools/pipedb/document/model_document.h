@@ -19,7 +19,7 @@ inline constexpr int kDocumentFormatVersion = 1;
 
 // {"format", "formatVersion", "file", "objects": [...]} of every object the
 // inventory holds, in (type, id) order; without "file" when it is empty.
-DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& file);
+DocumentJson ModelDocument(const CObjectInventory& inventory, const std::string& file);
 
 // The document of the inventory's objects as a file holds it (without
 // "file"): one object per line, each written compactly, so that a change to
@@ -41,7 +41,7 @@ class DocumentError : public CommandFailure {
 };
 
 // The document's text parsed; DocumentError for text that is not JSON.
-DumpJson ParseDocument(const std::string& text);
+DocumentJson ParseDocument(const std::string& text);
 
 // Makes every object of the document in the inventory of a new model,
 // with CreateNewObject and the members' setters: members left out keep a
@@ -49,7 +49,7 @@ DumpJson ParseDocument(const std::string& text);
 // of their ids and the rows' slots follow. DocumentError at the first
 // fault; the inventory is then half made and must not be saved. Returns
 // warnings of what a save will not keep.
-DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory);
+DocumentJson BuildModel(const DocumentJson& document, CObjectInventory& inventory);
 
 // Makes the one object that `entry` (an entry of "objects") describes, as
 // BuildModel makes each: the object the inventory holds under its type and
@@ -57,6 +57,6 @@ DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory);
 // defaults, under the next free id), and its label and members are set.
 // What it names is not checked. DocumentError at the first fault, with the
 // pointer below "/objects/0"; the object is then half made.
-CPipeObject& BuildObject(const DumpJson& entry, CObjectInventory& inventory);
+CPipeObject& BuildObject(const DocumentJson& entry, CObjectInventory& inventory);
 
 }  // namespace pipedb

@@ -30,7 +30,7 @@ bool IsPcfName(const std::string& path) {
          tarvex::EqualIgnoringAsciiCase(name.substr(name.size() - extension.size()), extension);
 }
 
-DumpJson ImportPcfFile(const fs::path& path, const ImportOptions& options) {
+DocumentJson ImportPcfFile(const fs::path& path, const ImportOptions& options) {
   PcfLibrary library = ShippedLibrary();
   std::string text = ReadPcfFile(path.string());
   try {
@@ -42,11 +42,11 @@ DumpJson ImportPcfFile(const fs::path& path, const ImportOptions& options) {
   }
 }
 
-std::string DocumentLines(const DumpJson& document) {
+std::string DocumentLines(const DocumentJson& document) {
   std::string text = "{\"format\": " + document["format"].dump() +
                      ", \"formatVersion\": " + document["formatVersion"].dump() + ", \"objects\": [";
   bool first = true;
-  for (const DumpJson& object : document["objects"]) {
+  for (const DocumentJson& object : document["objects"]) {
     text += first ? "\n" : ",\n";
     first = false;
     text += object.dump();

@@ -18,10 +18,10 @@ bool IsPcfName(const std::string& path);
 // The PCF at `path` as a model document, its warnings said on standard
 // error; CommandFailure (the file, line and column, and what is wrong) when
 // no model can be made of it.
-DumpJson ImportPcfFile(const std::filesystem::path& path, const ImportOptions& options);
+DocumentJson ImportPcfFile(const std::filesystem::path& path, const ImportOptions& options);
 
 // The document as a file holds it: one object a line.
-std::string DocumentLines(const DumpJson& document);
+std::string DocumentLines(const DocumentJson& document);
 
 // The model in hand (its geometry resolved as a save resolves it) written
 // as a PCF at `out`, what a PCF cannot hold said on standard error.

@@ -454,12 +454,12 @@ class Exporter {
   // The members of an item that differ from those of a new item of its kind,
   // but for those named.
   std::vector<std::string> ValuesOtherThanNew(const CPipeExtraData& item, std::set<std::string> written) {
-    const DumpedClass* dumped = DumpedClassOf(item.GetSubType());
+    const ClassMembers* dumped = ClassMembersOf(item.GetSubType());
     CObjectInventory scratch;
     const CPipeObject* fresh = scratch.CreateNewObject(PipeExtraData, 0, item.GetSubType());
     std::vector<std::string> differing;
     if (!dumped || !fresh) return differing;
-    DumpJson have = dumped->members(item), standard = dumped->members(*fresh);
+    DocumentJson have = dumped->members(item), standard = dumped->members(*fresh);
     for (const auto& [name, value] : have.items())
       if (!written.count(name) && standard.contains(name) && standard[name] != value) differing.push_back(name);
     return differing;

@@ -49,17 +49,17 @@ class Importer {
       throw CommandFailure("the PCF makes " + std::to_string(plan_.rows.size()) + " rows; a model holds at most " +
                            std::to_string(tarvex::kMaxRows));
 
-    DumpJson objects = DumpJson::array();
+    DocumentJson objects = DocumentJson::array();
     objects.push_back({{"typeName", "PipeGlobals"}, {"members", {{"zUp", 1}, {"coordAbsolute", 1}}}});
     objects.push_back({{"typeName", "PipeUnits"}, {"members", {{"inputUnits", system_}, {"outputUnits", system_}}}});
-    DumpJson project = ProjectMembers(file_, warnings);
+    DocumentJson project = ProjectMembers(file_, warnings);
     if (!project.empty()) objects.push_back({{"typeName", "PipeProject"}, {"members", project}});
     for (size_t r = 0; r < plan_.rows.size(); ++r) objects.push_back(Row(r));
     WarnOfMissingSections();
-    for (DumpJson& object : definitions_) objects.push_back(std::move(object));
-    for (DumpJson& object : materialObjects_) objects.push_back(std::move(object));
-    for (DumpJson& object : centres_) objects.push_back(std::move(object));
-    for (DumpJson& object : items_.Objects()) objects.push_back(std::move(object));
+    for (DocumentJson& object : definitions_) objects.push_back(std::move(object));
+    for (DocumentJson& object : materialObjects_) objects.push_back(std::move(object));
+    for (DocumentJson& object : centres_) objects.push_back(std::move(object));
+    for (DocumentJson& object : items_.Objects()) objects.push_back(std::move(object));
     imported_.document = {{"format", "tarvexpipedb model"}, {"formatVersion", 1}, {"objects", std::move(objects)}};
     imported_.rows = static_cast<int>(plan_.rows.size());
     return std::move(imported_);
@@ -198,7 +198,7 @@ class Importer {
                             ? found.size
                             : "S" + std::to_string(id);
     labels_.insert(label);
-    DumpJson members = {{"defValues", {found.outsideDiameter, found.wall}}, {"isNamedSize", 0},
+    DocumentJson members = {{"defValues", {found.outsideDiameter, found.wall}}, {"isNamedSize", 0},
                         {"schedule", found.schedule}};
     if (found.nominalSize) members["nominalSize"] = *found.nominalSize;
     definitions_.push_back({{"typeName", "PipeDef"}, {"id", id}, {"label", label}, {"members", members}});
@@ -245,12 +245,12 @@ class Importer {
     return std::to_string((r + 1) * kLabelStep);
   }
 
-  DumpJson Row(size_t r) {
+  DocumentJson Row(size_t r) {
     const PlannedRow& row = plan_.rows[r];
     const Piece* bend = row.bend >= 0 ? &network_.pieces[row.bend] : nullptr;
     tarvex::Vec3 at = bend ? bend->vertex : network_.nodes[row.node].at;
     int line = bend ? file_.components[bend->component].LineNumber() : network_.nodes[row.node].line;
-    DumpJson members = {{"kind", row.from ? "From" : "To"},
+    DocumentJson members = {{"kind", row.from ? "From" : "To"},
                         {"coord1", Coordinate(at.x, line)},
                         {"coord2", Coordinate(at.y, line)},
                         {"coord3", Coordinate(at.z, line)}};
@@ -351,7 +351,7 @@ class Importer {
   std::map<double, std::set<int>> missingSections_;
   std::map<double, std::string> missingReasons_;
   std::set<std::string> labels_;
-  std::vector<DumpJson> definitions_, materialObjects_, centres_;
+  std::vector<DocumentJson> definitions_, materialObjects_, centres_;
   std::map<std::string, int> materialIds_;
   std::map<int, std::string> nodeLabels_;
 };

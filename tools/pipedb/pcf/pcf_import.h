@@ -22,7 +22,7 @@ struct ImportOptions {
 };
 
 struct Imported {
-  DumpJson document;
+  DocumentJson document;
   Warnings warnings;
   int rows = 0;
 };

@@ -17,7 +17,7 @@ std::string Cut(const std::string& text, size_t width) { return text.substr(0, w
 
 // The text into a member of `width` characters (the model's texts are
 // 8-bit, one byte a character), warning when it is longer.
-void Set(DumpJson& members, const char* member, const std::string& text, size_t width, const Line& line,
+void Set(DocumentJson& members, const char* member, const std::string& text, size_t width, const Line& line,
          const std::string& what, Warnings& warnings) {
   if (text.size() > width)
     warnings.At(line.at.line, what + " is " + std::to_string(text.size()) + " characters long; the model's project "
@@ -28,13 +28,13 @@ void Set(DumpJson& members, const char* member, const std::string& text, size_t 
 
 }  // namespace
 
-DumpJson ProjectMembers(const PcfFile& file, Warnings& warnings) {
-  DumpJson members = DumpJson::object();
+DocumentJson ProjectMembers(const PcfFile& file, Warnings& warnings) {
+  DocumentJson members = DocumentJson::object();
   if (file.pipelineReference)
     Set(members, "text1", file.pipelineReference->value, kTextWidth, *file.pipelineReference, "PIPELINE-REFERENCE",
         warnings);
   size_t lineMember = 0;
-  DumpJson block = DumpJson::array();
+  DocumentJson block = DocumentJson::array();
   for (const Line& line : file.pipelineAttributes) {
     if (line.keyword == kProjectIdentifier && !members.contains("code1")) {
       Set(members, "code1", line.value, kCodeWidth, line, kProjectIdentifier, warnings);

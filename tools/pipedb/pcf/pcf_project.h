@@ -16,7 +16,7 @@ class CPipeProject;
 namespace pipedb::pcf {
 
 // The members of the model's PipeProject; what does not fit is warned of.
-DumpJson ProjectMembers(const PcfFile& file, Warnings& warnings);
+DocumentJson ProjectMembers(const PcfFile& file, Warnings& warnings);
 
 struct Pipeline {
   std::string reference;

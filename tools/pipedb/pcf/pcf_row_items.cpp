@@ -28,7 +28,7 @@ std::string RowItems::SkeyLabel(const Component& component) {
   return skey ? skey->value : std::string();
 }
 
-void RowItems::Add(std::vector<Candidate>& items, const Component& component, const char* subtype, DumpJson members,
+void RowItems::Add(std::vector<Candidate>& items, const Component& component, const char* subtype, DocumentJson members,
                    std::string label) {
   if (label.size() > kLabelLength) {
     warnings_.At(component.LineNumber(), Named(component) + ": its label " + Quoted(Latin1ToUtf8(label)) +
@@ -63,7 +63,7 @@ void RowItems::Weight(std::vector<Candidate>& items, const Component& component,
 void RowItems::Reducer(std::vector<Candidate>& items, const Component& component) {
   // Without a WEIGHT the save computes the reducer's weight.
   std::optional<double> weight = WeightOf(component);
-  Add(items, component, "PipeReducer", {{"value", weight ? DumpJson(*weight) : DumpJson(nullptr)}},
+  Add(items, component, "PipeReducer", {{"value", weight ? DocumentJson(*weight) : DocumentJson(nullptr)}},
       SkeyLabel(component));
 }
 
@@ -78,7 +78,7 @@ void RowItems::Support(std::vector<Candidate>& items, const Component& component
   const Line* name = AttributeOf(component, kSupportName);
   std::string label = name ? name->value : "";
   if (kind->subtype == TarvexPipeDb::PipeAnchor)
-    Add(items, component, "PipeAnchor", DumpJson::object(), label);
+    Add(items, component, "PipeAnchor", DocumentJson::object(), label);
   else
     Add(items, component, "PipeSupport", {{"kind", kind->kind}}, label);
 }
@@ -93,11 +93,11 @@ std::vector<int> RowItems::OfRow(const Network& network, const RunPlan& plan, si
     const Component& component = componentOf(walked.piece);
     switch (network.pieces[walked.piece].role) {
       case Role::Valve:
-        Add(items, component, "PipeValve", DumpJson::object(), SkeyLabel(component));
+        Add(items, component, "PipeValve", DocumentJson::object(), SkeyLabel(component));
         Weight(items, component, "Mid");
         break;
       case Role::Flange:
-        Add(items, component, "PipeFlange", DumpJson::object(), SkeyLabel(component));
+        Add(items, component, "PipeFlange", DocumentJson::object(), SkeyLabel(component));
         Weight(items, component, "Mid");
         break;
       case Role::Inline: Weight(items, component, "Mid"); break;
@@ -113,13 +113,13 @@ std::vector<int> RowItems::OfRow(const Network& network, const RunPlan& plan, si
     const Node& node = network.nodes[row.node];
     if (node.centreOf >= 0) {
       const Component& fitting = file_.components[node.centreOf];
-      Add(items, fitting, "PipeTee", DumpJson::object(), SkeyLabel(fitting));
+      Add(items, fitting, "PipeTee", DocumentJson::object(), SkeyLabel(fitting));
     }
     for (int support : node.supports) Support(items, file_.components[support]);
     for (int closure : node.closures) {
       const Component& component = file_.components[closure];
       if (KindOf(component.opening.keyword) == Kind::BlindFlange)
-        Add(items, component, "PipeFlange", DumpJson::object(), SkeyLabel(component));
+        Add(items, component, "PipeFlange", DocumentJson::object(), SkeyLabel(component));
       Weight(items, component, "Near");
     }
   }
@@ -141,7 +141,7 @@ std::vector<int> RowItems::OfRow(const Network& network, const RunPlan& plan, si
   std::vector<int> ids;
   for (Candidate& item : items) {
     int id = static_cast<int>(objects_.size()) + 1;
-    DumpJson object = {
+    DocumentJson object = {
         {"typeName", "PipeExtraData"}, {"subTypeName", item.subtype}, {"id", id}, {"label", Latin1ToUtf8(item.label)}};
     if (!item.members.empty()) object["members"] = std::move(item.members);
     objects_.push_back(std::move(object));

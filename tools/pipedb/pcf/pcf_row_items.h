@@ -24,18 +24,18 @@ class RowItems {
   // The document ids of the items of row `r` of the plan, in slot order.
   std::vector<int> OfRow(const Network& network, const RunPlan& plan, size_t r);
   // The items made so far, as document objects.
-  std::vector<DumpJson>& Objects() { return objects_; }
+  std::vector<DocumentJson>& Objects() { return objects_; }
 
  private:
   struct Candidate {
     std::string subtype;  // "PipeValve", ...
     std::string label;
-    DumpJson members;
+    DocumentJson members;
     int line;
     std::string what;  // "the valve of VALVE at line 12"
   };
 
-  void Add(std::vector<Candidate>& items, const Component& component, const char* subtype, DumpJson members,
+  void Add(std::vector<Candidate>& items, const Component& component, const char* subtype, DocumentJson members,
            std::string label);
   void Weight(std::vector<Candidate>& items, const Component& component, const char* location);
   void Reducer(std::vector<Candidate>& items, const Component& component);
@@ -47,7 +47,7 @@ class RowItems {
   const PcfFile& file_;
   const UnitFactors& factors_;
   Warnings& warnings_;
-  std::vector<DumpJson> objects_;
+  std::vector<DocumentJson> objects_;
 };
 
 }  // namespace pipedb::pcf

@@ -35,7 +35,7 @@ void Warnings::NotKept(const std::string& what, int line, const std::string& why
   at->second.lines.push_back(line);
 }
 
-DumpJson Warnings::Json(const std::string& file) const {
+DocumentJson Warnings::Json(const std::string& file) const {
   std::vector<const Warning*> all;
   for (const Warning& warning : warnings_) all.push_back(&warning);
   std::vector<Warning> gathered;
@@ -50,7 +50,7 @@ DumpJson Warnings::Json(const std::string& file) const {
   auto first = [](const Warning* w) { return w->lines.empty() ? 0 : w->lines.front(); };
   std::stable_sort(all.begin(), all.end(), [&](const Warning* a, const Warning* b) { return first(a) < first(b); });
 
-  DumpJson json = DumpJson::array();
+  DocumentJson json = DocumentJson::array();
   for (const Warning* warning : all) {
     std::string place = warning->lines.empty() ? file : file + ":" + std::to_string(warning->lines.front());
     json.push_back({{"kind", "pcf"}, {"lines", warning->lines}, {"message", place + ": " + warning->message}});

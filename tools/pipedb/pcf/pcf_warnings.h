@@ -26,7 +26,7 @@ class Warnings {
   // {"kind": "pcf", "lines": [...], "message": "FILE:LINE: ..."} for each, in
   // the order of their first lines (those without a line first); `file` is
   // the name shown before the line.
-  DumpJson Json(const std::string& file) const;
+  DocumentJson Json(const std::string& file) const;
   size_t Count() const { return warnings_.size() + notKept_.size(); }
 
  private:
