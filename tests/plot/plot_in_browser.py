@@ -163,11 +163,13 @@ def expected_place(item, scene, dump_rows):
         return element["straightEnd"]
     if item["kind"] == "reducer":
         return element["bend"]["far"] if element["bend"] else row["at"]
+    location = (row["locations"].get(item["label"]) or "near").lower()
     if element["bend"]:
-        location = (row["locations"].get(item["label"]) or "near").lower()
         if location.startswith("m"):
             return None  # the arc's middle: checked through the scene
         return element["bend"]["far"] if location.startswith("f") else element["bend"]["near"]
+    if location.startswith("m"):  # the middle of a straight element
+        return [(a + b) / 2 for a, b in zip(element["start"], element["straightEnd"])]
     return row["at"]
 
 
