@@ -284,5 +284,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, PcfImport, ::testing::ValuesIn(kCases), [](const
   return name;
 });
 
+// Supports on an elbow stand on the bend's row, located where they stand:
+// at its near or far tangent point (no row of their own there) or at the
+// middle of its arc; in the walk's direction, whichever way the file gives
+// the elbow's end points.
+TEST(PcfImportBends, SupportsOnAnElbowAreLocatedOnTheBendsRow) {
+  for (bool reversed : {false, true}) {
+    std::string elbow = reversed ? "ELBOW\n    END-POINT 1228.6 228.6 0 150\n    END-POINT 1000 0 0 150\n"
+                                 : "ELBOW\n    END-POINT 1000 0 0 150\n    END-POINT 1228.6 228.6 0 150\n";
+    std::vector<std::string> lines = kMillimetres;
+    for (const std::string& line :
+         {Pipe(0, 0, 0, 1000, 0, 0, 150), elbow + "    CENTRE-POINT 1228.6 0 0\n    ITEM-CODE P",
+          Pipe(1228.6, 228.6, 0, 1228.6, 2000, 0, 150), std::string("SUPPORT\n    CO-ORDS 1000 0 0\n    SKEY REST"),
+          std::string("SUPPORT\n    CO-ORDS 1161.6452 66.9548 0\n    SKEY GUID"),
+          std::string("SUPPORT\n    CO-ORDS 1228.6 228.6 0\n    SKEY ANCH")})
+      lines.push_back(line);
+    lines.insert(lines.end(), kCarbonSteel.begin(), kCarbonSteel.end());
+    TempFolder folder;
+    ConvertedPcf converted = ConvertPcf(folder, Lines(lines));
+    ASSERT_EQ(converted.run.status, 0) << converted.run.err;
+    EXPECT_EQ(converted.run.err, "");
+    ASSERT_EQ(converted.rows.size(), 3u) << converted.rows.dump(1);
+    EXPECT_EQ(Items(converted.rows[1]), "Support-Rigid,Support-Guide,Anchor");
+    json dump = json::parse(RunPipedb({"dump", "--json", converted.model.string()}).out);
+    std::vector<std::string> locations;
+    for (const json& object : dump["objects"])
+      if (object["typeName"] == "PipeExtraData") locations.push_back(object["members"]["location"]);
+    EXPECT_EQ(locations, (std::vector<std::string>{"Near", "Mid", "Far"})) << "reversed " << reversed;
+  }
+}
+
 }  // namespace
 }  // namespace pipedb::test

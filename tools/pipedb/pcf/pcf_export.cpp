@@ -476,7 +476,7 @@ class Exporter {
       return;
     }
     Line("SUPPORT");
-    PointLine("CO-ORDS", row.bend ? row.middle : row.point, std::nullopt);
+    PointLine("CO-ORDS", row.bend ? OnTheBend(row, item) : row.point, std::nullopt);
     Attribute("SKEY", std::string(entry->skey));
     if (*item.GetLabel()) Attribute(std::string(kSupportName), item.GetLabel());
     std::vector<std::string> lost = ValuesOtherThanNew(item, {"kind", "location", "direction"});
@@ -486,6 +486,16 @@ class Exporter {
       warnings_.Whole(what + ": " + names + (lost.size() == 1 ? " is" : " are") +
                       " not written: a PCF's SUPPORT gives its place and kind");
     }
+  }
+
+  // Where a restraint of a bend's row stands: at the near or far tangent
+  // point or the middle of the arc, as its location says.
+  static Vec3 OnTheBend(const ExportRow& row, const CPipeExtraData& item) {
+    const char* location = "";
+    if (const auto* support = dynamic_cast<const CPipeSupport*>(&item)) location = support->GetLocation();
+    if (const auto* anchor = dynamic_cast<const CPipeAnchor*>(&item)) location = anchor->GetLocation();
+    char first = static_cast<char>(std::tolower(static_cast<unsigned char>(*location)));
+    return first == 'm' ? row.middle : first == 'f' ? row.farTangent : row.nearTangent;
   }
 
   static std::string FullLabel(const CPipeExtraData& item) {

@@ -330,15 +330,20 @@ class Builder {
       return;
     }
     if (int bend = BendAround(at); bend >= 0) {
-      network_.bendSupports.push_back({bend, index});
       const Piece& piece = network_.pieces[bend];
-      if (std::optional<Arc> arc = ArcOf(piece); arc) {
-        Vec3 middle = arc->centre + arc->radius * arc->towardsVertex;
-        if (Length(middle - at) > tolerance_)
-          warnings_.At(support.LineNumber(), Named(support) + " stands on " + Named(ComponentAt(piece.component)) +
-                                                 ", " + Shown(Length(middle - at)) +
-                                                 " from its middle: it is put on the bend's row, at the middle");
-      }
+      std::optional<Arc> arc = ArcOf(piece);
+      Vec3 middle = arc->centre + arc->radius * arc->towardsVertex;
+      // The nearest of the bend's three places.
+      std::pair<double, OnBend> places[] = {{Length(NodeOf(piece, 0) - at), OnBend::First},
+                                            {Length(middle - at), OnBend::Middle},
+                                            {Length(NodeOf(piece, 1) - at), OnBend::Second}};
+      auto nearest = *std::min_element(std::begin(places), std::end(places),
+                                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      network_.bendSupports.push_back({bend, index, nearest.second});
+      if (nearest.first > tolerance_)
+        warnings_.At(support.LineNumber(), Named(support) + " stands on " + Named(ComponentAt(piece.component)) +
+                                               ", " + Shown(nearest.first) + " from the nearest of its tangent points " +
+                                               "and the middle of its arc, where it is put");
       return;
     }
     if (int piece = PieceAround(at); piece >= 0) {

@@ -44,10 +44,16 @@ struct Node {
   bool IsOpenEnd() const { return pieces.size() == 1 && closures.empty(); }
 };
 
+// Where on a bend a support stands: at the tangent point of the bend's
+// first end, at the middle of its arc, or at the tangent point of its
+// second end.
+enum class OnBend { First, Middle, Second };
+
 // A support standing on a bend: it goes on the bend's row.
 struct BendSupport {
   int piece;
   int support;
+  OnBend place;
 };
 
 struct Network {

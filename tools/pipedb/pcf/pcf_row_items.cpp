@@ -67,7 +67,7 @@ void RowItems::Reducer(std::vector<Candidate>& items, const Component& component
       SkeyLabel(component));
 }
 
-void RowItems::Support(std::vector<Candidate>& items, const Component& component) {
+void RowItems::Support(std::vector<Candidate>& items, const Component& component, const char* location) {
   const Line* skey = AttributeOf(component, kSkey);
   const SupportKind* kind = skey ? SupportKindOfSkey(skey->value) : &RigidSupport();
   if (!kind) {
@@ -77,10 +77,10 @@ void RowItems::Support(std::vector<Candidate>& items, const Component& component
   }
   const Line* name = AttributeOf(component, kSupportName);
   std::string label = name ? name->value : "";
-  if (kind->subtype == TarvexPipeDb::PipeAnchor)
-    Add(items, component, "PipeAnchor", DocumentJson::object(), label);
-  else
-    Add(items, component, "PipeSupport", {{"kind", kind->kind}}, label);
+  DocumentJson members = DocumentJson::object();
+  if (kind->subtype == TarvexPipeDb::PipeSupport) members["kind"] = kind->kind;
+  if (location) members["location"] = location;
+  Add(items, component, kind->subtype == TarvexPipeDb::PipeAnchor ? "PipeAnchor" : "PipeSupport", members, label);
 }
 
 std::vector<int> RowItems::OfRow(const Network& network, const RunPlan& plan, size_t r) {
@@ -123,9 +123,18 @@ std::vector<int> RowItems::OfRow(const Network& network, const RunPlan& plan, si
       Weight(items, component, "Near");
     }
   }
-  if (row.bend >= 0)
-    for (const BendSupport& on : network.bendSupports)
-      if (on.piece == row.bend) Support(items, file_.components[on.support]);
+  if (row.bend >= 0) {
+    // Where on the bend, as the walk goes: its near and far tangent points, its middle.
+    bool forward = row.element.back().forward;
+    for (int support : row.nearSupports) Support(items, file_.components[support], "Near");
+    for (const BendSupport& on : network.bendSupports) {
+      if (on.piece != row.bend) continue;
+      bool first = (on.place == OnBend::First) == forward;
+      const char* location = on.place == OnBend::Middle ? "Mid" : first ? "Near" : "Far";
+      Support(items, file_.components[on.support], location);
+    }
+    for (int support : row.farSupports) Support(items, file_.components[support], "Far");
+  }
 
   if (items.size() > kSlots) {
     std::vector<int> lines;

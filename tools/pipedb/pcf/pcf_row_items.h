@@ -39,7 +39,7 @@ class RowItems {
            std::string label);
   void Weight(std::vector<Candidate>& items, const Component& component, const char* location);
   void Reducer(std::vector<Candidate>& items, const Component& component);
-  void Support(std::vector<Candidate>& items, const Component& component);
+  void Support(std::vector<Candidate>& items, const Component& component, const char* location = nullptr);
   std::string SkeyLabel(const Component& component);
   // The WEIGHT in the model's unit; nothing when there is none to take.
   std::optional<double> WeightOf(const Component& component);

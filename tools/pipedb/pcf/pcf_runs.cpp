@@ -62,7 +62,16 @@ class Planner {
         return;
       }
       std::optional<Walked> after = Next(reached, next);
-      if (!after || !MayPassBy(reached, *next, *after)) AddNodeRow(reached, false);
+      if (!after || !MayPassBy(reached, *next, *after)) {
+        AddNodeRow(reached, false);
+      } else {
+        // Supports at a tangent point passed by: on the bend's row.
+        const std::vector<int>& supports = network_.nodes[reached].supports;
+        if (piece.role == Role::Bend)
+          plan_.rows.back().farSupports.insert(plan_.rows.back().farSupports.end(), supports.begin(), supports.end());
+        else
+          nearSupports_.insert(nearSupports_.end(), supports.begin(), supports.end());
+      }
       node = reached;
       entered = next;
     }
@@ -84,6 +93,8 @@ class Planner {
     row.bend = piece;
     row.element = std::move(element_);
     element_.clear();
+    row.nearSupports = std::move(nearSupports_);
+    nearSupports_.clear();
     plan_.rows.push_back(std::move(row));
   }
 
@@ -128,10 +139,11 @@ class Planner {
   // and each item still lands on the element it belongs to.
   bool MayPassBy(int node, const Walked& in, const Walked& out) const {
     const Node& here = network_.nodes[node];
-    if (here.pieces.size() != 2 || !here.supports.empty() || !here.closures.empty() || here.centreOf >= 0)
-      return false;
+    if (here.pieces.size() != 2 || !here.closures.empty() || here.centreOf >= 0) return false;
     const Piece& a = network_.pieces[in.piece];
     const Piece& b = network_.pieces[out.piece];
+    // Supports may stand at a bend's tangent point only.
+    if (!here.supports.empty() && a.role != Role::Bend && b.role != Role::Bend) return false;
     if (in.BoreAtEnd(network_) != out.BoreAtStart(network_)) return false;
     // A joint's material does not count: it goes into the element after it.
     if (a.role != Role::Joint && materials_[a.component] != materials_[b.component]) return false;
@@ -161,6 +173,7 @@ class Planner {
   std::vector<int> rowOfNode_;
   std::deque<int> branches_;
   std::vector<Walked> element_;
+  std::vector<int> nearSupports_;  // for the next bend row
   RunPlan plan_;
 };
 

@@ -6,7 +6,8 @@
 // bends and tees are no rows where the straight piece beyond them goes on
 // in line (the save finds the tangent points on the legs), so that a row
 // stands where the stress model has a point: at run ends, joints of
-// components, bend vertices, tee centres and supports.
+// components, bend vertices, tee centres and supports (a support at a
+// bend's tangent point goes on the bend's row, "Near" or "Far").
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct PlannedRow {
   bool from = false;   // the row starts a run
   bool repeated = false;  // the node has a row before this one (a branch's start, a loop's close)
   std::vector<Walked> element;  // the pieces walked since the previous row
+  // A bend row: the supports at its near and far tangent points, where no
+  // row of their own stands.
+  std::vector<int> nearSupports, farSupports;
 };
 
 struct RunPlan {
