@@ -103,6 +103,20 @@ TEST(PcfReading, ReadsOnlyRegularFilesWithinTheLimit) {
   EXPECT_FALSE(fs::exists(folder / "a.dbs"));
 }
 
+// A PCF that makes more rows than a model holds stops before anything is
+// built or written.
+TEST(PcfReading, MoreRowsThanAModelHoldsStop) {
+  std::string text = kHeader;
+  for (int i = 0; i < 10000; ++i)
+    text += "PIPE\n    END-POINT " + std::to_string(i * 100) + " 0 0 150\n    END-POINT " + std::to_string(i * 100 + 100) +
+            " 0 0 150\n";
+  TempFolder folder;
+  ConvertedPcf converted = ConvertPcf(folder, text);
+  EXPECT_EQ(converted.run.status, 1);
+  EXPECT_THAT(converted.run.err, HasSubstr("the PCF makes 10001 rows; a model holds at most 9999"));
+  EXPECT_FALSE(fs::exists(converted.model));
+}
+
 // The options of a PCF input are usage errors on other inputs, as is a
 // PCF on both sides.
 TEST(PcfReading, PcfOptionsOnOtherInputsAreUsageErrors) {
