@@ -10,6 +10,7 @@ software renderer), driven through the DevTools protocol:
   screenshot shows the pipe where the scene JSON's points project through
   the page's camera, at both ends of every straight run, and nothing of the
   pipe's colour away from the runs; the views differ from each other;
+- a left drag turns the view, a right drag moves it and the wheel zooms;
 - a click on each row's point shows that row's label in the panel;
 - the labels the page placed do not overlap.
 
@@ -212,6 +213,24 @@ def check_page(name, page_file, work, keep):
             for b in VIEWS[:i]:
                 if pictures[a] == pictures[b]:
                     problems.append("%s: the %s and %s views show the same picture" % (name, a, b))
+
+        # The mouse turns the model (left drag), moves it (right drag) and zooms (wheel).
+        button(page, "button[data-view=iso]")
+        rendered(page)
+        middle = (camera.left + camera.width / 2, camera.top + camera.height / 2)
+        state = "(function (c, t) { return c.position.toArray().concat(t.toArray(), [c.zoom]); })" \
+                "(window.pipedbView.camera, window.pipedbView.controls.target)"
+        for what, act in (("turns", lambda: page.drag(middle, (middle[0] + 120, middle[1] + 40))),
+                          ("moves", lambda: page.drag(middle, (middle[0] + 80, middle[1]), button="right")),
+                          ("zooms", lambda: page.wheel(middle, -300))):
+            before = page.evaluate(state)
+            act()
+            rendered(page)
+            after = page.evaluate(state)
+            if max(abs(a - b) for a, b in zip(before, after)) < 1e-9:
+                problems.append("%s: the mouse neither %s the view nor changes the camera" % (name, what))
+            elif page.screenshot(os.path.join(work, "%s-mouse.png" % name)).rows == pictures["iso"]:
+                problems.append("%s: the camera changed, but the picture did not when the mouse %s it" % (name, what))
 
         # A click on each row's point shows its label.
         button(page, "#show-items")
