@@ -12,7 +12,9 @@ software renderer), driven through the DevTools protocol:
   pipe's colour away from the runs; the views differ from each other;
 - a left drag turns the view, a right drag moves it and the wheel zooms;
 - a click on each row's point shows that row's label in the panel;
-- the labels the page placed do not overlap.
+- the labels the page placed do not overlap;
+- the pages of an empty model and of a model of one point open without a
+  word on the console.
 
 With --large it also draws a generated model of 9,999 rows and prints the
 frames a second the page keeps while it is turned.
@@ -259,6 +261,27 @@ def check_page(name, page_file, work, keep):
     return problems
 
 
+def check_small_models(args, work):
+    """An empty model and a model of one point: pages that open without a word on the console."""
+    problems = []
+    empty, single = os.path.join(work, "empty.dbs"), os.path.join(work, "single.dbs")
+    browser.run([args.pipedb, "new", empty])
+    document = os.path.join(work, "single.json")
+    json.dump({"formatVersion": 1, "objects": [{"typeName": "PipeRow", "id": 1, "label": "10", "members": {
+        "kind": "From", "coord1": "0", "coord2": "0", "coord3": "0"}}]}, open(document, "w"))
+    browser.run([args.pipedb, "convert", document, single])
+    for model in (empty, single):
+        page_file = model[:-4] + ".html"
+        browser.run([args.pipedb, "view", model, "-o", page_file])
+        with browser.Browser(WIDTH, HEIGHT) as page:
+            page.open("file://" + page_file)
+            page.wait_for("document.body && document.body.dataset.ready === 'true'")
+            button(page, "button[data-view=top]")
+            rendered(page)
+            problems += ["%s: %s" % (os.path.basename(model), e) for e in page.console_errors()]
+    return problems
+
+
 def large_model(path, rows=9999):
     """A model document of runs along a cycle of directions turning 45 degrees
     at every tenth row, a bend there; every 50 rows another section."""
@@ -330,6 +353,7 @@ def main():
             checked += 1
         if checked == 0:
             problems.append("no example model in " + args.examples)
+        problems += check_small_models(args, work)
         if problems:
             fail("\n".join(problems))
         print("view_in_browser: the pages of %d example models checked in %d views" % (checked, len(VIEWS)))

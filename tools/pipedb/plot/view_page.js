@@ -121,7 +121,7 @@
     var radii = path.map(function () { return r; });
     pipes.add(path, radii, sides);
   });
-  three.add(pipes.mesh(PIPE));
+  if (data.elements.length) three.add(pipes.mesh(PIPE));
 
   // -- symbols ---------------------------------------------------------------
   var symbols = new THREE.Group();
@@ -331,9 +331,18 @@
   controls.enableDamping = false;
   controls.screenSpacePanning = true;
 
-  var bounds = new THREE.Box3().setFromObject(three);
+  // What a fit must show: the pipe's course and the items, each with room for its symbol.
+  var fitPoints = [];
+  data.elements.forEach(function (e) {
+    fitPoints.push(vec(e.start), vec(e.straightEnd));
+    if (e.bend) fitPoints.push(vec(e.bend.far));
+  });
+  data.items.forEach(function (item) { fitPoints.push(vec(item.at)); });
+  Object.keys(data.points).forEach(function (key) { fitPoints.push(vec(data.points[key].at)); });
+  var bounds = new THREE.Box3().setFromPoints(fitPoints).expandByScalar(least * 2.5);
   if (bounds.isEmpty()) bounds.copy(box);
   var centre = bounds.getCenter(new THREE.Vector3());
+  if (!fitPoints.length) fitPoints.push(centre.clone());
   var radius = Math.max(bounds.getSize(new THREE.Vector3()).length() / 2, 1e-6);
   var width = 1, height = 1;
 
@@ -357,14 +366,6 @@
     camera.lookAt(centre);
     fit();
   }
-  // What a fit must show: the pipe's course and the items, each with room for its symbol.
-  var fitPoints = [];
-  data.elements.forEach(function (e) {
-    fitPoints.push(vec(e.start), vec(e.straightEnd));
-    if (e.bend) fitPoints.push(vec(e.bend.far));
-  });
-  data.items.forEach(function (item) { fitPoints.push(vec(item.at)); });
-  if (!fitPoints.length) fitPoints.push(centre.clone());
   // The smallest frustum that holds them, seen as the camera looks now, with
   // the target at the middle of what it holds.
   function fit() {
