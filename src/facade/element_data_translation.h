@@ -67,6 +67,9 @@ struct ElementDataLoad {
 // Makes the objects of the row record's three slots, adds them to the
 // inventory and puts their ids in the row's slots.
 void LoadRowElementData(RecordView rowRecord, CPipeRow& row, ElementDataLoad& load);
+// The item that a row slot's id names, when it is of a catalogued kind (the
+// save writes only those); null otherwise.
+CPipeExtraData* WritableItem(const CObjectInventory& inventory, int32_t id);
 // Writes each of the row's items into a fresh record listed in its slot of
 // the row record at `rowIndex`; an id that names no catalogued item leaves
 // the slot 0.

@@ -119,11 +119,23 @@ std::unique_ptr<CPipeDef> ReadRowDefinition(RecordView rowRecord, CPipeRow& row,
 // uses it and filled whenever it differs from the previous point row's.
 void WriteDefinition(CPipeDef* definition, RecordView rowRecord, PipingWriteContext& context);
 
+// Whether the save writes the size as a name (sizeText) rather than as the
+// number nominalSize.
+bool StoresSizeName(const CPipeDef& definition);
+// The schedule as the record keeps it: 3 characters, no trailing spaces.
+std::string StoredSchedule(const CPipeDef& definition);
+// The nominal size that a size field's text reads back as (no value when blank).
+float ReadNominalSize(const std::string& stored);
+
 // --- Materials (materials.cpp) ---
 
 std::unique_ptr<CPipeMaterial> ReadMaterial(RecordView record, int32_t pipingCode);
 std::unique_ptr<CPipeMaterial> ReadRowMaterial(RecordView rowRecord, CPipeRow& row, PipingReadContext& context);
 void WriteMaterial(CPipeMaterial* material, RecordView rowRecord, PipingWriteContext& context);
+// The piping codes whose material code is a number (codeValue): 4, 8 and 9.
+bool MaterialCodeIsNumber(int32_t pipingCode);
+// The material code as the record keeps it: 8 characters, no trailing spaces.
+std::string StoredMaterialCode(const CPipeMaterial& material);
 
 // --- Centres (centres.cpp) ---
 

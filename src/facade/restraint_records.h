@@ -40,6 +40,22 @@ inline constexpr int kDisplacementTableRows = 6;
 // The support record (type 12) and its continuation record (type 18) are in
 // store/support_record.h, which the model-file upgrade shares.
 
+// What each support kind keeps in its records beside the fields every kind
+// writes. `limitValues` is how many of supportValue3, 4, 5 are read back;
+// kinds 10-12 write all three.
+struct SupportKindFields {
+  int32_t kind;
+  uint8_t code;  // record byte 17
+  bool stiffness;
+  bool direction;
+  bool value1;
+  bool vector;  // supportVector [0] in the record, [1] and [2] in the continuation
+  int limitValues;
+};
+// The fields of a support kind 1 to 12; null for any other kind, which is
+// saved as a bare record (no values, no label).
+const SupportKindFields* SupportKindOf(int32_t kind);
+
 // The support's vector: [0] from the support record, [1] and [2] from its
 // continuation record when the record names one; without it they keep the
 // values they have.

@@ -13,6 +13,7 @@
 #include "facade/load_cases.h"
 #include "facade/piping_fields.h"
 #include "facade/piping_translation.h"
+#include "facade/row_kinds.h"
 #include "facade/row_record.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
@@ -38,21 +39,6 @@ using TarvexPipeDb::PipeDef;
 using TarvexPipeDb::PipeLoad;
 using TarvexPipeDb::PipeMaterial;
 using TarvexPipeDb::PipeRow;
-
-const char* KindOfLetter(char letter) {
-  switch (letter) {
-    case 'T': case 't': case ' ': case '\0': return row_kind::kToText;
-    case 'C': case 'c': return row_kind::kCommentText;
-    default: return row_kind::kFromText;  // 'F', 'f' and any other letter
-  }
-}
-
-// Another kind text keeps the space that the record starts with, "To".
-char LetterOfKind(const char* kind) {
-  if (std::strcmp(kind, row_kind::kFromText) == 0) return row_kind::kFrom;
-  if (std::strcmp(kind, row_kind::kCommentText) == 0) return row_kind::kComment;
-  return row_kind::kTo;
-}
 
 // One pass over the text: find_first_of would search the marks once per character.
 bool HasFeetOrInchMark(std::string_view text) {

@@ -23,9 +23,6 @@ namespace mr = material_record;
 namespace {
 
 constexpr double kPi = 3.1415926536;
-// The material type of a material that is not in the pipe library. Its
-// field keeps 3 characters, so that is what is compared.
-constexpr const char* kNonStandardType = "NST";
 constexpr int kWeightWidth = 8;
 constexpr int kWeightDecimals = 2;
 
@@ -50,7 +47,7 @@ double MetalOfSection(RecordView definition) {
 double Density(RecordView material) {
   std::string type = WithoutTrailingSpaces(material.Text(mr::kMaterialType, mr::kMaterialTypeWidth));
   int32_t error = 0;
-  if (type.empty() || type.compare(0, 3, kNonStandardType) == 0) {
+  if (!IsLibraryMaterialType(type)) {
     double density = ParseInchFraction(FieldText(material, mr::kDensity).text, error);
     return error ? 0 : density / InputFactor(TarvexPipeDb::UnitDensity);
   }

@@ -29,6 +29,12 @@ void DeleteMenuFile() {
 
 }  // namespace
 
+std::string PipeLibraryFileInUse(const char* fileName) {
+  const char* named = GetConfigValue(kLibrarySetting);
+  if (OpenNamedFile(named)) return named;
+  return fileName ? fileName : "";
+}
+
 void OpenPipeLibrary(const char* fileName) {
   PipeLibraryState& library = State().library;
   if (library.open) return;

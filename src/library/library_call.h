@@ -1,6 +1,8 @@
 #pragma once
 // Every library query opens the library at its start and closes it at its
 // end; nothing of it is kept between calls.
+#include <string>
+
 #include "library/pipe_library.h"
 
 namespace tarvex {
@@ -10,6 +12,9 @@ namespace tarvex {
 // opened) `fileName`. A library that cannot be opened or read stays
 // closed, and the queries answer as from an empty library.
 void OpenPipeLibrary(const char* fileName);
+// The file that the queries read: the one the setting "DUCTORA_LIB" names
+// when it can be opened, else `fileName`; empty when neither names one.
+std::string PipeLibraryFileInUse(const char* fileName);
 // When open: deletes "plibmenu.mnu" from the current folder, writing to
 // standard error when that fails, and closes the library.
 void ClosePipeLibrary();

@@ -1,6 +1,7 @@
 #include "tarvexpipedb/pipe_restraints.h"
 
 #include "objects/extra_data_values.h"
+#include "objects/fixed_text.h"
 #include "objects/member_rules.h"
 #include "text/no_value.h"
 
@@ -61,7 +62,7 @@ void CPipeDispl::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeDispl::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeDispl::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 // ---- CPipeAnchor
 
@@ -91,7 +92,7 @@ void CPipeAnchor::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeAnchor::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeAnchor::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 // ---- CPipeSupport
 
@@ -136,4 +137,4 @@ const char* CPipeSupport::GetFullLabel() {
   return FullLabelText();
 }
 
-void CPipeSupport::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeSupport::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
