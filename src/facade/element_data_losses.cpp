@@ -9,6 +9,7 @@
 #include "facade/element_data_record.h"
 #include "facade/element_load_records.h"
 #include "facade/fitting_records.h"
+#include "facade/piping_fields.h"
 #include "facade/restraint_records.h"
 #include "facade/save_loss_scan.h"
 #include "objects/text_cuts.h"
@@ -24,10 +25,11 @@ namespace {
 
 using namespace TarvexPipeDb;
 
+// The spaces that pad fixed-width fields do not count.
 void TextCut(const CPipeObject& item, const std::string& member, const char* held, size_t width,
              SaveLossList& losses) {
   const std::string given = GivenText(item, member, held);
-  if (given.size() <= width) return;
+  if (WithoutTrailingSpaces(given).size() <= width) return;
   losses.Add(item, member, LossCut,
              "its " + member + " " + QuotedText(given) + " is saved as its first " + std::to_string(width) +
                  " characters, " + QuotedText(given.substr(0, width)));

@@ -77,10 +77,11 @@ void FindStoredLabelLosses(const StoredLabels& labels, size_t width, SaveLossLis
   }
 }
 
-// A text member that its record field keeps `stored` of.
+// A text member that its record field keeps `stored` of; the spaces that
+// pad fixed-width fields do not count.
 void FindTextCut(const CPipeObject& object, const char* member, const std::string& given, const std::string& stored,
                  size_t width, SaveLossList& losses) {
-  if (WithoutTrailingSpaces(given) == stored) return;
+  if (WithoutTrailingSpaces(given) == WithoutTrailingSpaces(stored)) return;
   losses.Add(object, member, LossCut,
              "its " + std::string(member) + " " + QuotedText(given) + " is saved as its first " + std::to_string(width) +
                  " characters, " + QuotedText(stored));
@@ -92,7 +93,7 @@ void FindDefinitionLosses(const SaveLossScan& scan, const CPipeDef& definition, 
   const std::string size = GivenText(definition, "sizeText", definition.GetSizeText());
   if (StoresSizeName(definition)) {
     const std::string stored = size.substr(0, dr::kSizeNameLength);
-    if (stored != size)
+    if (WithoutTrailingSpaces(stored) != WithoutTrailingSpaces(size))
       losses.Add(definition, "sizeText", LossCut,
                  "its sizeText " + QuotedText(size) + " is saved as its first " +
                      std::to_string(dr::kSizeNameLength) + " characters, " + QuotedText(stored));
@@ -147,7 +148,7 @@ void FindMaterialLosses(const SaveLossScan& scan, const CPipeMaterial& material,
                    (nameReadBack.empty() ? std::string("empty") : "the code " + QuotedText(nameReadBack)));
   const std::string type = GivenText(material, "materialType", material.GetMaterialType());
   const std::string storedType = type.substr(0, mr::kMaterialTypeLength);
-  if (storedType != type)
+  if (WithoutTrailingSpaces(storedType) != WithoutTrailingSpaces(type))
     losses.Add(material, "materialType", LossCut,
                "its materialType " + QuotedText(type) + " is saved as its first " +
                    std::to_string(mr::kMaterialTypeLength) + " characters, " + QuotedText(storedType));

@@ -10,7 +10,6 @@
 
 #include "command.h"
 #include "damaged_links.h"
-#include "label_warnings.h"
 #include "library_session.h"
 #include "load_combinations.h"
 #include "model_paths.h"
@@ -20,7 +19,7 @@
 #include "output.h"
 #include "private_copy.h"
 #include "stored_model.h"
-#include "table_warnings.h"
+#include "save_loss_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -204,9 +203,7 @@ Command AddInfoCommand(CLI::App& root) {
             info.update(CountObjects(session.Inventory()));
             info["loadCombinations"] = SummariseLoadCombinations(session.Inventory());
             info["warnings"] = DamagedLinkWarnings(model);
-            for (nlohmann::json& warning : LabelWarnings(session.Inventory()))
-              info["warnings"].push_back(std::move(warning));
-            for (nlohmann::json& warning : UserTableWarnings(session.Inventory()))
+            for (nlohmann::json& warning : SaveLossWarnings(session.SaveLosses()))
               info["warnings"].push_back(std::move(warning));
             if (args->json)
               PrintJson(info);

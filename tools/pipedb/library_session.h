@@ -5,6 +5,7 @@
 // absolute before the library sees it.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "options.h"
 #include "tarvexpipedb/tarvexpipedb.h"
@@ -26,6 +27,8 @@ class LibrarySession {
   // Saves the model at `model` (an absolute path ending in ".dbs" in any
   // case); CommandFailure with the system's reason when it cannot be written.
   void Save(const std::filesystem::path& model);
+  // What saving the model in hand would not keep (FindSaveLosses).
+  std::vector<TarvexPipeDb::SaveLoss> SaveLosses() const { return db_.FindSaveLosses(); }
   const CObjectInventory& Inventory();
   CObjectInventory& Objects();
 
