@@ -15,8 +15,9 @@ void OpenPipeLibrary(const char* fileName);
 // The file that the queries read: the one the setting "DUCTORA_LIB" names
 // when it can be opened, else `fileName`; empty when neither names one.
 std::string PipeLibraryFileInUse(const char* fileName);
-// When open: deletes "plibmenu.mnu" from the current folder, writing to
-// standard error when that fails, and closes the library.
+// Closes the library when it is open. Earlier generations deleted a menu
+// file, "plibmenu.mnu", from the current folder here; this library never
+// makes one, so a file of that name is the user's and stays.
 void ClosePipeLibrary();
 
 // One query's hold on the library: opened by the constructor, closed by the

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "command.h"
+#include "library/library_call.h"
+#include "library_view.h"
 #include "model_paths.h"
 #include "private_copy.h"
 #include "store/model_file.h"
@@ -37,6 +39,17 @@ LibrarySession::LibrarySession(const OpenOptions& options) : openAnyway_(options
   std::string cnf = options.cnf.empty() ? std::string() : AbsolutePath(options.cnf).string();
   if (!db_.SetCNFFilename(cnf.c_str())) throw CommandFailure("the configuration file path is too long: " + cnf);
   TarvexSetPromptHandler(&LibrarySession::AnswerOpenAnyway, this);
+
+  // Paths made absolute: an open moves the current directory.
+  fs::path named = options.lib.empty() ? FindShippedLibraryFile().value_or(fs::path()) : AbsolutePath(options.lib);
+  if (!options.lib.empty() && !fs::is_regular_file(named, error))
+    throw CommandFailure("no such pipe library: " + named.string());
+  db_.SetLibFilename(named.c_str());
+  const fs::path used = tarvex::PipeLibraryFileInUse(named.c_str());
+  library_ = {used, used.empty() ? "" : used != named ? "DUCTORA_LIB" : options.lib.empty() ? "shipped" : "--lib"};
+  if (!options.lib.empty() && used != named)
+    std::cerr << "pipedb: warning: --lib " << named.string() << " is not used: the setting \"DUCTORA_LIB\" names "
+              << used.string() << ", which the library reads first\n";
 }
 
 LibrarySession::~LibrarySession() {

@@ -12,6 +12,13 @@
 
 namespace pipedb {
 
+// The pipe library that the library reads for a model's save (reducer
+// weights from a material's library type) and queries.
+struct PipeLibraryChoice {
+  std::filesystem::path file;  // empty: none
+  std::string from;            // "DUCTORA_LIB", "--lib", "shipped"; empty with no file
+};
+
 class LibrarySession {
  public:
   explicit LibrarySession(const OpenOptions& options);
@@ -29,6 +36,10 @@ class LibrarySession {
   void Save(const std::filesystem::path& model);
   // What saving the model in hand would not keep (FindSaveLosses).
   std::vector<TarvexPipeDb::SaveLoss> SaveLosses() const { return db_.FindSaveLosses(); }
+  // The library the session's model uses: the file the setting
+  // "DUCTORA_LIB" names when it can be opened (the library's own rule),
+  // else --lib, else the one shipped with pipedb.
+  const PipeLibraryChoice& PipeLibrary() const { return library_; }
   const CObjectInventory& Inventory();
   CObjectInventory& Objects();
 
@@ -39,6 +50,7 @@ class LibrarySession {
   bool openAnyway_;
   std::string question_;  // the last question the library asked
   std::filesystem::path startFolder_;
+  PipeLibraryChoice library_;
 };
 
 }  // namespace pipedb

@@ -36,12 +36,17 @@ bool IsEmptyField(const nlohmann::ordered_json& value) { return value.is_string(
 
 }  // namespace
 
-fs::path ShippedLibraryFile() {
+std::optional<fs::path> FindShippedLibraryFile() {
   fs::path folder = tarvex::HostProgramPath().parent_path();
   for (const fs::path& candidate : {folder / kShippedName, folder / ".." / "share" / "tarvexpipedb" / kShippedName}) {
     std::error_code ec;
     if (fs::is_regular_file(candidate, ec)) return candidate.lexically_normal();
   }
+  return std::nullopt;
+}
+
+fs::path ShippedLibraryFile() {
+  if (std::optional<fs::path> shipped = FindShippedLibraryFile()) return *shipped;
   throw CommandFailure("no pipe library was found beside pipedb or in its share folder; name one with --lib");
 }
 

@@ -3,6 +3,7 @@
 // and each record as the named fields of the data file.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,9 @@
 namespace pipedb {
 
 // The library beside pipedb (the build folder), else the one installed with
-// it (../share/tarvexpipedb); CommandFailure when there is neither.
+// it (../share/tarvexpipedb); nothing when there is neither.
+std::optional<std::filesystem::path> FindShippedLibraryFile();
+// The same; CommandFailure when there is neither.
 std::filesystem::path ShippedLibraryFile();
 
 // The library in `file`; CommandFailure when it is missing or is not a pipe

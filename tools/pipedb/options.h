@@ -11,6 +11,7 @@ namespace pipedb {
 struct OpenOptions {
   std::string cnf;          // configuration file; none is read when empty
   bool openAnyway = false;  // take a file that cannot be read completely
+  std::string lib;          // pipe library file; the shipped one when empty
 };
 
 // Checks that an argument is a whole number from `low` to `high`, saying
@@ -19,6 +20,9 @@ CLI::Validator WholeNumberIn(int low, int high);
 
 void AddCnfOption(CLI::App& app, std::string& cnf);
 void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway);
+// --lib FILE: the pipe library (the one shipped with pipedb otherwise).
+void AddLibOption(CLI::App& app, std::string& lib);
+// --cnf, --lib and --open-anyway.
 void AddOpenOptions(CLI::App& app, OpenOptions& options);
 void AddJsonFlag(CLI::App& app, bool& json);
 void AddForceFlag(CLI::App& app, bool& force);
