@@ -6,10 +6,23 @@
 #   scripts/run.sh [FOLDER]   the model and its picture go to FOLDER and stay there;
 #                             without FOLDER they go to a temporary folder that is
 #                             removed at the end
+#   scripts/run.sh --python [FOLDER]
+#                             the same line built from Python instead: builds the
+#                             Python package too and runs examples/python/pump_line.py
+#                             (saved, listed with its points, checked, drawn)
 #   JOBS=4 scripts/run.sh     at most 4 parallel build jobs
 set -euo pipefail
 cd "$(dirname "$0")/.."
-QUIET=1 scripts/build.sh default runtime
+python=0
+if [ "${1:-}" = "--python" ]; then
+  python=1
+  shift
+fi
+if [ "$python" = 1 ]; then
+  QUIET=1 scripts/build.sh default runtime python_package
+else
+  QUIET=1 scripts/build.sh default runtime
+fi
 
 if [ $# -gt 0 ]; then
   folder="$1"
@@ -19,6 +32,12 @@ else
   trap 'rm -rf "$folder"' EXIT
 fi
 folder="$(cd "$folder" && pwd)"
+if [ "$python" = 1 ]; then
+  # The interpreter the package was built for.
+  interpreter=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' build/CMakeCache.txt)
+  PYTHONPATH="$PWD/build/python" "${interpreter:-python3}" examples/python/pump_line.py "$folder"
+  exit
+fi
 model="$folder/pump-discharge.dbs"
 picture="$folder/pump-discharge.svg"
 build/bin/pipedb convert --force examples/pump-discharge.json "$model"

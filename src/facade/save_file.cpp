@@ -1,4 +1,24 @@
-// Writing the model in hand to its file.
+// Writing the model in hand to its file. A save runs in these phases:
+//
+//   1. tidy the store: free list, unreachable records, packing
+//      (RebuildFreeList, CollectUnreachableRecords, LameAttemptToPackModel)
+//   2. take the new name: the companion files and the keyed database go
+//      along to a new name (CopyOlderModelFiles, CopyModelDatabase)
+//   3. objects to records, every family in its order (ExportObjects,
+//      object_translation.cpp; the steps are translation/family_steps.h)
+//   4. write the model file to a new file beside the old one and make it
+//      durable (WriteModelFile, store/model_file_writer.cpp)
+//   5. write the keyed data into a transaction of its database, under the
+//      database's write lock (KeyedDataSave::Prepare, modeldb/model_database.cpp,
+//      the step before the rename)
+//   6. rename the new file over the old one: the one commit point
+//   7. commit the keyed data (KeyedDataSave::Commit, the step after it)
+//
+// The previous model file stays untouched until the rename: every failure
+// before it removes the new file and leaves both files as they were, and a
+// failure of the commit after it puts the previous file back. What this
+// file changes of the names is put back too (SaveChanges), and errno keeps
+// the system's reason.
 #include <cerrno>
 #include <filesystem>
 #include <string>

@@ -2,6 +2,7 @@
 // over the length to the next connected point, times the density.
 #include <string>
 
+#include "geometry/pipe_weight.h"
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
 #include "library/library_access.h"
@@ -22,7 +23,6 @@ namespace mr = material_record;
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
 constexpr int kWeightWidth = 8;
 constexpr int kWeightDecimals = 2;
 
@@ -37,21 +37,13 @@ double LengthField(RecordView record, int offset) {
 // Outside diameter squared less inside diameter squared, in inches.
 double MetalOfSection(RecordView definition) {
   double inch = InputFactor(TarvexPipeDb::UnitLengthInch);
-  double outside = LengthField(definition, definition_record::kDefValues[0]) / inch;
-  double wall = LengthField(definition, definition_record::kDefValues[1]) / inch;
-  double inside = outside - 2 * wall;
-  return outside * outside - inside * inside;
+  return SectionMetal(LengthField(definition, definition_record::kDefValues[0]) / inch,
+                      LengthField(definition, definition_record::kDefValues[1]) / inch);
 }
 
-// In pounds per cubic inch.
 double Density(RecordView material) {
-  std::string type = WithoutTrailingSpaces(material.Text(mr::kMaterialType, mr::kMaterialTypeWidth));
-  int32_t error = 0;
-  if (!IsLibraryMaterialType(type)) {
-    double density = ParseInchFraction(FieldText(material, mr::kDensity).text, error);
-    return error ? 0 : density / InputFactor(TarvexPipeDb::UnitDensity);
-  }
-  return LibraryMaterialDensity(type);
+  return MaterialDensity(material.Text(mr::kMaterialType, mr::kMaterialTypeWidth),
+                         FieldText(material, mr::kDensity).text);
 }
 
 }  // namespace

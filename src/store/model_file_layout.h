@@ -3,7 +3,8 @@
 // the writer produces, puts a 16-bit length before each header block; the
 // older layout, recognised by a first word other than 1 (its file starts
 // with the version text), keeps the blocks at fixed offsets with gaps
-// between them.
+// between them. Shared by the model file's reader and writer and the tool's
+// stored view; the prose is doc/model-file.md.
 #include <cstddef>
 #include <cstdint>
 

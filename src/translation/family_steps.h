@@ -18,6 +18,11 @@
 class CPipeObject;
 
 namespace tarvex {
+struct SaveLossScan;
+class SaveLossList;
+}  // namespace tarvex
+
+namespace tarvex {
 
 // --- Opening: records to objects, in this order ---
 // (the header objects first, header_translation.h; the model database is open)
@@ -81,6 +86,9 @@ void CheckRowsForSave(SaveContext& context);
 // the inventory's objects, from the finders of each family, in (type, id)
 // order; nothing is saved or changed (CTarvexPipeDb::FindSaveLosses).
 std::vector<TarvexPipeDb::SaveLoss> FindSaveLosses(const CObjectInventory& inventory);
+// The geometry's part (reducer_weight_losses.cpp): reducers whose weight
+// the save computes as 0 or does not compute.
+void FindReducerWeightLosses(const SaveLossScan& scan, SaveLossList& losses);
 
 // --- Steps that callers also reach through the facade's own methods ---
 

@@ -164,8 +164,8 @@ std::unique_ptr<CPipeComment> ReadComment(RecordView record);
 // or 0 when the comment could not be written.
 int WriteComment(const CPipeComment& comment);
 
-// --- What a save cannot keep (row_losses.cpp, section_losses.cpp,
-// reducer_weight_losses.cpp; objects/save_loss_scan.h) ---
+// --- What a save cannot keep (row_losses.cpp, section_losses.cpp;
+// objects/save_loss_scan.h) ---
 
 // Rows and comments: positions, labels, kinds, coordinate texts,
 // references to nothing, rows that hold nothing.
@@ -173,7 +173,4 @@ void FindRowLosses(const SaveLossScan& scan, SaveLossList& losses);
 // What rows share: definitions, materials, load cases and centres no row
 // names, their stored labels, and the members their records do not keep.
 void FindSectionLosses(const SaveLossScan& scan, SaveLossList& losses);
-// Reducers whose weight the save computes as 0 or does not compute.
-void FindReducerWeightLosses(const SaveLossScan& scan, SaveLossList& losses);
-
 }  // namespace tarvex

@@ -7,6 +7,7 @@
 
 #include "check/keyed_data_check.h"
 #include "check/store_check.h"
+#include "common/output.h"
 #include "store/temporary_model_files.h"
 #include "stored/stored_model.h"
 
@@ -37,6 +38,14 @@ std::optional<std::vector<uint8_t>> ReadBytes(const fs::path& path, std::string&
 }
 
 }  // namespace
+
+nlohmann::json ProblemsAsJson(const Problems& problems) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const Problem& problem : problems)
+    list.push_back({{"record", problem.record == 0 ? nlohmann::json(nullptr) : nlohmann::json(problem.record)},
+                    {"message", Latin1ToUtf8(problem.message)}});
+  return list;
+}
 
 Problems CheckModel(const fs::path& model) {
   std::string reason;

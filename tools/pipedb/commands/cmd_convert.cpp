@@ -70,7 +70,7 @@ void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   RefuseToReplace(out, args.force);
   ModelSession session(args.open);
   session.New();
-  DocumentModel model;
+  BuiltModel model;
   try {
     model = BuildModel(document, session.Objects());
   } catch (const DocumentError& e) {

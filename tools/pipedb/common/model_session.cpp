@@ -67,10 +67,10 @@ void ModelSession::Open(const fs::path& model, const fs::path& shownAs) {
   // that --open-anyway answers.
   if (!question_.empty() && question_ != tarvex::kUnreadableFileMessage) {
     const std::string reason = AsTheUserNamesIt(question_.substr(0, question_.find(".  ")));
-    throw CommandFailure(reason + "; --open-anyway opens the model without it");
+    throw Refusal(reason, "--open-anyway opens the model without it");
   }
-  throw CommandFailure((shownAs.empty() ? model : shownAs).string() +
-                       ": the model file cannot be read completely; --open-anyway opens it anyway");
+  throw Refusal((shownAs.empty() ? model : shownAs).string() + ": the model file cannot be read completely",
+                     "--open-anyway opens it anyway");
 }
 
 void ModelSession::New() { db_.NewFile(); }
@@ -81,7 +81,8 @@ void ModelSession::Save(const fs::path& model) {
     // The keyed database's reason names its file; the model file's is the system's.
     const std::string& problem = tarvex::State().lastSaveProblem;
     const bool keyedData = problem.rfind("the keyed database", 0) == 0;
-    throw CommandFailure("cannot write " + model.string() + ": " + (keyedData ? problem : std::strerror(error)));
+    if (keyedData) throw CommandFailure("cannot write " + model.string() + ": " + problem);
+    throw SystemFailure("cannot write " + model.string() + ": " + std::strerror(error), error);
   }
   std::error_code error;
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());

@@ -48,6 +48,10 @@ class ModelSession {
   const PipeLibraryChoice& PipeLibrary() const { return library_; }
   const CObjectInventory& Inventory();
   CObjectInventory& Objects();
+  // The facade itself: a copy of it keeps the session's objects alive after
+  // the session ends, and a copy assigned to it brings other objects in to
+  // be saved on the model the session opened.
+  CTarvexPipeDb& Facade() { return db_; }
 
  private:
   static bool AnswerOpenAnyway(const char* caption, const char* message, void* context);

@@ -273,7 +273,7 @@ void CheckRowKind(const Entry& entry) {
 
 // A point whose element has no section: the save keeps the row as it is,
 // but an analysis has nothing to take its pipe from.
-DocumentModel::Warning NoDefinitionWarning(const Entry& entry, const CPipeRow& row) {
+BuiltModel::Warning NoDefinitionWarning(const Entry& entry, const CPipeRow& row) {
   return {entry.index, entry.Pointer(),
           "row " + std::to_string(entry.id) + " " + Quoted(Latin1ToUtf8(row.GetLabel())) +
               " names no definition (defId): the element that ends at it has no section"};
@@ -345,7 +345,7 @@ class TreeBuilder {
 }  // namespace
 
 DocumentError::DocumentError(const std::string& pointer, const std::string& message)
-    : CommandFailure(pointer.empty() ? message : pointer + ": " + message) {}
+    : CommandFailure(pointer.empty() ? message : pointer + ": " + message), pointer_(pointer), message_(message) {}
 
 DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& file) {
   std::vector<CPipeObject*> all = AllObjects(inventory);
@@ -381,7 +381,7 @@ DumpJson ParseDocument(const std::string& text) {
   return document;
 }
 
-std::string DocumentModel::PointerOf(TarvexPipeTypes type, int32_t id, const std::string& member) const {
+std::string BuiltModel::PointerOf(TarvexPipeTypes type, int32_t id, const std::string& member) const {
   auto found = entries_.find({type, id});
   if (found == entries_.end()) return "";
   std::string pointer = "/objects/" + std::to_string(found->second);
@@ -390,12 +390,19 @@ std::string DocumentModel::PointerOf(TarvexPipeTypes type, int32_t id, const std
   return pointer + "/members/" + member;
 }
 
-size_t DocumentModel::IndexOf(TarvexPipeTypes type, int32_t id) const {
+size_t BuiltModel::IndexOf(TarvexPipeTypes type, int32_t id) const {
   auto found = entries_.find({type, id});
   return found == entries_.end() ? std::numeric_limits<size_t>::max() : found->second;
 }
 
-DocumentModel BuildModel(const DumpJson& document, CObjectInventory& inventory) {
+CPipeObject& BuildObject(const DumpJson& json, CObjectInventory& inventory) {
+  Entry entry = ReadEntry(json, 0);
+  CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
+  SetLabelAndMembers(entry, *object);
+  return *object;
+}
+
+BuiltModel BuildModel(const DumpJson& document, CObjectInventory& inventory) {
   CheckDocument(document);
   std::vector<Entry> entries = ReadEntries(document["objects"]);
 
@@ -404,7 +411,7 @@ DocumentModel BuildModel(const DumpJson& document, CObjectInventory& inventory) 
     bool aItem = a.type == PipeExtraData, bItem = b.type == PipeExtraData;
     return aItem != bItem ? bItem : aItem && a.id < b.id;
   });
-  DocumentModel model;
+  BuiltModel model;
   std::vector<std::pair<const Entry*, CPipeObject*>> made;
   std::map<int32_t, int32_t> itemIds;  // the document's id of an item -> its id in the model
   for (const Entry& entry : entries) {

@@ -15,6 +15,7 @@
 #include "tarvexpipedb/pipe_types.h"
 
 class CObjectInventory;
+class CPipeObject;
 
 namespace pipedb {
 
@@ -36,6 +37,12 @@ std::string DocumentText(const CObjectInventory& inventory);
 class DocumentError : public CommandFailure {
  public:
   DocumentError(const std::string& pointer, const std::string& message);
+  const std::string& Pointer() const { return pointer_; }
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string pointer_;
+  std::string message_;
 };
 
 // The document's text parsed; DocumentError for text that is not JSON.
@@ -43,7 +50,7 @@ DumpJson ParseDocument(const std::string& text);
 
 // A model made from a document: where in the document each object of the
 // model came from, so that what the save cannot keep is told at its place.
-class DocumentModel {
+class BuiltModel {
  public:
   // The JSON pointer of the member of the model's object (type, id): ""
   // the object, "label" its label, else a member below "members" (an array
@@ -74,6 +81,14 @@ class DocumentModel {
 // DocumentError at the first fault; the inventory is then half made and
 // must not be saved. What the save cannot keep of it is the library's to
 // tell (FindSaveLosses), at the places the answer gives.
-DocumentModel BuildModel(const DumpJson& document, CObjectInventory& inventory);
+BuiltModel BuildModel(const DumpJson& document, CObjectInventory& inventory);
+
+// Makes the one object that `entry` (an entry of "objects") describes, as
+// BuildModel makes each: the object the inventory holds under its type and
+// id is taken as it is, any other is made (element data from their class's
+// defaults, under the next free id), and its label and members are set.
+// What it names is not checked. DocumentError at the first fault, with the
+// pointer below "/objects/0"; the object is then half made.
+CPipeObject& BuildObject(const DumpJson& entry, CObjectInventory& inventory);
 
 }  // namespace pipedb

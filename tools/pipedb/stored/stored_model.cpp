@@ -206,7 +206,7 @@ StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
 
 StoredModel ReadStoredModel(const fs::path& path) {
   auto failure = [&path](int error) {
-    return CommandFailure("cannot read " + path.string() + ": " + std::generic_category().message(error));
+    return SystemFailure("cannot read " + path.string() + ": " + std::generic_category().message(error), error);
   };
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw failure(errno);

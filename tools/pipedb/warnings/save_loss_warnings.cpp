@@ -50,17 +50,18 @@ std::string At(const std::string& shownAs, const std::string& pointer) {
 
 }  // namespace
 
-void TellDocumentLosses(const std::string& shownAs, const DocumentModel& model, const std::vector<SaveLoss>& losses) {
+void TellDocumentLosses(const std::string& shownAs, const BuiltModel& model, const std::vector<SaveLoss>& losses,
+                        Refusals refusals) {
   struct Told {
-    DocumentModel::Warning where;
+    BuiltModel::Warning where;
     bool refused;
   };
   std::vector<Told> told;
-  for (const DocumentModel::Warning& warning : model.warnings) told.push_back({warning, false});
+  for (const BuiltModel::Warning& warning : model.warnings) told.push_back({warning, false});
   for (const SaveLoss& loss : losses)
     told.push_back({{model.IndexOf(loss.type, loss.id), model.PointerOf(loss.type, loss.id, loss.member),
                      Latin1ToUtf8(loss.message)},
-                    RefusesDocument(loss)});
+                    refusals == Refusals::kRefuse && RefusesDocument(loss)});
   std::stable_sort(told.begin(), told.end(), [](const Told& a, const Told& b) { return a.where.index < b.where.index; });
   const auto refused = std::count_if(told.begin(), told.end(), [](const Told& each) { return each.refused; });
   // A refused document is not saved: what its save would do is not told.

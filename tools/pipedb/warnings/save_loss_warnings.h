@@ -28,11 +28,16 @@ void ReportWarnings(const nlohmann::json& warnings);
 // outside the four) or a text, a label aside, longer than its field.
 bool RefusesDocument(const TarvexPipeDb::SaveLoss& loss);
 
+// Whether a document that asks for what the model file cannot hold is
+// refused (convert) or only warned of (commands that show a document as
+// the model it makes).
+enum class Refusals { kRefuse, kWarn };
+
 // The losses of the model made from the document `shownAs`, in the
 // document's order, each at its pointer: the document's own warnings and
 // the warnings on standard error; then, when any is refused, each refusal
 // and CommandFailure, before anything is written.
-void TellDocumentLosses(const std::string& shownAs, const DocumentModel& model,
-                        const std::vector<TarvexPipeDb::SaveLoss>& losses);
+void TellDocumentLosses(const std::string& shownAs, const BuiltModel& model,
+                        const std::vector<TarvexPipeDb::SaveLoss>& losses, Refusals refusals = Refusals::kRefuse);
 
 }  // namespace pipedb

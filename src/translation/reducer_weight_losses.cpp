@@ -4,16 +4,15 @@
 // material's density (its own, or the pipe library's for a library type).
 #include <string>
 
-#include "translation/element_data/element_data_translation.h"
-#include "records/material_record.h"
-#include "records/piping_fields.h"
-#include "records/row_kinds.h"
-#include "records/row_record.h"
-#include "objects/held_object.h"
-#include "objects/save_loss_scan.h"
-#include "translation/piping/piping_translation.h"
+#include "geometry/pipe_weight.h"
 #include "library/library_access.h"
 #include "library/library_call.h"
+#include "objects/held_object.h"
+#include "objects/save_loss_scan.h"
+#include "records/material_record.h"
+#include "records/piping_fields.h"
+#include "records/record_fields.h"
+#include "records/row_kinds.h"
 #include "store/model_state.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_center.h"
@@ -22,18 +21,28 @@
 #include "tarvexpipedb/pipe_material.h"
 #include "tarvexpipedb/pipe_row.h"
 #include "text/no_value.h"
+#include "text/number_field.h"
+#include "translation/element_data/element_data_translation.h"
+#include "translation/family_steps.h"
+#include "translation/piping/piping_translation.h"
 
 namespace tarvex {
 namespace {
 
 using namespace TarvexPipeDb;
 
-// Outside diameter squared less inside diameter squared, in the section's units.
+// The metal of the section as the save weighs it (a blank field reads as 0).
 double MetalOf(const CPipeDef& definition) {
   auto given = [](float value) { return IsNoValue(value) ? 0.0 : static_cast<double>(value); };
-  const double outside = given(definition.GetDefValue(0));
-  const double inside = outside - 2 * given(definition.GetDefValue(1));
-  return outside * outside - inside * inside;
+  return SectionMetal(given(definition.GetDefValue(0)), given(definition.GetDefValue(1)));
+}
+
+// The material's density as the save weighs it: its own density field, or
+// the pipe library's for a library type.
+double DensityOf(const CPipeMaterial& material, const std::string& type) {
+  char density[kNumberFieldWidth];
+  FormatNumberField(material.GetDensity(), density, sizeof density, false);
+  return MaterialDensity(type, density);
 }
 
 // The next point row of the run after rows[at], or null where the run ends.
@@ -70,14 +79,10 @@ std::string WeightProblem(const SaveLossScan& scan, size_t at, bool& zero) {
     return "neither section has metal (outside diameter and wall thickness, defValues 0 and 1)";
   const CPipeMaterial& material = *shared.material;
   const std::string type = std::string(material.GetMaterialType()).substr(0, material_record::kMaterialTypeLength);
-  if (!IsLibraryMaterialType(type)) {
-    const float density = material.GetDensity();
-    if (IsNoValue(density) || density == 0)
-      return DescribeObject(material) + " has no density";
-  } else if (LibraryMaterialDensity(WithoutTrailingSpaces(type)) == 0) {
-    return DescribeObject(material) + " is of the library material " + QuotedText(WithoutTrailingSpaces(type)) +
-           ", but " + LibraryNamed();
-  }
+  if (DensityOf(material, type) == 0)
+    return IsLibraryMaterialType(type) ? DescribeObject(material) + " is of the library material " +
+                                             QuotedText(WithoutTrailingSpaces(type)) + ", but " + LibraryNamed()
+                                       : DescribeObject(material) + " has no density";
   zero = false;
   return "";
 }
