@@ -74,7 +74,7 @@ std::unique_ptr<NativeModel> NativeModel::New(int units, const pipedb::OpenOptio
   return model;
 }
 
-std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DumpJson& document,
+std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DocumentJson& document,
                                                        const pipedb::OpenOptions& options) {
   LibraryCall call;
   std::unique_ptr<NativeModel> model(new NativeModel(options));

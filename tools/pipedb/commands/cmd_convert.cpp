@@ -66,7 +66,7 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
 
 void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = AbsolutePath(args.in);
-  DumpJson document = ReadDocumentFile(in);
+  DocumentJson document = ReadDocumentFile(in);
   RefuseToReplace(out, args.force);
   ModelSession session(args.open);
   session.New();

@@ -20,7 +20,7 @@ ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options, D
     return;
   }
   file_ = AbsolutePath(given);
-  DumpJson document = ReadDocumentFile(file_);
+  DocumentJson document = ReadDocumentFile(file_);
   session_.New();
   BuiltModel built;
   try {

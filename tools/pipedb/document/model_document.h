@@ -24,7 +24,7 @@ inline constexpr int kDocumentFormatVersion = 1;
 
 // {"format", "formatVersion", "file", "objects": [...]} of every object the
 // inventory holds, in (type, id) order; without "file" when it is empty.
-DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& file);
+DocumentJson ModelDocument(const CObjectInventory& inventory, const std::string& file);
 
 // The document of the inventory's objects as a file holds it (without
 // "file"): one object per line, each written compactly, so that a change to
@@ -46,7 +46,7 @@ class DocumentError : public CommandFailure {
 };
 
 // The document's text parsed; DocumentError for text that is not JSON.
-DumpJson ParseDocument(const std::string& text);
+DocumentJson ParseDocument(const std::string& text);
 
 // A model made from a document: where in the document each object of the
 // model came from, so that what the save cannot keep is told at its place.
@@ -81,7 +81,7 @@ class BuiltModel {
 // DocumentError at the first fault; the inventory is then half made and
 // must not be saved. What the save cannot keep of it is the library's to
 // tell (FindSaveLosses), at the places the answer gives.
-BuiltModel BuildModel(const DumpJson& document, CObjectInventory& inventory);
+BuiltModel BuildModel(const DocumentJson& document, CObjectInventory& inventory);
 
 // Makes the one object that `entry` (an entry of "objects") describes, as
 // BuildModel makes each: the object the inventory holds under its type and
@@ -89,6 +89,6 @@ BuiltModel BuildModel(const DumpJson& document, CObjectInventory& inventory);
 // defaults, under the next free id), and its label and members are set.
 // What it names is not checked. DocumentError at the first fault, with the
 // pointer below "/objects/0"; the object is then half made.
-CPipeObject& BuildObject(const DumpJson& entry, CObjectInventory& inventory);
+CPipeObject& BuildObject(const DocumentJson& entry, CObjectInventory& inventory);
 
 }  // namespace pipedb
