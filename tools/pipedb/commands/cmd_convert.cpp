@@ -12,8 +12,9 @@
 // will not keep as it is (rows, bends and links a damaged file loses, labels
 // it cuts or makes unique, definition fields that the configuration leaves
 // out, user-table rows, points and functions it drops, objects no row
-// names) is warned about on standard error. A document with a fault writes
-// nothing.
+// names, and everything else the library's FindSaveLosses tells) is warned
+// about on standard error. A document with a fault, or one that asks for
+// a value the model file cannot hold, writes nothing.
 #include <memory>
 
 #include "commands/command.h"
@@ -28,8 +29,7 @@
 #include "stored/stored_model.h"
 #include "warnings/damaged_links.h"
 #include "warnings/definition_extras.h"
-#include "warnings/label_warnings.h"
-#include "warnings/table_warnings.h"
+#include "warnings/save_loss_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -53,9 +53,8 @@ void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
   ReportWarnings(DamagedLinkWarnings(stored));
-  ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
-  ReportWarnings(UserTableWarnings(session.Inventory()));
+  ReportWarnings(SaveLossWarnings(session.SaveLosses()));
   // The save carries the keyed database to a name that has none,
   // and the older format's files; the custom units go along here.
   if (args.force) RemoveKeyedDatabase(out);
@@ -64,7 +63,7 @@ void ModelToModel(const ConvertArguments& args, const fs::path& out) {
 }
 
 // IN opened from a private copy, and the file OUT that `write` makes of
-// the model.
+// the model in the session.
 template <class Write>
 void WriteOfModel(const ConvertArguments& args, const fs::path& out, Write write) {
   fs::path in = ExistingModelFile(args.in);
@@ -72,37 +71,32 @@ void WriteOfModel(const ConvertArguments& args, const fs::path& out, Write write
   PrivateCopy copy(in);
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
-  write(session.Inventory());
+  write(session);
 }
 
 void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
   // The document is the model alone, so that it does not change with the
   // file it came from.
-  WriteOfModel(args, out, [&](const CObjectInventory& model) { WriteWholeFile(out, DocumentText(model)); });
+  WriteOfModel(args, out, [&](ModelSession& session) { WriteWholeFile(out, DocumentText(session.Inventory())); });
 }
 
 // The document built into the session's new model, with warnings of what
 // a save will not keep; CommandFailure naming the input at a fault.
 void BuildDocument(ModelSession& session, const DocumentJson& document, const fs::path& in) {
   session.New();
-  DocumentJson unused;
+  BuiltModel model;
   try {
-    unused = BuildModel(document, session.Objects());
+    model = BuildModel(document, session.Objects());
   } catch (const DocumentError& e) {
     throw CommandFailure(in.string() + ": " + e.what());
   }
-  ReportWarnings(unused);
-  ReportWarnings(LabelWarnings(session.Inventory()));
-  ReportWarnings(DroppedDefinitionExtras(session.Inventory()));
-  ReportWarnings(UserTableWarnings(session.Inventory()));
+  TellDocumentLosses(in.string(), model, session.SaveLosses());
 }
 
 // A new model made from the document and saved as OUT: every document, of
 // a JSON file or of a PCF, goes this way.
-void SaveDocumentAsModel(const DocumentJson& document, const fs::path& in, const ConvertArguments& args,
-                         const fs::path& out) {
-  RefuseToReplace(out, args.force);
-  ModelSession session(args.open);
+void SaveDocumentAsModel(ModelSession& session, const DocumentJson& document, const fs::path& in,
+                         const ConvertArguments& args, const fs::path& out) {
   BuildDocument(session, document, in);
   if (args.force) RemoveKeyedDatabase(out);
   session.Save(out);
@@ -111,29 +105,33 @@ void SaveDocumentAsModel(const DocumentJson& document, const fs::path& in, const
 void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = AbsolutePath(args.in);
   DocumentJson document = ReadDocumentFile(in);
-  SaveDocumentAsModel(document, in, args, out);
+  RefuseToReplace(out, args.force);
+  ModelSession session(args.open);
+  SaveDocumentAsModel(session, document, in, args, out);
 }
 
-// The PCF's document, checked by building it as a model (not saved), then
-// written as it is: the objects the PCF gives, one a line.
-void PcfToDocument(const DocumentJson& document, const fs::path& in, const ConvertArguments& args, const fs::path& out) {
-  RefuseToReplaceDocument(out, args.force);
+// A PCF made into a model saved as OUT, or into its document: the objects
+// the PCF gives, one a line, checked by building them as a model (not
+// saved). Its sections come from the pipe library of the model's session.
+void PcfIn(ConvertArguments& args, const fs::path& out, bool toDocument) {
+  fs::path in = AbsolutePath(args.in);
+  if (toDocument)
+    RefuseToReplaceDocument(out, args.force);
+  else
+    RefuseToReplace(out, args.force);
+  if (!args.units.empty()) args.pcf.system = pcf::SystemNamed(args.units);
+  if (args.tolerance > 0) args.pcf.tolerance = args.tolerance;
   ModelSession session(args.open);
+  DocumentJson document = pcf::ImportPcfFile(in, args.pcf, session.PipeLibrary().file);
+  if (!toDocument) return SaveDocumentAsModel(session, document, in, args, out);
   BuildDocument(session, document, in);
   WriteWholeFile(out, pcf::DocumentLines(document));
 }
 
-void PcfIn(ConvertArguments& args, const fs::path& out, bool toDocument) {
-  fs::path in = AbsolutePath(args.in);
-  if (!args.units.empty()) args.pcf.system = pcf::SystemNamed(args.units);
-  if (args.tolerance > 0) args.pcf.tolerance = args.tolerance;
-  DocumentJson document = pcf::ImportPcfFile(in, args.pcf);
-  if (toDocument) return PcfToDocument(document, in, args, out);
-  SaveDocumentAsModel(document, in, args, out);
-}
-
 void ModelToPcf(const ConvertArguments& args, const fs::path& out) {
-  WriteOfModel(args, out, [&](const CObjectInventory& model) { pcf::ExportPcfFile(model, out); });
+  WriteOfModel(args, out, [&](ModelSession& session) {
+    pcf::ExportPcfFile(session.Inventory(), out, session.PipeLibrary().file);
+  });
 }
 
 }  // namespace

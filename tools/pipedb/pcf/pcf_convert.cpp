@@ -5,7 +5,7 @@
 #include "common/failures.h"
 #include "document/document_file.h"
 #include "geometry/resolved_geometry.h"
-#include "warnings/label_warnings.h"
+#include "warnings/save_loss_warnings.h"
 #include "lib/library_view.h"
 #include "pcf/pcf_export.h"
 #include "pcf/pcf_library.h"
@@ -16,10 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-PcfLibrary ShippedLibrary() {
-  fs::path file = ShippedLibraryFile();
-  std::shared_ptr<const tarvex::PipeLibrary> library = OpenLibraryToInspect(file);
-  return PcfLibrary(library);
+// The library file, which must be one: without it no section is found.
+PcfLibrary LibraryIn(const fs::path& file) {
+  if (file.empty()) throw CommandFailure("no pipe library to take the sections from; --lib names one");
+  return PcfLibrary(OpenLibraryToInspect(file));
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ bool IsPcfName(const std::string& path) {
          tarvex::EqualIgnoringAsciiCase(name.substr(name.size() - extension.size()), extension);
 }
 
-DocumentJson ImportPcfFile(const fs::path& path, const ImportOptions& options) {
-  PcfLibrary library = ShippedLibrary();
+DocumentJson ImportPcfFile(const fs::path& path, const ImportOptions& options, const fs::path& libraryFile) {
+  PcfLibrary library = LibraryIn(libraryFile);
   std::string text = ReadPcfFile(path.string());
   try {
     Imported imported = ImportPcf(ParsePcf(text), options, library);
@@ -54,8 +54,8 @@ std::string DocumentLines(const DocumentJson& document) {
   return text + "\n]}\n";
 }
 
-void ExportPcfFile(const CObjectInventory& inventory, const fs::path& out) {
-  PcfLibrary library = ShippedLibrary();
+void ExportPcfFile(const CObjectInventory& inventory, const fs::path& out, const fs::path& libraryFile) {
+  PcfLibrary library = LibraryIn(libraryFile);
   Warnings warnings;
   std::string text = ExportPcf(inventory, tarvex::ResolveGeometryOfCopy(), library, warnings);
   ReportWarnings(warnings.Json(out.string()));
