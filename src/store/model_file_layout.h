@@ -6,6 +6,7 @@
 // between them.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "store/header_layout.h"
 #include "store/record.h"
@@ -56,5 +57,27 @@ static_assert(kModelHeader + kModelHeaderSize <= kRowIndex);
 static_assert(kRowIndex + kRowIndexBytes <= kAuxiliaryBlock);
 static_assert(kAuxiliaryBlock + kAuxiliaryBlockSize <= kRecordBlocks);
 }  // namespace older_layout
+
+// The most bytes a model file can hold: the header blocks at their longest
+// and every block the store can hold. The reader reads no more than this.
+inline constexpr size_t kLongestModelFile = [] {
+  namespace v1 = version1_layout;
+  constexpr int version1 = v1::FileSize(kMaxRows, kMaxBlocks);
+  constexpr int older = older_layout::kRecordBlocks + kMaxBlocks * kBlockSize;
+  return static_cast<size_t>(version1 > older ? version1 : older);
+}();
+
+// What the first bytes of a file make it. A version-1 file starts with the
+// word 1; a file of the older layout with its version text: printable
+// characters, the first not a space, ended by a NUL within the field's 10
+// bytes. Anything else (an empty file, a file of zeros, a text) has neither
+// mark and is no model file.
+enum class ModelFileKind { kNotAModelFile, kVersion1, kOlder };
+ModelFileKind KindOfModelFile(std::span<const uint8_t> start);
+
+// Where the ModelHeader of a model file of that kind begins.
+constexpr int ModelHeaderOffset(ModelFileKind kind) {
+  return kind == ModelFileKind::kVersion1 ? version1_layout::kModelHeader : older_layout::kModelHeader;
+}
 
 }  // namespace tarvex
