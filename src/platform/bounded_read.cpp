@@ -32,14 +32,14 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, ReadProblem& p
   // O_NONBLOCK: an open of a FIFO without a writer would wait for one.
   const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    Fail(problem, errno, std::strerror(errno));
+    Fail(problem, errno, std::string("cannot be read: ") + std::strerror(errno));
     return -1;
   }
   struct stat status;
   if (fstat(fd, &status) != 0) {
     const int error = errno;
     close(fd);
-    Fail(problem, error, std::strerror(error));
+    Fail(problem, error, std::string("cannot be read: ") + std::strerror(error));
     return -1;
   }
   if (!S_ISREG(status.st_mode)) {
@@ -89,7 +89,7 @@ bool ReadBoundedFile(const std::filesystem::path& path, size_t limit, std::strin
   close(fd);
   if (!read) {
     bytes.clear();
-    return Fail(problem, error, std::strerror(error));
+    return Fail(problem, error, std::string("cannot be read: ") + std::strerror(error));
   }
   if (longer) {
     bytes.clear();

@@ -32,8 +32,5 @@ bool ReadAtMost(int fd, size_t limit, std::string& bytes, bool& longer);
 // longer file).
 bool ReadBoundedFile(const std::filesystem::path& path, size_t limit, std::string& bytes, ReadProblem& problem);
 
-// The largest text file of settings or options the library reads: more
-// than any such file holds, far less than a runaway file would take.
-inline constexpr size_t kMaxTextFileSize = 1 << 20;
 
 }  // namespace tarvex

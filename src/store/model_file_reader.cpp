@@ -302,7 +302,7 @@ bool ReadModelFile(const std::string& name, const OpenSteps& steps) {
   ModelHeaderPlace header;
   FileIdentity identity;
   if (fd < 0) {
-    State().lastOpenProblem = "cannot read " + path.string() + ": " + problem.text;
+    State().lastOpenProblem = path.string() + " " + problem.text;
   } else {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
