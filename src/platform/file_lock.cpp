@@ -19,14 +19,16 @@ bool Fail(std::string& problem, const std::string& text, int error) {
   return false;
 }
 
-// The lock file, opened for reading and writing, or for reading alone when
-// the user may not write it; -1 with errno set when neither can be had.
-int OpenLockFile(const std::filesystem::path& path, mode_t mode) {
-  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | kFlags, mode);
+constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The lock file of a writer, opened for reading and writing (made when
+// missing), or for reading alone when the user may not write it; -1 with
+// errno set when neither can be had.
+int OpenForWriter(const std::filesystem::path& path, mode_t mode) {
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, mode);
   if (fd >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return fd;
   const int error = errno;
-  fd = open(path.c_str(), O_RDONLY | kFlags);
+  fd = open(path.c_str(), O_RDONLY | kOpenFlags);
   if (fd < 0 && errno == ENOENT) errno = error;  // it could not be made: why
   return fd;
 }
@@ -51,11 +53,12 @@ bool Lock(int fd, int operation, std::chrono::milliseconds wait) {
 
 std::optional<FileLock> FileLock::Take(const std::filesystem::path& path, Kind kind, mode_t mode,
                                        std::chrono::milliseconds wait, std::string& problem) {
-  const int fd = OpenLockFile(path, mode);
+  // A reader makes no file: where there is none (no save has taken the
+  // lock there yet) or none it may read, it reads without one.
+  const int fd = kind == Kind::kShared ? open(path.c_str(), O_RDONLY | kOpenFlags) : OpenForWriter(path, mode);
   if (fd < 0) {
     const int error = errno;
-    if (kind == Kind::kShared && (error == EACCES || error == EROFS || error == ENOENT || error == EPERM))
-      return FileLock(-1);
+    if (kind == Kind::kShared && (error == EACCES || error == ENOENT)) return FileLock(-1);
     Fail(problem, "cannot open the lock file " + path.string() + ": " +
                       (error == ELOOP ? "it is a symbolic link" : std::strerror(error)),
          error);

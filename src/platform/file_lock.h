@@ -17,12 +17,12 @@ class FileLock {
   enum class Kind { kShared, kExclusive };
 
   // Takes the lock on `path`, waiting at most `wait` while another process
-  // holds it the other way. The file is made when missing (with `mode`, less
-  // the umask); a symbolic link or anything but a regular file there is
-  // refused. A shared lock where the user can neither open nor make the file
-  // (a folder he may only read) is held without a file: no writer can change
-  // the files there either. Nothing, with the reason in `problem` and errno
-  // set (EWOULDBLOCK when the wait ran out), when the lock cannot be had.
+  // holds it the other way. An exclusive lock makes the file when missing
+  // (with `mode`, less the umask); a shared one makes none, and is held
+  // without a file where there is none, or none the user may read. A
+  // symbolic link or anything but a regular file there is refused. Nothing,
+  // with the reason in `problem` and errno set (EWOULDBLOCK when the wait
+  // ran out), when the lock cannot be had.
   static std::optional<FileLock> Take(const std::filesystem::path& path, Kind kind, mode_t mode,
                                       std::chrono::milliseconds wait, std::string& problem);
 
