@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "facade/row_record.h"
+#include "document/model_document.h"
 #include "geometry/point_records.h"
-#include "model_document.h"
+#include "records/row_record.h"
 #include "store/model_state.h"
 #include "store/row_index.h"
 #include "support/bend_run_model.h"

@@ -18,18 +18,18 @@
 #include <cstring>
 #include <memory>
 
-#include "facade/load_case_analysis.h"
-#include "facade/load_combinations.h"
-#include "facade/family_steps.h"
-#include "store/byte_order.h"
-#include "store/header_layout.h"
 #include "fuzz_state.h"
 #include "fuzz_store.h"
+#include "store/byte_order.h"
+#include "store/header_layout.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
 #include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
+#include "translation/family_steps.h"
+#include "translation/load_combinations/load_case_analysis.h"
+#include "translation/load_combinations/load_combinations.h"
 
 namespace {
 

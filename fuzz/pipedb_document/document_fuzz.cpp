@@ -5,7 +5,7 @@
 #include <string>
 
 #include "allocation_stacks.h"
-#include "model_document.h"
+#include "document/model_document.h"
 #include "platform/dynamic_library.h"
 #include "tarvexpipedb/tarvexpipedb.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "allocation_stacks.h"
-#include "damaged_links.h"
-#include "definition_extras.h"
-#include "stored_model.h"
+#include "stored/stored_model.h"
 #include "tarvexpipedb/object_inventory.h"
+#include "warnings/damaged_links.h"
+#include "warnings/definition_extras.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> bytes(data, data + size);

@@ -12,11 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "facade/element_data_translation.h"
-#include "facade/piping_translation.h"
-#include "store/byte_order.h"
 #include "fuzz_state.h"
 #include "fuzz_store.h"
+#include "store/byte_order.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
@@ -24,6 +22,8 @@
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_row.h"
+#include "translation/element_data/element_data_translation.h"
+#include "translation/piping/piping_translation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

@@ -12,15 +12,15 @@
 #include <memory>
 #include <vector>
 
-#include "facade/settings_translation.h"
-#include "store/byte_order.h"
-#include "store/header_layout.h"
 #include "fuzz_state.h"
 #include "fuzz_store.h"
+#include "store/byte_order.h"
+#include "store/header_layout.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
+#include "translation/settings/settings_translation.h"
 
 namespace {
 

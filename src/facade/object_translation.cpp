@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "config/view_settings.h"
-#include "facade/family_steps.h"
-#include "facade/header_translation.h"
-#include "facade/translation_context.h"
 #include "geometry/point_records.h"
 #include "modeldb/model_database.h"
 #include "store/byte_order.h"
@@ -20,6 +17,9 @@
 #include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
+#include "translation/family_steps.h"
+#include "translation/header/header_translation.h"
+#include "translation/translation_context.h"
 
 using namespace TarvexPipeDb;
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "facade/facade_paths.h"
-#include "facade/family_steps.h"
 #include "modeldb/model_database.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -16,6 +15,7 @@
 #include "store/store_counters.h"
 #include "store/row_index.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
+#include "translation/family_steps.h"
 
 using namespace TarvexPipeDb;
 

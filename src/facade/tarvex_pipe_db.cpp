@@ -5,12 +5,12 @@
 #include "config/load_cnf.h"
 #include "config/view_settings.h"
 #include "facade/facade_paths.h"
-#include "facade/family_steps.h"
-#include "facade/header_translation.h"
-#include "facade/load_combinations.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "tarvexpipedb/object_inventory.h"
+#include "translation/family_steps.h"
+#include "translation/header/header_translation.h"
+#include "translation/load_combinations/load_combinations.h"
 
 using namespace TarvexPipeDb;
 

@@ -2,12 +2,12 @@
 // its row and the points before and after it.
 #include <cmath>
 
-#include "facade/center_record.h"
-#include "facade/definition_record.h"
-#include "facade/piping_fields.h"
-#include "facade/record_fields.h"
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
+#include "records/centre_record.h"
+#include "records/definition_record.h"
+#include "records/piping_fields.h"
+#include "records/record_fields.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
 #include "store/model_state.h"
@@ -80,7 +80,7 @@ bool ComputeBend(int position, const BendRecords& bend) {
 
   RecordView centre(bend.centre);
   double radius = BendRadius(position);
-  centre.SetFloat(center_record::kRadius, static_cast<float>(radius));
+  centre.SetFloat(centre_record::kRadius, static_cast<float>(radius));
   if (radius == 0) return false;
 
   Vec3 p = PointOf(bend.row), r = PointOf(before), s = PointOf(after);
@@ -136,7 +136,7 @@ void ComputeBendGeometry(int position) {
   RecordView row(bytes);
   BendRecords bend{row, LinkedRecordOfType(row, rr::kBendNear, bend_record::kType),
                    LinkedRecordOfType(row, rr::kBendFar, bend_record::kType),
-                   LinkedRecordOfType(row, rr::kBendCentre, center_record::kType),
+                   LinkedRecordOfType(row, rr::kBendCentre, centre_record::kType),
                    LinkedRecordOfType(row, rr::kBendMid, bend_record::kType)};
   if (!bend.nearTangent || !bend.farTangent || !bend.centre) {
     ClearComputed(row);
@@ -150,9 +150,9 @@ double BendRadius(int position) {
   uint8_t* bytes = RecordAtRow(position);
   if (!bytes) return kNoRadius;
   RecordView row(bytes);
-  uint8_t* centre = LinkedRecordOfType(row, rr::kBendCentre, center_record::kType);
+  uint8_t* centre = LinkedRecordOfType(row, rr::kBendCentre, centre_record::kType);
   if (!centre) return kNoRadius;
-  std::string word = RecordView(centre).Text(center_record::kRadiusWord, center_record::kRadiusWordLength);
+  std::string word = RecordView(centre).Text(centre_record::kRadiusWord, centre_record::kRadiusWordLength);
   int32_t error = 0;
   double value = ParseBendRadius(word.c_str(), error);
   if (error) return kNoRadius;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "facade/fitting_records.h"
-#include "facade/record_fields.h"
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
+#include "records/fitting_records.h"
+#include "records/record_fields.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
 #include "store/store_counters.h"

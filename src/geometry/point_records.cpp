@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "facade/center_record.h"
+#include "records/centre_record.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
 #include "store/model_state.h"
@@ -14,11 +14,6 @@ namespace tarvex {
 namespace rr = row_record;
 
 uint8_t* RecordAtRow(int position) { return GetRecord(RowIndexEntry(position)); }
-
-uint8_t* LinkedRecordOfType(RecordView record, int word, int8_t type) {
-  uint8_t* linked = GetRecord(record.Word(word));
-  return linked && RecordView(linked).Type() == type ? linked : nullptr;
-}
 
 namespace {
 
@@ -38,8 +33,8 @@ Vec3 PointOf(RecordView record) { return FloatsAt(record, rr::kValues[0]); }
 void SetPoint(RecordView record, Vec3 point) { SetFloatsAt(record, rr::kValues[0], point); }
 Vec3 BendPointOf(RecordView auxiliary) { return FloatsAt(auxiliary, bend_record::kPoint); }
 void SetBendPoint(RecordView auxiliary, Vec3 point) { SetFloatsAt(auxiliary, bend_record::kPoint, point); }
-Vec3 CentrePointOf(RecordView centre) { return FloatsAt(centre, center_record::kCentre); }
-void SetCentrePoint(RecordView centre, Vec3 point) { SetFloatsAt(centre, center_record::kCentre, point); }
+Vec3 CentrePointOf(RecordView centre) { return FloatsAt(centre, centre_record::kCentre); }
+void SetCentrePoint(RecordView centre, Vec3 point) { SetFloatsAt(centre, centre_record::kCentre, point); }
 
 Vec3 CoordinateTextsOf(RecordView record) {
   double value[3];

@@ -1,17 +1,15 @@
 #pragma once
 // The fields of the row, bend and centre records that the point geometry
 // reads and writes, through the layouts of the row families.
-#include "facade/row_record.h"
 #include "geometry/vector3.h"
+#include "records/row_record.h"
 #include "store/record.h"
+#include "store/record_store.h"
 
 namespace tarvex {
 
 // The record at a RowIndexTable position, null when the entry names none.
 uint8_t* RecordAtRow(int position);
-// The record a word of `record` names, null when it names none or one of
-// another type.
-uint8_t* LinkedRecordOfType(RecordView record, int word, int8_t type);
 
 // The resolved x, y, z of a point record (bytes 40-51).
 Vec3 PointOf(RecordView record);

@@ -2,18 +2,18 @@
 // over the length to the next connected point, times the density.
 #include <string>
 
-#include "facade/definition_record.h"
-#include "facade/fitting_records.h"
-#include "facade/material_record.h"
-#include "facade/record_fields.h"
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
 #include "library/library_access.h"
+#include "records/definition_record.h"
+#include "records/fitting_records.h"
+#include "records/material_record.h"
+#include "records/piping_fields.h"
+#include "records/record_fields.h"
 #include "store/record_store.h"
 #include "tarvexpipedb/pipe_units.h"
 #include "text/left_justified.h"
 #include "text/length_parsers.h"
-#include "facade/piping_fields.h"
 #include "units/unit_tables.h"
 
 namespace tarvex {

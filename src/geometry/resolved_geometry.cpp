@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "facade/center_record.h"
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
+#include "records/centre_record.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
@@ -44,8 +44,8 @@ class CopyInPlace {
 ResolvedBend BendAt(RecordView row) {
   ResolvedBend bend;
   bend.computed = HasRowFlag(row, row_flags::kBendComputed);
-  if (uint8_t* centre = LinkedRecordOfType(row, rr::kBendCentre, center_record::kType)) {
-    bend.radius = RecordView(centre).Float(center_record::kRadius);
+  if (uint8_t* centre = LinkedRecordOfType(row, rr::kBendCentre, centre_record::kType)) {
+    bend.radius = RecordView(centre).Float(centre_record::kRadius);
     bend.centre = CentrePointOf(RecordView(centre));
   }
   if (uint8_t* nearTangent = LinkedRecordOfType(row, rr::kBendNear, bend_record::kType))

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "facade/comment_record.h"
 #include "geometry/point_coordinates.h"
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
+#include "records/comment_record.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
 #include "text/blank_text.h"

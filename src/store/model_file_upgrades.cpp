@@ -43,19 +43,19 @@ void UpgradeSupportVector(int supportIndex) {
 
 void UpgradeCombinationRecord() {
   namespace current = load_combo_record;
-  namespace older = older_load_combo_record;
-  uint8_t* bytes = GetRecord(ModelHeaderWord(mh::kLoadComboRecord));
+  namespace older_combo = older_load_combo_record;
   // A word naming a record of another type names no combinations: that
   // record belongs to something else and is left as it is.
-  if (!bytes || RecordView(bytes).Type() != current::kRecordType) return;
+  uint8_t* bytes = RecordOfType(ModelHeaderWord(mh::kLoadComboRecord), current::kRecordType);
+  if (!bytes) return;
   RecordView record(bytes);
   int16_t flags = record.Word(current::kFlags);
   if (flags & current::kCurrentLayoutFlag) return;
 
   // The new entries overlap the old masks: take everything out first.
-  uint8_t count = record.Byte(older::kCount);
+  uint8_t count = record.Byte(older_combo::kCount);
   std::array<int32_t, kMaxLoadCombinations> masks;
-  for (int i = 0; i < kMaxLoadCombinations; ++i) masks[i] = ReadInt32(bytes + older::CaseMask(i));
+  for (int i = 0; i < kMaxLoadCombinations; ++i) masks[i] = ReadInt32(bytes + older_combo::CaseMask(i));
 
   record.SetByte(current::kCount, count);
   for (int i = 0; i < kMaxLoadCombinations; ++i) {

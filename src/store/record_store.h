@@ -30,6 +30,16 @@ inline uint8_t* GetRecord(int index) {
   RecordBlock* block = State().blocks[BlockOf(index)].get();
   return block ? block->data() + OffsetInBlock(index) : nullptr;
 }
+// The record at `index` when it is of `type`; null otherwise.
+inline uint8_t* RecordOfType(int index, int8_t type) {
+  uint8_t* bytes = GetRecord(index);
+  return bytes && RecordView(bytes).Type() == type ? bytes : nullptr;
+}
+// The record that the word at `linkOffset` of `record` names when it is of
+// `type`; null when the word names none or one of another type.
+inline uint8_t* LinkedRecordOfType(RecordView record, int linkOffset, int8_t type) {
+  return RecordOfType(record.Word(linkOffset), type);
+}
 // A record of type 0 with bytes 2-3 zero, taken from the free list or from a
 // new block; 0 when the store holds 32000 records and none is free, or when
 // no block can be had (counted in State().refusedRecords).

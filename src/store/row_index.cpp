@@ -4,6 +4,7 @@
 
 #include "store/byte_order.h"
 #include "store/model_state.h"
+#include "store/record_store.h"
 
 namespace tarvex {
 
@@ -20,6 +21,17 @@ void SetRowIndexEntry(int position, int index) {
 void StoreRowCount(int rows) {
   WriteWord(State().header.rowIndexHeader.data() + row_index_header::kRowCount,
             static_cast<int16_t>(std::clamp(rows, 0, kMaxRows)));
+}
+
+int RecordAtPosition(int position) {
+  if (position < 1 || position > kMaxRows) return 0;
+  int index = RowIndexEntry(position);
+  if (GetRecord(index)) return index;
+  index = AllocRecord();
+  if (!GetRecord(index)) return 0;
+  SetRowIndexEntry(position, index);
+  if (RowCount() < position) StoreRowCount(position);
+  return index;
 }
 
 }  // namespace tarvex

@@ -19,5 +19,9 @@ inline int RowIndexEntry(int position) {
 void SetRowIndexEntry(int position, int index);
 // Sets the row count of the RowIndexHeader, clamped to 0 .. 9999.
 void StoreRowCount(int rows);
+// The record that the RowIndexTable entry at `position` names; when there is
+// none, a fresh one entered there, the row count raised to the position. 0
+// for a position outside 1 .. 9999 or when the store can give no record.
+int RecordAtPosition(int position);
 
 }  // namespace tarvex

@@ -144,7 +144,7 @@ class Sweep {
   }
 
   void MarkHeaderRoots() {
-    namespace hr = header_roots;
+    namespace roots = header_roots;
     namespace sh = settings_header;
     // A case word of a damaged file may name a record of another kind; the
     // writers never write through such a record, so it is not kept for them.
@@ -156,13 +156,13 @@ class Sweep {
       MarkColumnChains(HeaderWord(sh::kResponseChainFirst + sh::kResponseChainStride * k),
                        HeaderWord(sh::kResponseChainSecond + sh::kResponseChainStride * k));
     }
-    MarkHeaderWords(hr::kPitchRecords);
+    MarkHeaderWords(roots::kPitchRecords);
     MarkUserSpectra();
-    MarkHeaderWords(hr::kHistoryLoadRecords);
+    MarkHeaderWords(roots::kHistoryLoadRecords);
     MarkHistoryFunctions();
-    MarkHeaderWords(hr::kHarmonicRecords);
-    MarkChain(HeaderWord(sh::kHarmonicIntegerTables), kChainNext, hr::kHarmonicTables);
-    MarkHeaderWords(hr::kDynamicSettingsRecords);
+    MarkHeaderWords(roots::kHarmonicRecords);
+    MarkChain(HeaderWord(sh::kHarmonicIntegerTables), kChainNext, roots::kHarmonicTables);
+    MarkHeaderWords(roots::kDynamicSettingsRecords);
     MarkLoadCombination();
   }
 
@@ -187,15 +187,15 @@ class Sweep {
   }
 
   void MarkLoadCombination() {
-    namespace lc = load_combination_links;
+    namespace links = load_combination_links;
     int combination = HeaderWord(model_header::kLoadComboRecord);
     Mark(combination);
     if (TypeOf(combination) != record_type::kLoadCombination) return;
-    int combinations = RecordView(GetRecord(combination)).Byte(lc::kCount);
-    if (combinations > lc::kMaxCount) combinations = lc::kMaxCount;
+    int combinations = RecordView(GetRecord(combination)).Byte(links::kCount);
+    if (combinations > links::kMaxCount) combinations = links::kMaxCount;
     for (int i = 0; i < combinations; ++i)
-      MarkChain(LinkOf(combination, lc::kFirstFactorChain + lc::kFactorChainStride * i), kChainNext,
-                lc::kFactorChainLength);
+      MarkChain(LinkOf(combination, links::kFirstFactorChain + links::kFactorChainStride * i), kChainNext,
+                links::kFactorChainLength);
   }
 
   // Free records on the free list stay where they are.

@@ -1,9 +1,9 @@
 // Centres through the facade: the radius word, normalised both ways.
 #include <gtest/gtest.h>
 
-#include "facade/center_record.h"
 #include "facade/piping_model.h"
-#include "facade/row_record.h"
+#include "records/centre_record.h"
+#include "records/row_record.h"
 
 namespace tarvex::test {
 namespace {
@@ -20,12 +20,12 @@ TEST_F(CentresSaveOpen, LabelsAreNormalisedOnSavingAndNumberedOnOpening) {
     AddRow(2 + n, "B")->SetCenterId(10 + n);
   }
   ASSERT_TRUE(db.SaveFile(Path().c_str(), false));
-  EXPECT_STREQ(Center(10)->GetLabel(), "Short");  // the object in hand changes
+  EXPECT_STREQ(Centre(10)->GetLabel(), "Short");  // the object in hand changes
   Reopen();
   EXPECT_EQ(Objects().GetCountByType(PipeCenter), 4);
   for (int n = 0; n < 4; ++n) {
     EXPECT_EQ(Row(2 + n)->GetCenterId(), 1 + n);
-    EXPECT_STREQ(Center(1 + n)->GetLabel(), saved[n]);
+    EXPECT_STREQ(Centre(1 + n)->GetLabel(), saved[n]);
   }
 }
 
@@ -39,8 +39,8 @@ TEST_F(CentresSaveOpen, AnAbbreviatedWordInTheFileOpensNormalised) {
   RebuildFreeList();
   WriteModel(Path());
   ASSERT_TRUE(db.OpenFile(Path().c_str()));
-  EXPECT_STREQ(Center(1)->GetLabel(), "Long");
-  EXPECT_EQ(At(3).Text(center_record::kRadiusWord, 9), "Long");
+  EXPECT_STREQ(Centre(1)->GetLabel(), "Long");
+  EXPECT_EQ(At(3).Text(centre_record::kRadiusWord, 9), "Long");
 }
 
 }  // namespace

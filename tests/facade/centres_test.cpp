@@ -2,13 +2,13 @@
 // centre record that a save makes for a bend.
 #include <gtest/gtest.h>
 
-#include "facade/center_record.h"
 #include "facade/piping_fixture.h"
+#include "records/centre_record.h"
 
 namespace {
 using namespace tarvex;
 using namespace tarvex::test;
-namespace cr = center_record;
+namespace centre = centre_record;
 namespace rr = row_record;
 
 TEST(NormaliseRadiusWord, LongShortOrUnchanged) {
@@ -30,11 +30,11 @@ TEST_F(CentresRead, ABendRowGetsACentreLabelledWithItsNormalisedWord) {
   ReadModel();
   EXPECT_EQ(Row(1)->GetCenterId(), 1);
   EXPECT_EQ(Row(2)->GetCenterId(), 2);
-  EXPECT_STREQ(Center(1)->GetLabel(), "Long");
-  EXPECT_STREQ(Center(2)->GetLabel(), "12.5");
+  EXPECT_STREQ(Centre(1)->GetLabel(), "Long");
+  EXPECT_STREQ(Centre(2)->GetLabel(), "12.5");
   // The open model's record takes the normalised word.
-  EXPECT_EQ(At(30).Text(cr::kRadiusWord, cr::kRadiusWordLength), "Long");
-  EXPECT_EQ(Center(1)->GetCenterValue(0), 0.0f);
+  EXPECT_EQ(At(30).Text(centre::kRadiusWord, centre::kRadiusWordLength), "Long");
+  EXPECT_EQ(Centre(1)->GetCenterValue(0), 0.0f);
 }
 
 TEST_F(CentresRead, RowsWithoutACentreRecordHaveNoCentre) {
@@ -61,40 +61,40 @@ class CentresWrite : public PipingStore {
     bend->SetCoord2("20");
     bend->SetValue3(7.5f);
     bend->SetCenterId(4);
-    center = Add<CPipeCenter>(4, radius);
+    centreObject = Add<CPipeCenter>(4, radius);
     WriteModel();
     return At(RowAt(2).Word(rr::kBendCentre));
   }
-  CPipeCenter* center = nullptr;
+  CPipeCenter* centreObject = nullptr;
 };
 
 TEST_F(CentresWrite, TheCentreRecordTakesTheRowsTextsAndItsRadiusWord) {
   RecordView centre = WriteBend("s");
-  EXPECT_EQ(centre.Type(), cr::kType);
-  EXPECT_EQ(centre.Word(cr::kOwner), RowIndexEntry(2));
-  EXPECT_EQ(centre.Text(cr::kRadiusWord, cr::kRadiusWordLength), "Short");
-  EXPECT_STREQ(center->GetLabel(), "Short");  // the object changes too
+  EXPECT_EQ(centre.Type(), centre::kType);
+  EXPECT_EQ(centre.Word(centre::kOwner), RowIndexEntry(2));
+  EXPECT_EQ(centre.Text(centre::kRadiusWord, centre::kRadiusWordLength), "Short");
+  EXPECT_STREQ(centreObject->GetLabel(), "Short");  // the object changes too
   EXPECT_EQ(BytesOf(centre, 13, 39), BytesOf(RowAt(2), 13, 39));
   EXPECT_EQ(centre.Float(48), 7.5f);
 }
 
 TEST_F(CentresWrite, ARadiusOfEightCharactersRunsIntoTheFirstText) {
   RecordView centre = WriteBend("12.50000");
-  EXPECT_EQ(BytesOf(centre, cr::kRadiusWord, 9), std::string("12.50000\0", 9));
+  EXPECT_EQ(BytesOf(centre, centre::kRadiusWord, 9), std::string("12.50000\0", 9));
   EXPECT_EQ(BytesOf(centre, 15, 7), BytesOf(RowAt(2), 15, 7));
-  EXPECT_STREQ(center->GetLabel(), "12.50000");
+  EXPECT_STREQ(centreObject->GetLabel(), "12.50000");
 }
 
 TEST_F(CentresWrite, AWordStartingWithLIsLong) {
   RecordView centre = WriteBend("LongerThanEight");
-  EXPECT_EQ(centre.Text(cr::kRadiusWord, 9), "Long");
-  EXPECT_STREQ(center->GetLabel(), "Long");
+  EXPECT_EQ(centre.Text(centre::kRadiusWord, 9), "Long");
+  EXPECT_STREQ(centreObject->GetLabel(), "Long");
 }
 
 TEST_F(CentresWrite, ALongerRadiusKeepsEightCharactersInTheRecord) {
   RecordView centre = WriteBend("123456789");
-  EXPECT_EQ(centre.Text(cr::kRadiusWord, 9), "12345678");
-  EXPECT_STREQ(center->GetLabel(), "123456789");
+  EXPECT_EQ(centre.Text(centre::kRadiusWord, 9), "12345678");
+  EXPECT_STREQ(centreObject->GetLabel(), "123456789");
 }
 
 }  // namespace

@@ -3,21 +3,21 @@
 
 #include <string>
 
-#include "facade/comment_record.h"
 #include "facade/piping_fixture.h"
+#include "records/comment_record.h"
 
 namespace {
 using namespace tarvex;
 using namespace tarvex::test;
-namespace cr = comment_record;
+namespace comment = comment_record;
 
 using Comments = PipingStore;
 
 TEST_F(Comments, ReadTakesTheIdFromTheRecordAndNoLabel) {
   PutRowRecord(1, 10, {});
   PutCommentRecord(2, 11, std::string(75, 'x'));
-  At(11).SetWord(cr::kPosition, 6);
-  At(11).SetByte(cr::kKind, 'Q');  // not tested on reading
+  At(11).SetWord(comment::kPosition, 6);
+  At(11).SetByte(comment::kKind, 'Q');  // not tested on reading
   ReadModel();
   ASSERT_NE(Comment(6), nullptr);
   EXPECT_STREQ(Comment(6)->GetLabel(), "");
@@ -30,10 +30,10 @@ TEST_F(Comments, WriteFillsTheRecordAtItsPosition) {
   comment->SetCommentText(std::string(80, 'y').c_str());
   EXPECT_EQ(WriteModel(), 3);
   RecordView record = RowAt(3);
-  EXPECT_EQ(record.Type(), cr::kType);
-  EXPECT_EQ(record.Word(cr::kPosition), 3);
-  EXPECT_EQ(record.Byte(cr::kKind), 'C');
-  EXPECT_EQ(BytesOf(record, cr::kText, cr::kTextWidth), std::string(75, 'y'));
+  EXPECT_EQ(record.Type(), comment::kType);
+  EXPECT_EQ(record.Word(comment::kPosition), 3);
+  EXPECT_EQ(record.Byte(comment::kKind), 'C');
+  EXPECT_EQ(BytesOf(record, comment::kText, comment::kTextWidth), std::string(75, 'y'));
   EXPECT_EQ(record.Byte(1), 0);
   EXPECT_EQ(record.Byte(3), 0);
 
@@ -54,7 +54,7 @@ TEST_F(Comments, AShortTextIsNulPaddedAndAnExistingRecordIsReused) {
   EXPECT_EQ(RowIndexEntry(2), 40);
   std::string expected = "hello";
   expected.resize(75, '\0');
-  EXPECT_EQ(BytesOf(At(40), cr::kText, cr::kTextWidth), expected);
+  EXPECT_EQ(BytesOf(At(40), comment::kText, comment::kTextWidth), expected);
 }
 
 TEST_F(Comments, APositionBeyondTheRowsRaisesTheRowCount) {
@@ -65,7 +65,7 @@ TEST_F(Comments, APositionBeyondTheRowsRaisesTheRowCount) {
   EXPECT_EQ(RowCount(), 5);
   EXPECT_EQ(RowIndexEntry(3), 0);
   EXPECT_EQ(RowIndexEntry(4), 0);
-  EXPECT_EQ(RowAt(5).Type(), cr::kType);
+  EXPECT_EQ(RowAt(5).Type(), comment::kType);
 }
 
 TEST_F(Comments, APositionOutsideTheRowIndexIsNotWritten) {

@@ -2,8 +2,8 @@
 // sizes, the companion's fields.
 #include <gtest/gtest.h>
 
-#include "facade/definition_record.h"
 #include "facade/piping_model.h"
+#include "records/definition_record.h"
 #include "text/no_value.h"
 
 namespace tarvex::test {

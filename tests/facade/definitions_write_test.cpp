@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "facade/definition_record.h"
 #include "facade/piping_fixture.h"
+#include "records/definition_record.h"
 #include "store/byte_order.h"
 #include "text/no_value.h"
 
@@ -15,7 +15,7 @@ namespace {
 using namespace tarvex;
 using namespace tarvex::test;
 namespace dr = definition_record;
-namespace cr = companion_record;
+namespace comp = companion_record;
 namespace rr = row_record;
 
 const std::string kBlankNumber = std::string(8, ' ') + '\0';
@@ -61,11 +61,11 @@ TEST_F(DefinitionsWrite, RecordLayout) {
   EXPECT_EQ(BytesOf(record, 70, 9), kBlankNumber);
 
   RecordView companion = Companion();
-  EXPECT_EQ(companion.Type(), cr::kType);
-  EXPECT_EQ(BytesOf(companion, cr::kCompanionValue, 9), OverBlank("2.25"));
+  EXPECT_EQ(companion.Type(), comp::kType);
+  EXPECT_EQ(BytesOf(companion, comp::kCompanionValue, 9), OverBlank("2.25"));
   // Without "bendschedule" the extra fields stay blank.
-  EXPECT_EQ(BytesOf(companion, cr::kExtraText, 4), std::string("   \0", 4));
-  EXPECT_EQ(BytesOf(companion, cr::kExtraValue, 9), kBlankNumber);
+  EXPECT_EQ(BytesOf(companion, comp::kExtraText, 4), std::string("   \0", 4));
+  EXPECT_EQ(BytesOf(companion, comp::kExtraValue, 9), kBlankNumber);
   EXPECT_NE(RowAt(1).Word(rr::kFlags) & row_flags::kNewDef, 0);
 }
 
@@ -75,8 +75,8 @@ TEST_F(DefinitionsWrite, BendScheduleWritesTheExtraFields) {
     d.SetExtraValue(0.5f);
   };
   WriteOne("1", {.definitionExtras = true});
-  EXPECT_EQ(BytesOf(Companion(), cr::kExtraText, 4), std::string("XS\0\0", 4));
-  EXPECT_EQ(BytesOf(Companion(), cr::kExtraValue, 9), OverBlank("0.5"));
+  EXPECT_EQ(BytesOf(Companion(), comp::kExtraText, 4), std::string("XS\0\0", 4));
+  EXPECT_EQ(BytesOf(Companion(), comp::kExtraValue, 9), OverBlank("0.5"));
 }
 
 TEST_F(DefinitionsWrite, TheScheduleKeepsThreeCharactersWithoutTrailingSpaces) {

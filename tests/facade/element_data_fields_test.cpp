@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "facade/element_data_fields.h"
-#include "facade/element_data_record.h"
 #include "facade/element_data_records.h"
+#include "records/element_data_fields.h"
+#include "records/element_data_record.h"
 #include "text/no_value.h"
 
 namespace {

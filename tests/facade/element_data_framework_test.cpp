@@ -7,15 +7,15 @@
 #include <memory>
 #include <set>
 
-#include "facade/element_data_kind.h"
 #include "facade/element_data_records.h"
-#include "facade/element_data_translation.h"
-#include "facade/restraint_records.h"
+#include "records/restraint_records.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_restraints.h"
 #include "tarvexpipedb/pipe_row.h"
+#include "translation/element_data/element_data_kind.h"
+#include "translation/element_data/element_data_translation.h"
 
 namespace {
 using namespace tarvex;

@@ -6,8 +6,8 @@
 
 #include "facade/element_data_records.h"
 #include "facade/facade_fixture.h"
-#include "facade/restraint_records.h"
 #include "objects/no_type.h"
+#include "records/restraint_records.h"
 #include "store/model_file.h"
 #include "store/row_index.h"
 #include "tarvexpipedb/pipe_restraints.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "facade/piping_model.h"
-#include "facade/restraint_records.h"
-#include "facade/row_record.h"
 #include "objects/no_type.h"
+#include "records/restraint_records.h"
+#include "records/row_record.h"
 #include "support/element_data_members.h"
 #include "support/element_load_cases.h"
 #include "support/fitting_cases.h"

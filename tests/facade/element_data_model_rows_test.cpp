@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "facade/element_data_kind.h"
 #include "facade/element_data_records.h"
 #include "facade/piping_model.h"
-#include "facade/restraint_records.h"
-#include "facade/row_record.h"
 #include "objects/no_type.h"
+#include "records/restraint_records.h"
+#include "records/row_record.h"
 #include "tarvexpipedb/pipe_element_loads.h"
 #include "tarvexpipedb/pipe_fittings.h"
 #include "tarvexpipedb/pipe_restraints.h"
+#include "translation/element_data/element_data_kind.h"
 
 namespace tarvex::test {
 namespace {

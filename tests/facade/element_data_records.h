@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "facade/element_data_record.h"
+#include "records/element_data_record.h"
 #include "store/record_links.h"
 #include "support/store_builder.h"
 

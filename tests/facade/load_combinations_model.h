@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "facade/load_combination_table.h"
 #include "facade/piping_model.h"
 #include "objects/no_type.h"
 #include "store/header_layout.h"
@@ -16,6 +15,7 @@
 #include "tarvexpipedb/pipe_load.h"
 #include "tarvexpipedb/pipe_load_combo.h"
 #include "tarvexpipedb/pipe_restraints.h"
+#include "translation/load_combinations/load_combination_table.h"
 
 namespace tarvex::test {
 

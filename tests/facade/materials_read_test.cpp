@@ -2,8 +2,8 @@
 // shared by label.
 #include <gtest/gtest.h>
 
-#include "facade/material_record.h"
 #include "facade/piping_fixture.h"
+#include "records/material_record.h"
 #include "text/no_value.h"
 
 namespace {

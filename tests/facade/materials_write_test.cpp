@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "facade/element_data_record.h"
-#include "facade/material_record.h"
 #include "facade/piping_fixture.h"
+#include "records/element_data_record.h"
+#include "records/material_record.h"
 #include "store/byte_order.h"
 #include "text/no_value.h"
 

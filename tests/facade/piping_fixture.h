@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "facade/piping_translation.h"
 #include "store/row_index.h"
 #include "support/piping_records.h"
 #include "tarvexpipedb/object_inventory.h"
@@ -15,6 +14,7 @@
 #include "tarvexpipedb/pipe_def.h"
 #include "tarvexpipedb/pipe_material.h"
 #include "tarvexpipedb/pipe_row.h"
+#include "translation/piping/piping_translation.h"
 
 namespace tarvex::test {
 
@@ -46,7 +46,7 @@ class PipingStore : public ::testing::Test {
   CPipeMaterial* Material(int id) {
     return dynamic_cast<CPipeMaterial*>(inventory.GetObjectById(id, TarvexPipeDb::PipeMaterial));
   }
-  CPipeCenter* Center(int id) {
+  CPipeCenter* Centre(int id) {
     return dynamic_cast<CPipeCenter*>(inventory.GetObjectById(id, TarvexPipeDb::PipeCenter));
   }
   CPipeComment* Comment(int id) {

@@ -69,7 +69,7 @@ class PipingModelTest : public FacadeTest {
   CPipeRow* Row(int id) { return Held<CPipeRow>(db, id, TarvexPipeDb::PipeRow); }
   CPipeDef* Definition(int id) { return Held<CPipeDef>(db, id, TarvexPipeDb::PipeDef); }
   CPipeMaterial* Material(int id) { return Held<CPipeMaterial>(db, id, TarvexPipeDb::PipeMaterial); }
-  CPipeCenter* Center(int id) { return Held<CPipeCenter>(db, id, TarvexPipeDb::PipeCenter); }
+  CPipeCenter* Centre(int id) { return Held<CPipeCenter>(db, id, TarvexPipeDb::PipeCenter); }
   CPipeComment* Comment(int id) { return Held<CPipeComment>(db, id, TarvexPipeDb::PipeComment); }
 
   // The records of the store that are not free.

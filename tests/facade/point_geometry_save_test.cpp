@@ -7,11 +7,11 @@
 #include <cmath>
 #include <vector>
 
-#include "facade/center_record.h"
-#include "facade/fitting_records.h"
-#include "facade/row_record.h"
 #include "facade_fixture.h"
 #include "geometry/point_records.h"
+#include "records/centre_record.h"
+#include "records/fitting_records.h"
+#include "records/row_record.h"
 #include "store/row_index.h"
 #include "support/piping_records.h"
 #include "tarvexpipedb/pipe_center.h"
@@ -133,7 +133,7 @@ TEST_P(RunOfBends, SavesTheGeometryOfAnIndependentComputation) {
     ASSERT_EQ(row.Type(), rr::kBendType);
     EXPECT_TRUE(HasRowFlag(row, row_flags::kBendComputed));
     RecordView centre = At(row.Word(rr::kBendCentre));
-    EXPECT_NEAR(centre.Float(center_record::kRadius), radius, 1e-6 * radius);
+    EXPECT_NEAR(centre.Float(centre_record::kRadius), radius, 1e-6 * radius);
     expectAt(BendPointOf(At(row.Word(rr::kBendNear))), expected.nearTangent, "near tangent");
     expectAt(BendPointOf(At(row.Word(rr::kBendFar))), expected.farTangent, "far tangent");
     expectAt(CentrePointOf(centre), expected.centre, "centre");
@@ -160,7 +160,7 @@ std::vector<std::string> GeometryOfRows() {
     if (row.Type() == rr::kBendType) {
       for (int word : {rr::kBendNear, rr::kBendFar, rr::kBendMid})
         if (row.Word(word)) geometry += bytes(At(row.Word(word)), bend_record::kPositionWord, kRecordSize);
-      geometry += bytes(At(row.Word(rr::kBendCentre)), center_record::kRadiusWord, kRecordSize);
+      geometry += bytes(At(row.Word(rr::kBendCentre)), centre_record::kRadiusWord, kRecordSize);
     }
     rows.push_back(geometry);
   }

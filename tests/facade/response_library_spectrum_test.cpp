@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "facade/column_chains.h"
 #include "facade/facade_fixture.h"
 #include "library/library_layout.h"
 #include "objects/no_type.h"
+#include "records/column_chains.h"
 #include "store/header_layout.h"
 #include "support/library_bytes.h"
 #include "tarvexpipedb/pipe_dynamic_settings.h"

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "facade/element_data_translation.h"
 #include "facade/element_data_records.h"
-#include "facade/restraint_records.h"
+#include "records/restraint_records.h"
+#include "store/record_store.h"
 #include "support/element_data_members.h"
 #include "support/kind_round_trip.h"
 #include "support/restraint_cases.h"
-#include "store/record_store.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_restraints.h"
 #include "tarvexpipedb/pipe_row.h"
 #include "text/no_value.h"
+#include "translation/element_data/element_data_translation.h"
 
 namespace {
 using namespace tarvex;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "facade/row_record.h"
 #include "facade/piping_fixture.h"
-#include "units/unit_tables.h"
+#include "records/row_record.h"
 #include "support/case_names.h"
+#include "units/unit_tables.h"
 
 namespace {
 using namespace tarvex;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "facade/piping_model.h"
-#include "facade/row_record.h"
 #include "objects/no_type.h"
+#include "records/row_record.h"
 #include "tarvexpipedb/pipe_restraints.h"
 
 namespace tarvex::test {
@@ -78,7 +78,7 @@ TEST_F(RowsSaveOpen, BendsKeepTheirCentreAndElementData) {
   EXPECT_EQ(RowAt(2).Type(), rr::kBendType);
   EXPECT_NE(RowAt(2).Word(rr::kBendMid), 0);
   EXPECT_EQ(Row(2)->GetCenterId(), 1);
-  EXPECT_STREQ(Center(1)->GetLabel(), "Short");
+  EXPECT_STREQ(Centre(1)->GetLabel(), "Short");
   EXPECT_EQ(Row(2)->GetExtraDataId1(), 1);
   EXPECT_EQ(Row(1)->GetCenterId(), 0);
 }

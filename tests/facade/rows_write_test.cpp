@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "facade/center_record.h"
 #include "facade/piping_fixture.h"
+#include "records/centre_record.h"
 #include "tarvexpipedb/pipe_restraints.h"
 
 namespace {
@@ -146,7 +146,7 @@ TEST_F(RowsWrite, ARowWithACentreBecomesABend) {
     EXPECT_EQ(bendRecord.Word(bend_record::kPositionWord), aux.code << 3);
   }
   EXPECT_EQ(record.Word(rr::kBendMid), 0);
-  EXPECT_EQ(At(record.Word(rr::kBendCentre)).Type(), center_record::kType);
+  EXPECT_EQ(At(record.Word(rr::kBendCentre)).Type(), centre_record::kType);
   EXPECT_EQ(RowAt(1).Type(), rr::kPointType);
 }
 
@@ -225,7 +225,7 @@ TEST_F(RowsWrite, BendsAndFirstRowsStayOutOfChains) {
   EXPECT_EQ(RowAt(6).Word(rr::kChainPrevious), 4);
   RecordView bendRecord = RowAt(5);
   EXPECT_EQ(At(bendRecord.Word(rr::kBendFar)).Type(), bend_record::kType);
-  EXPECT_EQ(At(bendRecord.Word(rr::kBendCentre)).Type(), center_record::kType);
+  EXPECT_EQ(At(bendRecord.Word(rr::kBendCentre)).Type(), centre_record::kType);
 }
 
 }  // namespace

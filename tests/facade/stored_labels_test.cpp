@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "facade/stored_labels.h"
 #include "tarvexpipedb/pipe_def.h"
+#include "translation/piping/stored_labels.h"
 
 namespace tarvex::test {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "facade/center_record.h"
-#include "facade/fitting_records.h"
-#include "facade/row_record.h"
 #include "geometry/point_records.h"
 #include "geometry/vector3.h"
+#include "records/centre_record.h"
+#include "records/fitting_records.h"
+#include "records/row_record.h"
 #include "store/header_layout.h"
 #include "support/piping_records.h"
 #include "tarvexpipedb/pipe_units.h"
@@ -65,7 +65,7 @@ class GeometryStore : public ::testing::Test {
     fields.word70 = static_cast<int16_t>(Auxiliary(index, bend_record::kFarCode));
     int centre = Take();
     RecordView centreRecord = PutCentreRecord(centre, index, bend.radiusWord);
-    centreRecord.SetFloat(center_record::kRadius, kUnwritten);
+    centreRecord.SetFloat(centre_record::kRadius, kUnwritten);
     SetCentrePoint(centreRecord, {kUnwritten, kUnwritten, kUnwritten});
     fields.word72 = static_cast<int16_t>(centre);
     fields.word74 = static_cast<int16_t>(bend.mid ? Auxiliary(index, bend_record::kMidCode) : 0);
@@ -117,7 +117,7 @@ class GeometryStore : public ::testing::Test {
   static Vec3 FarOf(int position) { return BendPointOf(Linked(position, row_record::kBendFar)); }
   static Vec3 MidOf(int position) { return BendPointOf(Linked(position, row_record::kBendMid)); }
   static Vec3 CentreOf(int position) { return CentrePointOf(Linked(position, row_record::kBendCentre)); }
-  static float RadiusOf(int position) { return Linked(position, row_record::kBendCentre).Float(center_record::kRadius); }
+  static float RadiusOf(int position) { return Linked(position, row_record::kBendCentre).Float(centre_record::kRadius); }
   static std::string WeightOf(int reducer) { return At(reducer).Text(reducer_record::kValue, 9); }
   static std::string CoordText(int position, int n) {
     return RowAt(position).Text(row_record::kCoords[static_cast<size_t>(n)], row_record::kCoordWidth);

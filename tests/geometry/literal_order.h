@@ -21,7 +21,7 @@ inline void GeometryInLiteralOrder() {
   CheckRowsForSave(check);
 }
 
-// The save's order (src/facade/point_geometry_steps.cpp).
+// The save's order (src/translation/point_geometry_steps.cpp).
 inline void GeometryInSaveOrder() {
   GeometryWalks walks(WalkOrderOfStore());
   ResolvePointsAndBendsOfRows(walks);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "facade/fitting_records.h"
 #include "geometry/point_geometry.h"
 #include "geometry_store.h"
+#include "records/fitting_records.h"
 
 namespace tarvex::test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "facade/center_record.h"
 #include "geometry/resolved_geometry.h"
 #include "geometry_store.h"
+#include "records/centre_record.h"
 #include "saved_rows.h"
 #include "store/row_index.h"
 #include "support/temp_folder.h"

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "facade/family_steps.h"
-#include "facade/translation_context.h"
 #include "geometry/point_records.h"
 #include "store/model_state.h"
 #include "support/bend_run_model.h"
@@ -18,6 +16,8 @@
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_units.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
+#include "translation/family_steps.h"
+#include "translation/translation_context.h"
 
 namespace tarvex::test {
 

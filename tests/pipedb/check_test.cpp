@@ -11,11 +11,11 @@
 #include <functional>
 #include <map>
 
-#include "facade/center_record.h"
-#include "facade/definition_record.h"
-#include "facade/element_data_record.h"
-#include "facade/row_record.h"
 #include "library_model.h"
+#include "records/centre_record.h"
+#include "records/definition_record.h"
+#include "records/element_data_record.h"
+#include "records/row_record.h"
 #include "store/byte_order.h"
 #include "store/model_file_layout.h"
 #include "store/record_store.h"
@@ -213,7 +213,7 @@ const Damage kDamages[] = {
      [](DamagedCopy& d) { d.RecordWord(d.Records().near, tarvex::bend_record::kPositionWord, 3 << 3); },
      "holds position code 3"},
     {"a bend centre of another row",
-     [](DamagedCopy& d) { d.RecordWord(d.Records().centre, tarvex::center_record::kOwner, d.Records().from); },
+     [](DamagedCopy& d) { d.RecordWord(d.Records().centre, tarvex::centre_record::kOwner, d.Records().from); },
      "as its bend row"},
     {"a bend without its centre", [](DamagedCopy& d) { d.RecordWord(d.Records().bend, rr::kBendCentre, 0); },
      "is a bend without the bend's centre record"},

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "common/type_names.h"
 #include "library_model.h"
 #include "objects/no_type.h"
 #include "support/element_load_cases.h"
 #include "support/fitting_cases.h"
 #include "support/restraint_cases.h"
-#include "type_names.h"
 
 namespace pipedb::test {
 namespace {

@@ -11,11 +11,11 @@
 #include <limits>
 #include <string>
 
-#include "dump_members.h"
+#include "common/type_names.h"
+#include "document/member_tables.h"
 #include "library_model.h"
 #include "store/model_state.h"
 #include "tarvexpipedb/tarvexpipedb.h"
-#include "type_names.h"
 
 namespace pipedb::test {
 namespace {

@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "facade/element_data_records.h"
-#include "facade/element_data_translation.h"
 #include "store/record_store.h"
 #include "support/piping_records.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_extra_data.h"
 #include "tarvexpipedb/pipe_row.h"
+#include "translation/element_data/element_data_translation.h"
 
 namespace tarvex::test {
 

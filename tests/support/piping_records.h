@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "facade/center_record.h"
-#include "facade/comment_record.h"
-#include "facade/definition_record.h"
-#include "facade/element_data_record.h"
-#include "facade/load_record.h"
-#include "facade/material_record.h"
-#include "facade/row_record.h"
+#include "records/centre_record.h"
+#include "records/comment_record.h"
+#include "records/definition_record.h"
+#include "records/element_data_record.h"
+#include "records/load_record.h"
+#include "records/material_record.h"
+#include "records/row_record.h"
 #include "store/record_store.h"
 #include "support/store_builder.h"
 #include "tarvexpipedb/object_inventory.h"
@@ -97,11 +97,11 @@ struct CompanionFields {
 };
 
 inline RecordView PutCompanionRecord(int index, const CompanionFields& fields) {
-  namespace cr = companion_record;
-  RecordView record = Put(index, cr::kType);
-  record.SetText(cr::kExtraText, cr::kExtraTextWidth, fields.extraText);
-  record.SetText(cr::kExtraValue, 9, fields.extraValue);
-  record.SetText(cr::kCompanionValue, 9, fields.companionValue);
+  namespace comp = companion_record;
+  RecordView record = Put(index, comp::kType);
+  record.SetText(comp::kExtraText, comp::kExtraTextWidth, fields.extraText);
+  record.SetText(comp::kExtraValue, 9, fields.extraValue);
+  record.SetText(comp::kCompanionValue, 9, fields.companionValue);
   return record;
 }
 
@@ -156,10 +156,10 @@ inline RecordView PutContinuationRecord(int index, const std::vector<std::string
 }
 
 inline RecordView PutCentreRecord(int index, int owner, const std::string& radiusWord) {
-  RecordView record = Put(index, center_record::kType);
-  record.SetWord(center_record::kOwner, static_cast<int16_t>(owner));
-  std::memcpy(record.Bytes() + center_record::kRadiusWord, radiusWord.data(),
-              std::min<size_t>(radiusWord.size(), center_record::kRadiusWordLength + 1));
+  RecordView record = Put(index, centre_record::kType);
+  record.SetWord(centre_record::kOwner, static_cast<int16_t>(owner));
+  std::memcpy(record.Bytes() + centre_record::kRadiusWord, radiusWord.data(),
+              std::min<size_t>(radiusWord.size(), centre_record::kRadiusWordLength + 1));
   return record;
 }
 

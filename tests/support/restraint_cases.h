@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "facade/restraint_records.h"
+#include "records/restraint_records.h"
 #include "support/kind_round_trip.h"
 #include "tarvexpipedb/pipe_restraints.h"
 #include "text/no_value.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "command.h"
-#include "help_format.h"
-#include "usage.h"
+#include "commands/command.h"
+#include "commands/help_format.h"
+#include "commands/usage.h"
 
 int main(int argc, char** argv) {
   CLI::App app("pipedb: inspect, create, convert and draw piping-model files (.dbs)", "pipedb");

@@ -1,0 +1,34 @@
+#pragma once
+// The options that several commands share, set up in one place so that
+// their names, help texts and checks are the same everywhere.
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "common/model_session.h"
+
+namespace pipedb {
+
+// Checks that an argument is a whole number from `low` to `high`, saying
+// "not a number" or naming the range otherwise.
+CLI::Validator WholeNumberIn(int low, int high);
+
+void AddCnfOption(CLI::App& app, std::string& cnf);
+void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway);
+void AddOpenOptions(CLI::App& app, OpenOptions& options);
+void AddJsonFlag(CLI::App& app, bool& json);
+void AddForceFlag(CLI::App& app, bool& force);
+// A model file that exists (checked when the command runs, so that a
+// missing file is a failure of the work, not of the usage).
+CLI::Option* AddModelArgument(CLI::App& app, const char* name, std::string& path, const char* help);
+// A model file to be written: its name must end in ".dbs", as the writer
+// always writes that extension.
+CLI::Option* AddNewModelArgument(CLI::App& app, const char* name, std::string& path, const char* help);
+// A file to be written that is a model (".dbs") or a model document (".json").
+CLI::Option* AddNewModelOrDocumentArgument(CLI::App& app, const char* name, std::string& path, const char* help);
+
+// A model document (see model_document.h) is a file whose name ends in ".json".
+inline constexpr char kDocumentExtension[] = ".json";
+bool IsDocumentName(const std::string& path);
+
+}  // namespace pipedb

@@ -1,0 +1,85 @@
+#include "common/model_session.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <system_error>
+
+#include "common/failures.h"
+#include "common/model_paths.h"
+#include "common/private_copy.h"
+#include "store/model_file.h"
+#include "store/model_state.h"
+
+namespace pipedb {
+
+namespace fs = std::filesystem;
+
+// The library's question is meant for a dialog; the tool answers it from
+// the flag and says in its own words what it did.
+bool ModelSession::AnswerOpenAnyway(const char* /*caption*/, const char* message, void* context) {
+  auto* session = static_cast<ModelSession*>(context);
+  session->question_ = message ? message : "";
+  if (session->openAnyway_) {
+    const std::string& question = session->question_;
+    std::string what = question.empty() || question == tarvex::kUnreadableFileMessage
+                           ? "the model file cannot be read completely"
+                           : AsTheUserNamesIt(question.substr(0, question.find(".  ")));
+    std::cerr << "pipedb: " << what << "; going on with what could be read\n";
+  }
+  return session->openAnyway_;
+}
+
+ModelSession::ModelSession(const OpenOptions& options) : openAnyway_(options.openAnyway) {
+  std::error_code error;
+  startFolder_ = fs::current_path(error);
+  // Without --cnf the name stays empty, and an empty name reads no file.
+  std::string cnf = options.cnf.empty() ? std::string() : AbsolutePath(options.cnf).string();
+  if (!db_.SetCNFFilename(cnf.c_str())) throw CommandFailure("the configuration file path is too long: " + cnf);
+  TarvexSetPromptHandler(&ModelSession::AnswerOpenAnyway, this);
+}
+
+ModelSession::~ModelSession() {
+  db_.Exit();
+  TarvexSetPromptHandler(nullptr, nullptr);
+  // Opening moved the current directory into the model's folder.
+  std::error_code error;
+  if (!startFolder_.empty()) fs::current_path(startFolder_, error);
+}
+
+void ModelSession::Open(const fs::path& model, const fs::path& shownAs) {
+  question_.clear();
+  if (db_.OpenFile(model.c_str())) return;
+  // The question names the file and the reason; it ends in the question
+  // that --open-anyway answers.
+  if (!question_.empty() && question_ != tarvex::kUnreadableFileMessage) {
+    const std::string reason = AsTheUserNamesIt(question_.substr(0, question_.find(".  ")));
+    throw CommandFailure(reason + "; --open-anyway opens the model without it");
+  }
+  throw CommandFailure((shownAs.empty() ? model : shownAs).string() +
+                       ": the model file cannot be read completely; --open-anyway opens it anyway");
+}
+
+void ModelSession::New() { db_.NewFile(); }
+
+void ModelSession::Save(const fs::path& model) {
+  if (!db_.SaveFile(model.c_str(), false)) {
+    const int error = errno;
+    // The keyed database's reason names its file; the model file's is the system's.
+    const std::string& problem = tarvex::State().lastSaveProblem;
+    const bool keyedData = problem.rfind("the keyed database", 0) == 0;
+    throw CommandFailure("cannot write " + model.string() + ": " + (keyedData ? problem : std::strerror(error)));
+  }
+  std::error_code error;
+  if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());
+}
+
+const CObjectInventory& ModelSession::Inventory() { return Objects(); }
+
+CObjectInventory& ModelSession::Objects() {
+  CObjectInventory* inventory = db_.GetAllPipeObjects();
+  if (!inventory) throw CommandFailure("the library holds no model");
+  return *inventory;
+}
+
+}  // namespace pipedb

@@ -1,0 +1,82 @@
+#include "common/private_copy.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "common/failures.h"
+#include "common/model_paths.h"
+
+namespace pipedb {
+namespace {
+
+fs::path MakeTemporaryFolder() {
+  std::error_code error;
+  fs::path temporary = fs::temp_directory_path(error);
+  if (!error) temporary = fs::absolute(temporary, error);
+  if (error) throw CommandFailure("no temporary folder: " + error.message());
+  fs::path pattern = temporary / "pipedb-XXXXXX";
+  std::string name = pattern.string();
+  std::vector<char> buffer(name.begin(), name.end());
+  buffer.push_back('\0');
+  if (!mkdtemp(buffer.data())) throw CommandFailure("cannot create a temporary folder in " + pattern.parent_path().string());
+  return fs::path(buffer.data());
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  auto options = fs::copy_options::overwrite_existing | fs::copy_options::recursive;
+  if (fs::is_directory(from, error)) {
+    fs::create_directories(to, error);
+    if (!error) fs::copy(from, to, options, error);
+  } else {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+  }
+  if (error) throw CommandFailure("cannot copy " + from.string() + " to " + to.string() + ": " + error.message());
+}
+
+// The folders of the private copies alive, with the folder of the model
+// each was copied from.
+std::vector<std::pair<std::string, std::string>>& CopyFolders() {
+  static std::vector<std::pair<std::string, std::string>> folders;
+  return folders;
+}
+
+}  // namespace
+
+std::string AsTheUserNamesIt(std::string text) {
+  for (const auto& [copy, original] : CopyFolders())
+    for (size_t at; (at = text.find(copy)) != std::string::npos;) text.replace(at, copy.size(), original);
+  return text;
+}
+
+void CopyCompanions(const fs::path& fromBase, const fs::path& toBase, Companions which) {
+  for (const Companion& companion : ModelCompanions()) {
+    if (which == Companions::NotCarriedBySave && companion.carriedBySave) continue;
+    if (std::optional<fs::path> found = FindCompanion(fromBase, companion))
+      Copy(*found, CompanionPath(toBase, companion));
+  }
+}
+
+PrivateCopy::PrivateCopy(const fs::path& model) : original_(model), folder_(MakeTemporaryFolder()) {
+  try {
+    fs::path base = folder_ / model.stem();
+    model_ = fs::path(base) += tarvex::kModelFileExtension;
+    Copy(model, model_);
+    CopyCompanions(ModelBase(model), base, Companions::All);
+    CopyFolders().emplace_back(folder_.string(), model.parent_path().string());
+  } catch (...) {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+    throw;
+  }
+}
+
+PrivateCopy::~PrivateCopy() {
+  std::erase_if(CopyFolders(), [this](const auto& entry) { return entry.first == folder_.string(); });
+  std::error_code error;
+  fs::remove_all(folder_, error);
+}
+
+}  // namespace pipedb
