@@ -351,7 +351,13 @@ std::optional<ModelValues> LoadDatabaseFile(const fs::path& file, std::string* p
   return std::move(saves->newest.values);
 }
 
-std::vector<std::string> InspectDatabaseFile(const fs::path& file, ModelValues& values) {
+const StoredSave* SaveOfModelFile(const StoredSaves& saves, int32_t modelFileNumber) {
+  if (!saves.newest.number || *saves.newest.number == modelFileNumber) return &saves.newest;
+  if (saves.previous && saves.previous->number == modelFileNumber) return &*saves.previous;
+  return nullptr;
+}
+
+std::vector<std::string> InspectDatabaseFile(const fs::path& file, StoredSaves& saves) {
   std::string reason;
   if (!FilesCanBeOpened(file, reason)) return {reason};
   std::error_code error;
@@ -373,14 +379,11 @@ std::vector<std::string> InspectDatabaseFile(const fs::path& file, ModelValues& 
   }
   if (rc != SQLITE_DONE) problems.push_back(std::string("integrity check failed: ") + sqlite3_errmsg(db.get()));
   const auto version = QueryInteger(db.get(), "PRAGMA user_version");
-  StoredSaves saves;
   if (version && *version > kSchemaVersion)
     problems.push_back("is of format " + std::to_string(*version) + ", newer than this library's " +
                        std::to_string(kSchemaVersion));
   else if (problems.empty() && !ReadAll(db.get(), saves))
     problems.push_back(std::string("its values cannot be read: ") + sqlite3_errmsg(db.get()));
-  values = std::move(saves.newest.values);
-  if (saves.newest.number) values.insert_or_assign(kSaveNumberKey, static_cast<int64_t>(*saves.newest.number));
   return problems;
 }
 

@@ -33,6 +33,12 @@ struct StoredSaves {
   std::optional<StoredSave> previous;
 };
 
+// The keyed data of the model file whose save number is `modelFileNumber`:
+// the newest save's when it is that save or carries no number (data written
+// before saves kept their number goes with any model file), else the
+// previous save's when it is that save; null when the file holds neither.
+const StoredSave* SaveOfModelFile(const StoredSaves& saves, int32_t modelFileNumber);
+
 // Every save of the file; a file that does not exist is an empty database.
 // Nothing when the file cannot be read (no regular file, a symbolic link,
 // not a database, a newer format, locked by another writer); `problem` then
@@ -44,8 +50,8 @@ std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file, s
 // Reads the file without changing it (an unfinished commit's journal is
 // reported, not rolled back) and says what is wrong with it: SQLite's
 // integrity check, a format this library does not know, a missing table.
-// Empty when the file is sound; `values` then holds the newest save's values.
-std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, ModelValues& values);
+// Empty when the file is sound; `saves` then holds every save.
+std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, StoredSaves& saves);
 
 // Writes each changed key that `values` holds into the newest save's data
 // and removes each one it does not, creating the file when needed, all in

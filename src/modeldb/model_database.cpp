@@ -55,9 +55,7 @@ KeyedDataChoice ChooseKeyedData(KeyedDataRead read) {
                     ").  Would you like to open the model without its keyed data?"};
   const int32_t modelNumber = ModelHeaderWord(model_header::kSavedChangeCount);
   StoredSaves& saves = *read.saves;
-  // Data written before saves kept their number goes with any model file.
-  if (!saves.newest.number || *saves.newest.number == modelNumber) return {std::move(saves.newest.values), {}};
-  if (saves.previous && saves.previous->number == modelNumber) return {std::move(saves.previous->values), {}};
+  if (const StoredSave* own = SaveOfModelFile(saves, modelNumber)) return {own->values, {}};
   return {std::move(saves.newest.values),
           "The keyed model database " + read.file.string() + " belongs to another save of the model (save " +
               std::to_string(*saves.newest.number) + ", the model file's is " + std::to_string(modelNumber) +

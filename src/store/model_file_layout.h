@@ -69,7 +69,7 @@ inline constexpr size_t kLongestModelFile = [] {
 
 // What the first bytes of a file make it. A version-1 file starts with the
 // word 1; a file of the older layout with its version text: printable
-// characters, the first not a space, ended by a NUL within the field's 10
+// characters with a digit among them, ended by a NUL within the field's 10
 // bytes. Anything else (an empty file, a file of zeros, a text) has neither
 // mark and is no model file.
 enum class ModelFileKind { kNotAModelFile, kVersion1, kOlder };

@@ -148,7 +148,6 @@ TEST_F(SaveKill, LeavesTheOldOrTheNewSaveWithItsOwnKeyedDataAndAsksNothing) {
     for (std::string line; std::getline(lines, line);) {
       const bool allowed = line.find(": ok") != std::string::npos ||
                            line.find("left the temporary file") != std::string::npos ||
-                           line.find("belongs to another save") != std::string::npos ||
                            line.find("of an interrupted commit (the next open rolls it back)") != std::string::npos;
       EXPECT_TRUE(allowed) << line;
       leftovers += line.find("left the temporary file") != std::string::npos;

@@ -18,6 +18,7 @@
 #include "common/model_session.h"
 #include "common/model_target.h"
 #include "common/private_copy.h"
+#include "common/whole_files.h"
 #include "document/document_file.h"
 #include "document/model_document.h"
 #include "stored/stored_model.h"
@@ -38,20 +39,21 @@ struct ConvertArguments {
 
 void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = ExistingModelFile(args.in);
-  RefuseToReplace(out, args.force);
-  StoredModel stored = ReadStoredModel(in);
+  const tarvex::SaveOnDisk found = RefuseToReplace(out, args.force);
   PrivateCopy copy(in);
+  // The file as stored, from the copy: of the same save as what is opened.
+  StoredModel stored = ReadStoredModel(copy.Model());
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
   ReportWarnings(DamagedLinkWarnings(stored));
   ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
   ReportWarnings(UserTableWarnings(session.Inventory()));
-  // The save carries the keyed database to a name that has none,
-  // and the older format's files; the custom units go along here.
-  if (args.force) RemoveKeyedDatabase(out);
+  // The save carries the model's keyed data and the older format's files;
+  // the custom units go along here.
+  if (args.force) SetAsideUnreadableKeyedDatabase(out);
   CopyCompanions(ModelBase(copy.Model()), ModelBase(out), Companions::NotCarriedBySave);
-  session.Save(out);
+  session.Save(out, found, args.force);
 }
 
 void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
@@ -68,7 +70,7 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
 void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = AbsolutePath(args.in);
   DumpJson document = ReadDocumentFile(in);
-  RefuseToReplace(out, args.force);
+  const tarvex::SaveOnDisk found = RefuseToReplace(out, args.force);
   ModelSession session(args.open);
   session.New();
   DumpJson unused;
@@ -81,8 +83,8 @@ void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(session.Inventory()));
   ReportWarnings(UserTableWarnings(session.Inventory()));
-  if (args.force) RemoveKeyedDatabase(out);
-  session.Save(out);
+  if (args.force) SetAsideUnreadableKeyedDatabase(out);
+  session.Save(out, found, args.force);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/model_paths.h"
 #include "common/model_session.h"
 #include "common/private_copy.h"
+#include "common/whole_files.h"
 #include "document/document_file.h"
 #include "geometry/resolved_geometry.h"
 #include "plot/plot_scene.h"

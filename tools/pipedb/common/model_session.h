@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "store/save_on_disk.h"
 #include "tarvexpipedb/tarvexpipedb.h"
 
 namespace pipedb {
@@ -29,8 +30,11 @@ class ModelSession {
   void Open(const std::filesystem::path& model, const std::filesystem::path& shownAs = {});
   void New();
   // Saves the model at `model` (an absolute path ending in ".dbs" in any
-  // case); CommandFailure with the system's reason when it cannot be written.
-  void Save(const std::filesystem::path& model);
+  // case), replacing the save `expected` that the command found there; when
+  // another program saved it since, only `replace` (--force) saves over it.
+  // CommandFailure with the library's or the system's reason when it is not
+  // saved.
+  void Save(const std::filesystem::path& model, const tarvex::SaveOnDisk& expected, bool replace);
   const CObjectInventory& Inventory();
   CObjectInventory& Objects();
 
@@ -39,6 +43,7 @@ class ModelSession {
 
   CTarvexPipeDb db_;
   bool openAnyway_;
+  bool replace_ = false;  // the answer to a save over another program's
   std::string question_;  // the last question the library asked
   std::filesystem::path startFolder_;
 };

@@ -7,6 +7,7 @@
 
 #include "common/failures.h"
 #include "common/model_paths.h"
+#include "store/model_lock.h"
 
 namespace pipedb {
 namespace {
@@ -61,10 +62,22 @@ void CopyCompanions(const fs::path& fromBase, const fs::path& toBase, Companions
 
 PrivateCopy::PrivateCopy(const fs::path& model) : original_(model), folder_(MakeTemporaryFolder()) {
   try {
+    // Under the model's shared lock no save comes between the files: the
+    // copy is of one save.
+    std::string problem;
+    const std::optional<tarvex::FileLock> lock = tarvex::LockModelFiles(model, tarvex::FileLock::Kind::kShared, problem);
+    if (!lock) throw CommandFailure("cannot read " + model.string() + ": " + problem);
     fs::path base = folder_ / model.stem();
     model_ = fs::path(base) += tarvex::kModelFileExtension;
     Copy(model, model_);
     CopyCompanions(ModelBase(model), base, Companions::All);
+    // The journal of a commit that a killed save left goes along, so that
+    // the copy's open rolls it back as an open of the model would.
+    const std::optional<fs::path> database = FindCompanion(ModelBase(model), kKeyedDatabase);
+    const fs::path journal = database ? fs::path(database->string() + "-journal") : fs::path();
+    std::error_code error;
+    if (database && fs::is_regular_file(fs::symlink_status(journal, error)))
+      Copy(journal, CompanionPath(base, kKeyedDatabase).string() + "-journal");
     CopyFolders().emplace_back(folder_.string(), model.parent_path().string());
   } catch (...) {
     std::error_code error;

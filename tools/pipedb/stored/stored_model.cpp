@@ -13,6 +13,7 @@
 
 #include "common/failures.h"
 #include "store/byte_order.h"
+#include "platform/bounded_read.h"
 #include "store/model_file_layout.h"
 
 namespace pipedb {
@@ -22,9 +23,6 @@ namespace fs = std::filesystem;
 using namespace tarvex;
 
 constexpr int kRowIndexTableBytes = kRowIndexEntries * 2;
-// The largest file either layout can describe; nothing past it is read.
-constexpr std::uintmax_t kLargestModelFile =
-    older_layout::kRecordBlocks + kRowIndexTableBytes + std::uintmax_t{kMaxBlocks} * kBlockSize;
 
 std::string Num(long long value) { return std::to_string(value); }
 
@@ -158,20 +156,7 @@ std::string StoredModel::HeaderText(int offset, int width) const {
   return std::string(at, strnlen(at, static_cast<size_t>(width)));
 }
 
-bool StoredModel::LooksLikeModel() const {
-  if (!headerRead) return false;
-  if (layout == Layout::Version1) return true;
-  // The older layout starts with its version text ("10.00"): printable
-  // characters with a digit among them, ended by a NUL within the field.
-  const uint8_t* text = modelHeader.data() + model_header::kVersionText;
-  bool digit = false;
-  for (int i = 0; i < model_header::kVersionTextSize; ++i) {
-    if (text[i] == 0) return digit;
-    if (text[i] < 0x20 || text[i] >= 0x7F) return false;
-    digit = digit || (text[i] >= '0' && text[i] <= '9');
-  }
-  return false;
-}
+bool StoredModel::LooksLikeModel() const { return headerRead && kind != ModelFileKind::kNotAModelFile; }
 
 int StoredModel::RowCount() const { return ReadWord(rowIndexHeader.data() + row_index_header::kRowCount); }
 
@@ -197,6 +182,7 @@ StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
     return model;
   }
   model.layout = ReadWord(first) == version1_layout::kVersion ? Layout::Version1 : Layout::Older;
+  model.kind = KindOfModelFile(bytes);
   if (model.layout == Layout::Version1)
     ParseVersion1(in, model);
   else
@@ -204,48 +190,54 @@ StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
   return model;
 }
 
-StoredModel ReadStoredModel(const fs::path& path) {
-  auto failure = [&path](int error) {
-    return CommandFailure("cannot read " + path.string() + ": " + std::generic_category().message(error));
-  };
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw failure(errno);
+std::optional<StoredBytes> ReadStoredBytes(const fs::path& path, std::string& reason) {
+  ReadProblem problem;
+  const int fd = OpenRegularFile(path, O_RDONLY, problem);
+  if (fd < 0) {
+    reason = problem.text;
+    return std::nullopt;
+  }
+  StoredBytes stored;
   struct stat status {};
-  if (fstat(fd, &status) != 0) {
-    int error = errno;
-    close(fd);
-    throw failure(error);
-  }
-  std::uintmax_t size = static_cast<std::uintmax_t>(status.st_size);
-  std::vector<uint8_t> bytes(static_cast<size_t>(std::min(size, kLargestModelFile)));
-  size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int error = errno;
-      close(fd);
-      throw failure(error);
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
+  std::string bytes;
+  bool longer = false;
+  const bool read = fstat(fd, &status) == 0 && ReadAtMost(fd, kLongestModelFile, bytes, longer);
+  const int error = errno;
   close(fd);
-  bytes.resize(got);
-  StoredModel model = ParseStoredModel(bytes);
-  model.fileSize = size;
+  if (!read) {
+    reason = std::string("cannot be read: ") + std::strerror(error);
+    return std::nullopt;
+  }
+  stored.bytes.assign(bytes.begin(), bytes.end());
+  stored.fileSize = static_cast<std::uintmax_t>(status.st_size);
+  stored.longer = longer;
+  return stored;
+}
+
+StoredModel ReadStoredModel(const fs::path& path) {
+  std::string reason;
+  const std::optional<StoredBytes> read = ReadStoredBytes(path, reason);
+  if (!read) throw CommandFailure(path.string() + " " + reason);
+  const StoredBytes& stored = *read;
+  StoredModel model = ParseStoredModel(stored.bytes);
+  model.fileSize = stored.fileSize;
+  if (stored.longer)
+    model.problems.push_back("the file is larger than any model file (" + Num(static_cast<long long>(stored.fileSize)) +
+                             " bytes; at most " + Num(static_cast<long long>(kLongestModelFile)) + ")");
   return model;
 }
 
-StoredModel ReadStoredModelToInspect(const fs::path& path, bool openAnyway) {
+StoredModel ReadStoredModelToInspect(const fs::path& path, bool openAnyway, const fs::path& shownAs) {
+  const fs::path& shown = shownAs.empty() ? path : shownAs;
   StoredModel model = ReadStoredModel(path);
+  if (!model.LooksLikeModel() && model.IsComplete()) model.problems.push_back("it has the marks of no model file layout");
   if (model.IsComplete()) return model;
   for (const std::string& problem : model.problems)
-    std::cerr << "pipedb: " << path.string() << ": " << problem << '\n';
+    std::cerr << "pipedb: " << shown.string() << ": " << problem << '\n';
   if (openAnyway) return model;
   if (!model.LooksLikeModel())
-    throw CommandFailure(path.string() + " is not a model file; --open-anyway shows what could be read");
-  throw CommandFailure("the model file " + path.string() +
+    throw CommandFailure(shown.string() + " is not a model file; --open-anyway shows what could be read");
+  throw CommandFailure("the model file " + shown.string() +
                        " cannot be read completely; --open-anyway shows what could be read");
   return model;
 }
