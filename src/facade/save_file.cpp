@@ -156,12 +156,6 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
     return Fail("cannot save " + target.string() + ": the model has a row at position " + std::to_string(highest) +
                     "; a model file holds rows at positions 1 to " + std::to_string(tarvex::kMaxRows),
                 EFBIG);
-  // A backup leaves the model file, and the save it holds, as they are.
-  const fs::path modelFile = tarvex::ModelFileTarget(given, false);
-  tarvex::SaveOnDisk onDisk;
-  const std::optional<tarvex::FileLock> lock = LockForSave(target, modelFile, !backup, onDisk);
-  if (!lock) return false;
-
   tarvex::RebuildFreeList();
   tarvex::CollectUnreachableRecords();
   tarvex::RebuildFreeList();
@@ -172,10 +166,7 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   const SaveChanges changes(modelPath_);
   const tarvex::PathParts parts = tarvex::SplitPath(given);
   state.modelBasePath = tarvex::ModelBasePathOf(parts);
-  // The companion files go from the model in hand to the new name.
-  if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_.c_str()) && !changes.ModelBasePath().empty())
-    tarvex::CopyOlderModelFiles(changes.ModelBasePath() + tarvex::kModelFileExtension,
-                                state.modelBasePath + tarvex::kModelFileExtension);
+  const bool newName = !tarvex::EqualIgnoringCase(given.c_str(), modelPath_.c_str());
   modelPath_ = given;
   state.modelName = parts.baseName;
   ResetAuxiliaryBlock();
@@ -188,6 +179,20 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
                     std::to_string(tarvex::kMaxRecords),
                 EFBIG);
   }
+  // A backup leaves the model file, and the save it holds, as they are.
+  const fs::path modelFile = tarvex::ModelFileTarget(given, false);
+  tarvex::SaveOnDisk onDisk;
+  const std::optional<tarvex::FileLock> lock = LockForSave(target, modelFile, !backup, onDisk);
+  if (!lock) {
+    const int reason = errno;
+    changes.Undo(modelPath_);
+    errno = reason;
+    return false;
+  }
+  // The companion files go from the model in hand to the new name.
+  if (newName && !changes.ModelBasePath().empty())
+    tarvex::CopyOlderModelFiles(changes.ModelBasePath() + tarvex::kModelFileExtension,
+                                state.modelBasePath + tarvex::kModelFileExtension);
   NumberAfter(onDisk);
   // The keyed data of the new save is committed beside the old save's once
   // the model file is on disk and before it replaces the old one.

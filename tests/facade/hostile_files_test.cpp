@@ -292,9 +292,7 @@ TEST_F(HostileFileAtSave, AModelBeyondTheStoreIsNotSavedAtAll) {
     EXPECT_FALSE(db.SaveFile(model.c_str(), false));
     EXPECT_EQ(errno, EFBIG);
     EXPECT_NE(std::string(db.GetSaveProblem()).find(c.reason), std::string::npos) << db.GetSaveProblem();
-    std::map<std::string, std::string> written = RegularFiles(folder_.Path());
-    written.erase("beyond.lock");  // the lock of the model's name stays, as after every save
-    EXPECT_TRUE(written.empty()) << "a file was written: " << written.begin()->first;
+    EXPECT_TRUE(fs::is_empty(folder_.Path())) << "a file was written";
     db.Exit();
   }
 }

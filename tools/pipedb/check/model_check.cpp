@@ -33,7 +33,7 @@ Problems CheckModel(const fs::path& model) {
   Problems problems;
   if (file.longer)
     problems.push_back({0, "is larger than any model file (" + std::to_string(file.fileSize) + " bytes; at most " +
-                               std::to_string(tarvex::kLongestModelFile) + ")"});
+                               std::to_string(tarvex::kLongestModelFile) + " bytes)"});
   for (Problem& problem : CheckStoredRecords(file.bytes, stored)) problems.push_back(std::move(problem));
   for (Problem& problem :
        CheckKeyedData(model, LoadCaseLabels(), stored.HeaderWord(tarvex::model_header::kSavedChangeCount)))

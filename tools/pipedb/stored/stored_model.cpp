@@ -222,8 +222,8 @@ StoredModel ReadStoredModel(const fs::path& path) {
   StoredModel model = ParseStoredModel(stored.bytes);
   model.fileSize = stored.fileSize;
   if (stored.longer)
-    model.problems.push_back("the file is larger than any model file (" + Num(static_cast<long long>(stored.fileSize)) +
-                             " bytes; at most " + Num(static_cast<long long>(kLongestModelFile)) + ")");
+    model.problems.push_back("the file is larger than any model file (at most " +
+                             Num(static_cast<long long>(kLongestModelFile)) + " bytes)");
   return model;
 }
 
