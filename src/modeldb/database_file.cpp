@@ -221,7 +221,11 @@ void Compact(sqlite3* db) {
 }
 
 // A transaction on the file that holds its write lock: what it writes is
-// committed by Commit, and rolled back when it goes without.
+// committed by Commit, and rolled back when it goes without. SQLite's own
+// syncs (its rollback journal, the folder that gets it, the database) are
+// its default, full ones: the journal is deleted at the commit, and the
+// save's sync of the model's folder after its rename makes that lasting
+// too, the database living in the same folder.
 class WriteTransaction {
  public:
   explicit WriteTransaction(const fs::path& file)
