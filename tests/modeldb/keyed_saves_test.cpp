@@ -143,8 +143,11 @@ TEST_P(KeyedOpenCases, TakeTheKeyedDataOfTheModelFilesSave) {
   SetModelHeaderWord(model_header::kSavedChangeCount, c.modelFileNumber);
   const KeyedDataChoice choice = ChooseKeyedData(ReadKeyedDataBeside());
   EXPECT_EQ(Mark(choice.values), c.taken);
-  if (*c.question == '\0') EXPECT_EQ(choice.question, "");
-  else EXPECT_NE(choice.question.find(c.question), std::string::npos) << choice.question;
+  if (*c.question == '\0') {
+    EXPECT_EQ(choice.question, "");
+  } else {
+    EXPECT_NE(choice.question.find(c.question), std::string::npos) << choice.question;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyedOpenCases, ::testing::ValuesIn(kOpenCases), tarvex::testing::ReadableCaseName());
