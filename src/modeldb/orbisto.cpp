@@ -23,11 +23,6 @@ struct OpenDatabase {
   uint64_t version = 0;
 };
 
-std::string& OpenProblem() {
-  static std::string problem;
-  return problem;
-}
-
 // Each open and each change takes the next number, so a version names one
 // state of one open database across the whole process.
 uint64_t NextVersion() {
@@ -109,8 +104,7 @@ int16_t ORBISTO_Open(const char* directory, const char* baseName) {
   if (!directory || !baseName || !*baseName || std::strchr(baseName, '/')) return kNoModelDatabase;
   const std::filesystem::path file = ModelDatabaseFile(directory, baseName);
   if (file.empty()) return kNoModelDatabase;
-  OpenProblem().clear();
-  std::optional<ModelValues> values = LoadDatabaseFile(file, &OpenProblem());
+  std::optional<ModelValues> values = LoadDatabaseFile(file);
   const std::optional<int16_t> handle = FreeHandle();
   if (!values || !handle) return kNoModelDatabase;
   OpenDatabases().emplace(*handle, OpenDatabase{file, std::move(*values), {}, false, NextVersion()});
@@ -145,8 +139,6 @@ int16_t ORBISTO_Close(int16_t handle) {
   std::string problem;
   return CommitChanges(db.file, db.values, db.changedKeys, db.compact, problem) ? kModelOk : kModelWriteFailed;
 }
-
-const std::string& ModelDatabaseOpenProblem() { return OpenProblem(); }
 
 int16_t ORBISTO_ModelString(int16_t handle, int32_t mode, const char* key, char* text, int32_t length) {
   OpenDatabase* db = Find(handle);

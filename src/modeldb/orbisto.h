@@ -64,9 +64,6 @@ int16_t OpenModelDatabaseOver(const std::filesystem::path& file, ModelValues val
 // Releases the handle without writing anything and gives back its values
 // with every change made through it (nothing for a handle not open).
 std::optional<ModelValues> TakeModelDatabaseValues(int16_t handle);
-// Why the last ORBISTO_Open of an existing file failed; empty after one
-// that succeeded.
-const std::string& ModelDatabaseOpenProblem();
 
 // The database file of a model, as an absolute path (empty when the current
 // folder, needed for a relative directory, cannot be found).
