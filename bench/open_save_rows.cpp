@@ -28,25 +28,21 @@
 #include <string>
 #include <vector>
 
+#include "bench_helpers.h"
 #include "document/model_document.h"
 #include "geometry/point_records.h"
 #include "records/row_record.h"
 #include "store/model_state.h"
 #include "store/row_index.h"
 #include "support/bend_run_model.h"
+#include "bench_helpers.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-fs::path Folder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "tarvex-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return fs::path(pattern);
-  }();
-  return folder;
-}
+using tarvex::bench::Folder;
+using tarvex::bench::Median;
+using tarvex::bench::Seconds;
 
 // The bends whose geometry the last save computed.
 int ComputedBends() {
@@ -191,22 +187,6 @@ void BM_ReadAndWriteBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndWriteBytes)->ArgsProduct({{1000, 9999}, {0, 1}})->ArgNames({"rows", "fsync"})->Unit(benchmark::kMillisecond);
 
-// Seconds that `work` takes.
-template <class Work>
-double Seconds(Work work) {
-  auto start = std::chrono::steady_clock::now();
-  bool done = work();
-  std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  return done ? taken.count() : -1;
-}
-
-// The middle of the values (the mean of the two middle ones for an even count).
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // Each iteration times the three in turn, so that they share whatever the
 // machine does meanwhile; the iteration's time is the large open and save.

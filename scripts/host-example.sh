@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs="${JOBS:-$(nproc)}"
-QUIET=1 scripts/build.sh default runtime
+QUIET=1 scripts/build.sh default runtime python_package
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
@@ -27,3 +27,21 @@ c++ -std=c++17 -Wall -Wextra -o "$work/pkg-host" "$root/examples/host/host.cpp" 
   $(pkg-config --cflags --libs tarvexpipedb) -Wl,-rpath,"$libdir"
 mkdir "$work/models-pkg"
 "$work/pkg-host" "$work/models-pkg"
+
+echo "the Python package from the prefix's site-packages"
+interpreter=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' build/CMakeCache.txt)
+site=$(sed -n 's/^TARVEX_PYTHON_INSTALL_DIR:[A-Z]*=//p' build/CMakeCache.txt)
+[ -n "$interpreter" ] && [ -n "$site" ] && [ -d "$prefix/$site/tarvexpipedb" ] || {
+  echo "host-example: the Python package was not installed into $prefix" >&2
+  exit 1
+}
+# From another folder, so that nothing of the build tree is found.
+(cd "$work" && env -u PYTHONPATH PYTHONPATH="$prefix/$site" "$interpreter" -c '
+import sys, warnings, tarvexpipedb as tp
+warnings.simplefilter("error", tp.LibraryWarning)  # the sibling libraries are found in the prefix
+assert tp.__file__.startswith(sys.argv[1]), tp.__file__
+m = tp.Model.new()
+m.rows.append(tp.Row(label="10", kind="From"))
+m.save(sys.argv[2])
+print("imported from", tp.__file__, "and saved", sys.argv[2])
+' "$prefix" "$work/models-pkg/python.dbs")

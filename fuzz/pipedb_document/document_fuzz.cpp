@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CTarvexPipeDb db;
   db.NewFile();
   try {
-    pipedb::DumpJson document = pipedb::ParseDocument(std::string(reinterpret_cast<const char*>(data), size));
+    pipedb::DocumentJson document = pipedb::ParseDocument(std::string(reinterpret_cast<const char*>(data), size));
     pipedb::BuildModel(document, *db.GetAllPipeObjects());
   } catch (const pipedb::DocumentError&) {
   }

@@ -1,10 +1,27 @@
-// Writing the model in hand to its file: a save is a commit. It holds the
-// model's lock from before it looks at the files on disk until its new
-// files are in place, asks before it replaces a save that another program
-// made since the model was opened, refuses a model that the file cannot
-// hold, commits the keyed data of the new save beside the old save's, and
-// makes the rename of the model file the one moment at which the new save
-// takes the old one's place.
+// Writing the model in hand to its file. A save is a commit, in these
+// phases:
+//
+//   1. refuse a model with a row beyond position 9,999
+//   2. tidy the store: free list, unreachable records, packing
+//      (RebuildFreeList, CollectUnreachableRecords, LameAttemptToPackModel)
+//   3. objects to records, every family in its order (ExportObjects,
+//      object_translation.cpp; the steps are translation/family_steps.h);
+//      refuse a model that needs more records than a model file holds
+//   4. take the model's lock (store/model_lock.h) and read the save on disk;
+//      a save that another program made since the model was opened is
+//      replaced only on a Yes to the prompt (LockForSave)
+//   5. take the new name: the older format's companion files go along
+//      (CopyOlderModelFiles); the keyed data goes with the model in hand
+//   6. write the model file to a new file beside the old one and make it
+//      durable (WriteModelFile, store/model_file_writer.cpp)
+//   7. commit the keyed data of the model in hand as the new save's, beside
+//      the old save's (CommitKeyedData, modeldb/model_database.cpp, the step
+//      before the rename)
+//   8. rename the new file over the old one: the one commit point
+//
+// Nothing on disk changes before phase 5; every failure before the rename
+// leaves the old save whole. What this file changes of the names is put
+// back (SaveChanges), and errno keeps the reason.
 #include <cerrno>
 #include <filesystem>
 #include <optional>

@@ -2,6 +2,7 @@
 // over the length to the next connected point, times the density.
 #include <string>
 
+#include "geometry/pipe_weight.h"
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
 #include "library/library_access.h"
@@ -22,10 +23,6 @@ namespace mr = material_record;
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-// The material type of a material that is not in the pipe library. Its
-// field keeps 3 characters, so that is what is compared.
-constexpr const char* kNonStandardType = "NST";
 constexpr int kWeightWidth = 8;
 constexpr int kWeightDecimals = 2;
 
@@ -40,21 +37,13 @@ double LengthField(RecordView record, int offset) {
 // Outside diameter squared less inside diameter squared, in inches.
 double MetalOfSection(RecordView definition) {
   double inch = InputFactor(TarvexPipeDb::UnitLengthInch);
-  double outside = LengthField(definition, definition_record::kDefValues[0]) / inch;
-  double wall = LengthField(definition, definition_record::kDefValues[1]) / inch;
-  double inside = outside - 2 * wall;
-  return outside * outside - inside * inside;
+  return SectionMetal(LengthField(definition, definition_record::kDefValues[0]) / inch,
+                      LengthField(definition, definition_record::kDefValues[1]) / inch);
 }
 
-// In pounds per cubic inch.
 double Density(RecordView material) {
-  std::string type = WithoutTrailingSpaces(material.Text(mr::kMaterialType, mr::kMaterialTypeWidth));
-  int32_t error = 0;
-  if (type.empty() || type.compare(0, 3, kNonStandardType) == 0) {
-    double density = ParseInchFraction(FieldText(material, mr::kDensity).text, error);
-    return error ? 0 : density / InputFactor(TarvexPipeDb::UnitDensity);
-  }
-  return LibraryMaterialDensity(type);
+  return MaterialDensity(material.Text(mr::kMaterialType, mr::kMaterialTypeWidth),
+                         FieldText(material, mr::kDensity).text);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
 #include "records/centre_record.h"
+#include "records/fitting_records.h"
+#include "records/record_fields.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
@@ -69,6 +71,9 @@ ResolvedPosition PositionAt(int position) {
   resolved.point = PointOf(row);
   resolved.isBend = row.Type() == rr::kBendType;
   if (resolved.isBend) resolved.bend = BendAt(row);
+  for (size_t slot = 0; slot < rr::kElementSlots.size(); ++slot)
+    if (uint8_t* reducer = LinkedRecordOfType(row, rr::kElementSlots[slot], reducer_record::kType))
+      resolved.reducerWeights[slot] = ReadBlankAllowedField(RecordView(reducer), reducer_record::kValue);
   return resolved;
 }
 

@@ -2,6 +2,8 @@
 // The geometry that a save would compute, without saving: for the picture
 // of the model. The computation runs on a copy of the record store and the
 // header blocks; the model in hand is not changed.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ struct ResolvedPosition {
   Vec3 point{};             // the resolved x, y, z
   bool isBend = false;
   ResolvedBend bend{};      // when isBend
+  // The weight of the reducer in each of the row's three element-data
+  // slots, as the save leaves it: none for a slot that holds no reducer, the
+  // no-value marker for one the save could not weigh (a blank field).
+  std::array<std::optional<float>, 3> reducerWeights{};
 };
 
 struct ResolvedGeometry {

@@ -2,7 +2,8 @@
 // The pipe library file as it is stored: a 48-byte header, a table of
 // 20-byte entries, and one data record per entry at the offset the entry
 // gives. Little-endian. One place for the offsets, shared by the reader,
-// the queries and the tool that writes library files.
+// the queries and the tool that writes library files (pipedb lib); the
+// prose is doc/pipe-library.md.
 #include <cstdint>
 
 namespace tarvex {

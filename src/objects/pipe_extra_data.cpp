@@ -2,36 +2,11 @@
 
 #include <cstring>
 
+#include "objects/item_names.h"
 #include "objects/member_rules.h"
 
 using TarvexPipeDb::TarvexPipeTypes;
 
-namespace {
-
-const char* DisplayNameOf(TarvexPipeTypes subType) {
-  switch (subType) {
-    case TarvexPipeDb::PipeReducer: return "Reducer";
-    case TarvexPipeDb::PipeAnchor: return "Anchor";
-    case TarvexPipeDb::PipeDispl: return "Displacement";
-    case TarvexPipeDb::PipeSupport: return "Support";
-    case TarvexPipeDb::PipeTee: return "Tee";
-    case TarvexPipeDb::PipeMass: return "Mass";
-    case TarvexPipeDb::PipeWeight: return "Weight";
-    case TarvexPipeDb::PipeForce: return "Force";
-    case TarvexPipeDb::PipeSpectrum: return "Spectrum";
-    case TarvexPipeDb::PipeHarmonic: return "Frequency";
-    case TarvexPipeDb::PipeHistory: return "History";
-    case TarvexPipeDb::PipeFlange: return "Flange";
-    case TarvexPipeDb::PipeBellows: return "Bellows";
-    case TarvexPipeDb::PipeCut: return "Cut";
-    case TarvexPipeDb::PipeValve: return "Valve";
-    case TarvexPipeDb::PipeSIF: return "S.I.F.";
-    case TarvexPipeDb::PipeBallandSlipJoint: return "Ball Joint";
-    default: return nullptr;
-  }
-}
-
-}  // namespace
 
 CPipeExtraData::CPipeExtraData() : CPipeExtraData(static_cast<TarvexPipeTypes>(0)) {}
 
@@ -71,7 +46,7 @@ bool CPipeExtraData::IsSameAs(const CPipeObject& other) const {
 void CPipeExtraData::CopySubTypeData(CPipeExtraData*) const {}
 
 const char* CPipeExtraData::GetFullLabel() {
-  if (const char* name = DisplayNameOf(subType_)) SetFullLabel(name);
+  if (const char* name = tarvex::ItemDisplayName(subType_)) SetFullLabel(name);
   return FullLabelText();
 }
 

@@ -1,6 +1,7 @@
 #include "tarvexpipedb/pipe_restraints.h"
 
 #include "objects/extra_data_values.h"
+#include "objects/item_names.h"
 #include "objects/member_rules.h"
 #include "text/no_value.h"
 
@@ -19,24 +20,6 @@ bool SameTable(const DisplacementTable& left, const DisplacementTable& right) {
     if (!tarvex::SameBytes(left[row], right[row])) return false;
   }
   return true;
-}
-
-const char* SupportKindName(int32_t kind) {
-  switch (kind) {
-    case CPipeSupport::Rigid: return "Support-Rigid";
-    case CPipeSupport::Snubber: return "Support-Snubber";
-    case CPipeSupport::Spring: return "Support-Spring";
-    case CPipeSupport::Constant: return "Support-Constant";
-    case CPipeSupport::Undesigned: return "Support-Undesigned";
-    case CPipeSupport::Guide: return "Support-Guide";
-    case CPipeSupport::Linestop: return "Support-Linestop";
-    case CPipeSupport::Rotational: return "Support-Rotational";
-    case CPipeSupport::Inclined: return "Support-Inclined";
-    case CPipeSupport::Oneway: return "Support-Oneway";
-    case CPipeSupport::Limitstop: return "Support-Limitstop";
-    case CPipeSupport::Displacement: return "Support-Displacement";
-    default: return nullptr;
-  }
 }
 
 }  // namespace
@@ -132,7 +115,7 @@ void CPipeSupport::CopySubTypeData(CPipeExtraData* destination) const {
 }
 
 const char* CPipeSupport::GetFullLabel() {
-  if (const char* name = SupportKindName(kind_)) SetFullLabel(name);
+  if (const char* name = tarvex::SupportKindDisplayName(kind_)) SetFullLabel(name);
   return FullLabelText();
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The bend's centre record (type 4), named by bytes 72-73 of a type-2 row
-// record.
+// record. Shared by the centres' reader and writer
+// (translation/piping/centres.cpp, rows.cpp), the bend geometry of a save
+// (src/geometry/) and the tool's check; the prose is doc/piping-records.md.
 #include <cstdint>
+
+#include "store/record_layout.h"
 
 namespace tarvex {
 
@@ -17,6 +21,10 @@ inline constexpr int kRowCopyEnd = 52;       // and the three floats, bytes 40-5
 // Written by the bend geometry at save over the middle of the copied texts.
 inline constexpr int kRadius = 16;           // float
 inline constexpr int kCentre = 20;           // three floats, bytes 20-31
+// Byte 15 and bytes 32-51 keep what the copy from the row put there.
+static_assert(FieldsFillRecord({{record_common::kType, 1}, Unnamed(1, 1), {kOwner, 2}, Unnamed(4, 5),
+                                {kRadiusWord, kRadiusWordLength + 1}, {15, 1}, {kRadius, 4}, {kCentre, 12},
+                                {32, kRowCopyEnd - 32}, Unnamed(kRowCopyEnd, 79)}));
 }  // namespace centre_record
 
 // The radius words that NormaliseRadiusWord gives for a first letter L or S.

@@ -2,10 +2,15 @@
 // The load record (type 44, ','): one load case's label and its first three
 // temperatures and pressures as number texts, in the load list (the type list
 // of type 44). The worksheet of the model database holds the full values.
+// Shared by the load cases' reader and writer
+// (translation/piping/load_cases.cpp), the analysis of the load cases
+// (translation/load_combinations/load_case_analysis.cpp) and the tool's
+// check and warnings; the prose is doc/load-cases.md.
 #include <array>
 #include <cstdint>
 
 #include "store/record.h"
+#include "store/record_layout.h"
 #include "store/record_links.h"
 
 namespace tarvex {
@@ -22,7 +27,12 @@ inline constexpr std::array<int, 3> kPressures = {39, 48, 57};     // P1..P3
 inline constexpr int kNumberWidth = 9;  // at most 8 characters and a NUL; "0" for zero
 }  // namespace load_record
 
-static_assert(load_record::kLabel + load_record::kLabelWidth == load_record::kTemperatures[0]);
-static_assert(load_record::kPressures[2] + load_record::kNumberWidth == 66);  // bytes 66-79 stay zero
+// Bytes 66-79 stay zero.
+static_assert(FieldsFillRecord({{record_common::kType, 1}, Unnamed(1, 3), {load_record::kPrevious, 2},
+                                {load_record::kNext, 2}, {load_record::kLabel, load_record::kLabelWidth},
+                                {load_record::kTemperatures[0], 3 * load_record::kNumberWidth},
+                                {load_record::kPressures[0], 3 * load_record::kNumberWidth}, Unnamed(66, 79)}));
+static_assert(EndToEnd(load_record::kTemperatures, load_record::kNumberWidth) &&
+              EndToEnd(load_record::kPressures, load_record::kNumberWidth));
 
 }  // namespace tarvex

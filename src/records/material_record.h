@@ -1,9 +1,13 @@
 #pragma once
 // The material record (type 41, ')') with the continuation records of its
-// tables, as named offsets shared by the reader and the writer.
+// tables, as named offsets. Shared by the materials' reader and writer
+// (translation/piping/materials.cpp), the reducer weights of a save
+// (geometry/reducer_weight.cpp) and the tool's check and warnings; the prose
+// is doc/piping-records.md.
 #include <array>
 #include <cstdint>
 
+#include "store/record_layout.h"
 #include "store/record_links.h"
 
 namespace tarvex {
@@ -34,6 +38,13 @@ inline constexpr int kTableRow6 = 70;
 inline constexpr int kTableRow2 = 72;            // rows 2 and 3: both 0 when noUpperTables is set
 inline constexpr int kTableRow3 = 74;
 inline constexpr int kBinaryValue = 76;          // 32-bit float
+inline constexpr int kNumberWidth = 9;
+static_assert(FieldsFillRecord({{record_common::kType, 1}, Unnamed(1, 3), {record_common::kListPrev, 4},
+                                {kLabel, kLabelWidth}, {kMaterialType, kMaterialTypeWidth}, {kDensity, kNumberWidth},
+                                {kPoissonRatio, kNumberWidth}, {kCode, kCodeWidth}, Unnamed(43, 43), {kZeroWord, 2},
+                                {kTableRow0, 2}, {kTableRow1, 2}, {kTableRow4, 2}, {kTableA, 2}, {kTableB, 2},
+                                {kValue156, kNumberWidth}, Unnamed(65, 67), {kTableRow5, 2}, {kTableRow6, 2},
+                                {kTableRow2, 2}, {kTableRow3, 2}, {kBinaryValue, 4}}));
 
 // Which member a continuation record fills: tableA, tableB or a row of tables.
 enum class Table { kA, kB, kRow };

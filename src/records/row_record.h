@@ -1,10 +1,23 @@
 #pragma once
 // The row record (type 1, a point; type 2, a point whose element is a bend)
-// and the bend's auxiliary records, as named offsets shared by the reader and
-// the writer of rows.
+// and the bend's auxiliary records (type 3), as named offsets. Shared by
+// the rows' reader and writer (translation/piping/rows.cpp), the point
+// geometry of a save (src/geometry/) and the tool's check and warnings; the
+// prose is doc/piping-records.md.
+//
+// Bytes 68-75 mean different things by record type:
+//
+//   bytes   type 1 (point)                  type 2 (bend point)
+//   68-69   kAnalysisWord1                  kBendNear: auxiliary record, code 1
+//   70-71   kChainPrevious: same-label row  kBendFar: auxiliary record, code 3
+//   72-73   kChainNext: same-label row      kBendCentre: the centre record (type 4)
+//   74-75   part of kTail (cleared)         kBendMid: auxiliary record, code 2, or 0
+//
+// Every other byte means the same in both.
 #include <array>
 #include <cstdint>
 
+#include "store/record_layout.h"
 #include "store/record_links.h"
 
 namespace tarvex {
@@ -42,6 +55,21 @@ inline constexpr int kChainPrevious = 70;
 inline constexpr int kChainNext = 72;
 inline constexpr int kTail = 74;                    // bytes 74-79 are cleared on writing
 inline constexpr int kTailWidth = 6;
+
+// The bytes that both types share, 0 .. 67.
+static_assert(FieldsCover(0, kAnalysisWord1,
+                          {{kType, 1}, Unnamed(1, 1), {kId, 2}, {kKind, 1}, {kLabel, kLabelWidth},
+                           {kCoords[0], kCoordWidth}, {kCoords[1], kCoordWidth}, {kCoords[2], kCoordWidth},
+                           {kValues[0], 12}, {kDefinition, 2}, {kLoadCase, 2}, {kMaterial, 2},
+                           {kElementSlots[0], 6}, {kFlags, 2}, {kAnalysisWord2, 2}}));
+static_assert(kLabel == kKind + 1 && kCoords[0] == kLabel + kLabelWidth && kTextEnd == kValues[0]);
+static_assert(EndToEnd(kCoords, kCoordWidth) && EndToEnd(kValues, 4) && EndToEnd(kElementSlots, 2));
+// Type 1 from byte 68 on.
+static_assert(FieldsCover(kAnalysisWord1, kRecordSize, {{kAnalysisWord1, 2}, {kChainPrevious, 2}, {kChainNext, 2},
+                                                        {kTail, kTailWidth}}));
+// Type 2 from byte 68 on.
+static_assert(FieldsCover(kBendNear, kRecordSize, {{kBendNear, 2}, {kBendFar, 2}, {kBendCentre, 2}, {kBendMid, 2},
+                                                   Unnamed(76, 79)}));
 }  // namespace row_record
 
 // Bits of the row record's flag word.
@@ -75,6 +103,8 @@ inline constexpr int kNearCode = 1;
 inline constexpr int kMidCode = 2;
 inline constexpr int kFarCode = 3;
 inline constexpr int kPoint = 24;         // the point as three floats, bytes 24-35
+static_assert(FieldsFillRecord({{record_common::kType, 1}, Unnamed(1, 1), {kOwner, 2}, Unnamed(4, 11),
+                                {kPositionWord, 2}, Unnamed(14, 23), {kPoint, 12}, Unnamed(36, 79)}));
 }  // namespace bend_record
 
 }  // namespace tarvex

@@ -1,6 +1,8 @@
 #pragma once
 // The four header blocks that precede the records in a model file, as named
-// offsets. Reader, writer and the translation to objects all use these.
+// offsets. Shared by the model file's reader and writer
+// (model_file_reader.cpp, model_file_writer.cpp), the translation to
+// objects and the tool's stored view; the prose is doc/model-file.md.
 #include <cstdint>
 
 namespace tarvex {

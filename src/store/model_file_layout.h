@@ -3,7 +3,9 @@
 // the writer produces, puts a 16-bit length before each header block; the
 // older layout, recognised by a first word other than 1 (its file starts
 // with the version text), keeps the blocks at fixed offsets with gaps
-// between them.
+// between them. Shared by the model file's reader and writer and the tool's
+// stored view; the prose is doc/model-file.md.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -58,14 +60,14 @@ static_assert(kRowIndex + kRowIndexBytes <= kAuxiliaryBlock);
 static_assert(kAuxiliaryBlock + kAuxiliaryBlockSize <= kRecordBlocks);
 }  // namespace older_layout
 
-// The most bytes a model file can hold: the header blocks at their longest
-// and every block the store can hold. The reader reads no more than this.
-inline constexpr size_t kLongestModelFile = [] {
-  namespace v1 = version1_layout;
-  constexpr int version1 = v1::FileSize(kMaxRows, kMaxBlocks);
-  constexpr int older = older_layout::kRecordBlocks + kMaxBlocks * kBlockSize;
-  return static_cast<size_t>(version1 > older ? version1 : older);
-}();
+// The most bytes either layout reads: the header blocks at their longest and
+// every block the store can hold. Nothing past it is read.
+inline constexpr size_t kLongestModelFile =
+    static_cast<size_t>(std::max(version1_layout::RecordBlocks(kRowIndexEntries - 1), older_layout::kRecordBlocks)) +
+    static_cast<size_t>(kMaxBlocks) * kBlockSize;
+static_assert(version1_layout::RecordBlocks(kRowIndexEntries - 1) ==
+              version1_layout::kModelHeader + kModelHeaderSize + 2 + kRowIndexHeaderSize + 2 + kRowIndexEntries * 2 + 2 +
+                  kAuxiliaryBlockSize);
 
 // What the first bytes of a file make it. A version-1 file starts with the
 // word 1; a file of the older layout with its version text: printable

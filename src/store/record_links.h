@@ -1,7 +1,10 @@
 #pragma once
 // The record links that the store itself follows: the words of each record
 // family that name other records, and the ModelHeader words from which the
-// load and analysis data hang. The rest of each layout belongs to its family.
+// load and analysis data hang. The rest of each layout belongs to its family
+// (src/records/). Shared by the store's walks (type lists, release,
+// unreachable records, packing) and the layouts that name the same words;
+// the prose is doc/model-file.md.
 #include <array>
 #include <cstddef>
 

@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
   commands.push_back(pipedb::AddConvertCommand(app));
   commands.push_back(pipedb::AddCheckCommand(app));
   commands.push_back(pipedb::AddPlotCommand(app));
+  commands.push_back(pipedb::AddViewCommand(app));
+  commands.push_back(pipedb::AddRowsCommand(app));
+  commands.push_back(pipedb::AddLintCommand(app));
+  commands.push_back(pipedb::AddDiffCommand(app));
   commands.push_back(pipedb::AddLibCommand(app));
   commands.push_back(pipedb::AddVersionCommand(app));
   commands.push_back(pipedb::AddHelpCommand(app));
@@ -42,6 +46,9 @@ int main(int argc, char** argv) {
       if (command.app->parsed()) command.run();
   } catch (const pipedb::UsageFailure& e) {
     return pipedb::ReportUsageFailure(e.what());
+  } catch (const pipedb::TroubleFailure& e) {
+    std::cerr << "pipedb: " << e.what() << '\n';
+    return pipedb::kUsageError;
   } catch (const pipedb::FailureShown&) {
     return pipedb::kFailed;
   } catch (const std::exception& e) {

@@ -18,7 +18,7 @@ namespace {
 
 namespace sh = settings_header;
 namespace cont = continuation_record;
-namespace hm = harmonic_record;
+namespace hm = harmonic_settings_record;
 using namespace TarvexPipeDb;
 using RealTable = std::array<float, hm::kTableSize>;
 using IntegerTable = std::array<int32_t, hm::kTableSize>;

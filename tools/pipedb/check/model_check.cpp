@@ -6,6 +6,7 @@
 
 #include "check/keyed_data_check.h"
 #include "check/store_check.h"
+#include "common/output.h"
 #include "store/model_lock.h"
 #include "store/temporary_model_files.h"
 #include "stored/stored_model.h"
@@ -13,6 +14,14 @@
 namespace pipedb {
 
 namespace fs = std::filesystem;
+
+nlohmann::json ProblemsAsJson(const Problems& problems) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const Problem& problem : problems)
+    list.push_back({{"record", problem.record == 0 ? nlohmann::json(nullptr) : nlohmann::json(problem.record)},
+                    {"message", Latin1ToUtf8(problem.message)}});
+  return list;
+}
 
 Problems CheckModel(const fs::path& model) {
   std::error_code error;
@@ -23,9 +32,9 @@ Problems CheckModel(const fs::path& model) {
   const std::optional<tarvex::FileLock> lock =
       tarvex::LockModelFiles(model, tarvex::FileLock::Kind::kShared, lockProblem);
   if (!lock) return {{0, lockProblem}};
-  std::string reason;
-  const std::optional<StoredBytes> read = ReadStoredBytes(model, reason);
-  if (!read) return {{0, reason}};
+  tarvex::ReadProblem problem;
+  const std::optional<StoredBytes> read = ReadStoredBytes(model, problem);
+  if (!read) return {{0, problem.text}};
   const StoredBytes& file = *read;
   StoredModel stored = ParseStoredModel(file.bytes);
   stored.fileSize = file.fileSize;

@@ -4,11 +4,16 @@
 // the temporary files of a save that was killed.
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "check/model_problems.h"
 
 namespace pipedb {
 
 // Replaces the process's model with the one checked (see store_check.h).
 Problems CheckModel(const std::filesystem::path& model);
+
+// [{"record": the record's index or null, "message"}] as `check --json` shows them.
+nlohmann::json ProblemsAsJson(const Problems& problems);
 
 }  // namespace pipedb

@@ -69,11 +69,11 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
 
 void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = AbsolutePath(args.in);
-  DumpJson document = ReadDocumentFile(in);
+  DocumentJson document = ReadDocumentFile(in);
   const tarvex::SaveOnDisk found = RefuseToReplace(out, args.force);
   ModelSession session(args.open);
   session.New();
-  DumpJson unused;
+  DocumentJson unused;
   try {
     unused = BuildModel(document, session.Objects());
   } catch (const DocumentError& e) {

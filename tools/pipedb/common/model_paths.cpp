@@ -1,5 +1,6 @@
 #include "common/model_paths.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "common/failures.h"
@@ -39,9 +40,9 @@ fs::path ExistingModelFile(const std::string& given) {
   std::error_code error;
   fs::file_status status = fs::status(found ? *found : absolute, error);
   if (error && error != std::errc::no_such_file_or_directory)
-    throw CommandFailure("cannot read " + given + ": " + error.message());
-  if (!found || !fs::exists(status)) throw CommandFailure("no such model file: " + given);
-  if (fs::is_directory(status)) throw CommandFailure(given + " is a directory, not a model file");
+    throw SystemFailure("cannot read " + given + ": " + error.message(), error.value());
+  if (!found || !fs::exists(status)) throw SystemFailure("no such model file: " + given, ENOENT);
+  if (fs::is_directory(status)) throw SystemFailure(given + " is a directory, not a model file", EISDIR);
   if (!fs::is_regular_file(status))
     throw CommandFailure(given + " is not a regular file (a device, pipe or socket), not a model file");
   return *found;

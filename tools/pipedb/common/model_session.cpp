@@ -59,14 +59,13 @@ void ModelSession::Open(const fs::path& model, const fs::path& shownAs) {
   // that --open-anyway answers.
   if (!question_.empty() && question_ != tarvex::kUnreadableFileMessage) {
     const std::string reason = AsTheUserNamesIt(question_.substr(0, question_.find(".  ")));
-    throw CommandFailure(reason + "; --open-anyway opens the model without it");
+    throw Refusal(reason, "--open-anyway opens the model without it");
   }
   // Refused without a question: no model file, or none that can be read
   // without waiting on it.
-  if (question_.empty() && *db_.GetOpenProblem())
-    throw CommandFailure(AsTheUserNamesIt(db_.GetOpenProblem()));
-  throw CommandFailure((shownAs.empty() ? model : shownAs).string() +
-                       ": the model file cannot be read completely; --open-anyway opens it anyway");
+  if (question_.empty() && *db_.GetOpenProblem()) throw CommandFailure(AsTheUserNamesIt(db_.GetOpenProblem()));
+  throw Refusal((shownAs.empty() ? model : shownAs).string() + ": the model file cannot be read completely",
+                "--open-anyway opens it anyway");
 }
 
 void ModelSession::New() { db_.NewFile(); }
@@ -80,11 +79,10 @@ void ModelSession::Save(const fs::path& model, const tarvex::SaveOnDisk& expecte
     // program's save, a model too large, the keyed database); otherwise the
     // system's reason says it.
     const std::string problem = db_.GetSaveProblem();
-    if (error == ECANCELED) throw CommandFailure(problem + "; --force saves over it");
-    if (error == EFBIG || problem.rfind("the keyed database", 0) == 0)
-      throw CommandFailure(problem.rfind("the keyed database", 0) == 0 ? "cannot write " + model.string() + ": " + problem
-                                                                         : problem);
-    throw CommandFailure("cannot write " + model.string() + ": " + std::strerror(error));
+    if (error == ECANCELED) throw Refusal(problem, "--force saves over it");
+    if (error == EFBIG) throw CommandFailure(problem);
+    if (problem.rfind("the keyed database", 0) == 0) throw CommandFailure("cannot write " + model.string() + ": " + problem);
+    throw SystemFailure("cannot write " + model.string() + ": " + std::strerror(error), error);
   }
   std::error_code error;
   if (!fs::is_regular_file(model, error)) throw CommandFailure("cannot write " + model.string());

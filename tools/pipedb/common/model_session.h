@@ -30,13 +30,17 @@ class ModelSession {
   void Open(const std::filesystem::path& model, const std::filesystem::path& shownAs = {});
   void New();
   // Saves the model at `model` (an absolute path ending in ".dbs" in any
-  // case), replacing the save `expected` that the command found there; when
-  // another program saved it since, only `replace` (--force) saves over it.
-  // CommandFailure with the library's or the system's reason when it is not
-  // saved.
-  void Save(const std::filesystem::path& model, const tarvex::SaveOnDisk& expected, bool replace);
+  // case), replacing the save `expected` that the command found there (none:
+  // no file); when another program saved it since, only `replace` (--force)
+  // saves over it (else Refusal). CommandFailure with the library's or the
+  // system's reason when it is not saved.
+  void Save(const std::filesystem::path& model, const tarvex::SaveOnDisk& expected = {}, bool replace = false);
   const CObjectInventory& Inventory();
   CObjectInventory& Objects();
+  // The facade itself: a copy of it keeps the session's objects alive after
+  // the session ends, and a copy assigned to it brings other objects in to
+  // be saved on the model the session opened.
+  CTarvexPipeDb& Facade() { return db_; }
 
  private:
   static bool AnswerOpenAnyway(const char* caption, const char* message, void* context);

@@ -1,5 +1,6 @@
 #include "common/model_target.h"
 
+#include <cerrno>
 #include <iostream>
 #include <system_error>
 
@@ -15,18 +16,18 @@ tarvex::SaveOnDisk RefuseToReplace(const fs::path& model, bool force) {
   std::error_code error;
   fs::file_status folder = fs::status(model.parent_path(), error);
   if (error && error != std::errc::no_such_file_or_directory)
-    throw CommandFailure("cannot write " + model.string() + ": " + error.message());
-  if (!fs::exists(folder)) throw CommandFailure("no such folder: " + model.parent_path().string());
-  if (!fs::is_directory(folder)) throw CommandFailure(model.parent_path().string() + " is not a folder");
+    throw SystemFailure("cannot write " + model.string() + ": " + error.message(), error.value());
+  if (!fs::exists(folder)) throw SystemFailure("no such folder: " + model.parent_path().string(), ENOENT);
+  if (!fs::is_directory(folder)) throw SystemFailure(model.parent_path().string() + " is not a folder", ENOTDIR);
   fs::file_status target = fs::status(model, error);
-  if (fs::is_directory(target)) throw CommandFailure(model.string() + " is a directory");
+  if (fs::is_directory(target)) throw SystemFailure(model.string() + " is a directory", EISDIR);
   const tarvex::SaveOnDisk found = tarvex::ReadSaveOnDisk(tarvex::ResolveModelFile(model));
   if (force) return found;
   // A save replaces a file whose name differs only in case ("up.dbs" for "UP.DBS").
   if (std::optional<fs::path> existing = tarvex::FindFileIgnoringCase(model))
-    throw CommandFailure(existing->string() + " exists; --force replaces it");
+    throw Refusal(existing->string() + " exists", "--force replaces it");
   if (std::optional<fs::path> database = FindCompanion(ModelBase(model), kKeyedDatabase))
-    throw CommandFailure(database->string() + " (the keyed database of an earlier model) exists; --force replaces it");
+    throw Refusal(database->string() + " (the keyed database of an earlier model) exists", "--force replaces it");
   return found;
 }
 

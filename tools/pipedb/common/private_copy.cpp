@@ -19,18 +19,6 @@
 namespace pipedb {
 namespace {
 
-fs::path MakeTemporaryFolder() {
-  std::error_code error;
-  fs::path temporary = fs::temp_directory_path(error);
-  if (!error) temporary = fs::absolute(temporary, error);
-  if (error) throw CommandFailure("no temporary folder: " + error.message());
-  fs::path pattern = temporary / "pipedb-XXXXXX";
-  std::string name = pattern.string();
-  std::vector<char> buffer(name.begin(), name.end());
-  buffer.push_back('\0');
-  if (!mkdtemp(buffer.data())) throw CommandFailure("cannot create a temporary folder in " + pattern.parent_path().string());
-  return fs::path(buffer.data());
-}
 
 void Copy(const fs::path& from, const fs::path& to) {
   std::error_code error;
@@ -68,6 +56,19 @@ std::vector<std::pair<std::string, std::string>>& CopyFolders() {
 }
 
 }  // namespace
+
+fs::path MakeTemporaryFolder() {
+  std::error_code error;
+  fs::path temporary = fs::temp_directory_path(error);
+  if (!error) temporary = fs::absolute(temporary, error);
+  if (error) throw CommandFailure("no temporary folder: " + error.message());
+  fs::path pattern = temporary / "pipedb-XXXXXX";
+  std::string name = pattern.string();
+  std::vector<char> buffer(name.begin(), name.end());
+  buffer.push_back('\0');
+  if (!mkdtemp(buffer.data())) throw CommandFailure("cannot create a temporary folder in " + pattern.parent_path().string());
+  return fs::path(buffer.data());
+}
 
 std::string AsTheUserNamesIt(std::string text) {
   for (const auto& [copy, original] : CopyFolders())

@@ -30,6 +30,10 @@ class PrivateCopy {
   std::filesystem::path model_;
 };
 
+// A new, empty folder of this user's in the system's temporary folder
+// ("pipedb-XXXXXX"); CommandFailure when it cannot be made.
+std::filesystem::path MakeTemporaryFolder();
+
 // The text with the folder of every private copy alive replaced by the
 // folder of the model it copies: what the library says of a copy's files
 // is shown of the user's.

@@ -10,7 +10,7 @@ namespace pipedb {
 
 namespace fs = std::filesystem;
 
-DumpJson ReadDocumentFile(const fs::path& path) {
+DocumentJson ReadDocumentFile(const fs::path& path) {
   const std::string text = ReadWholeFile(path, kMaxDocumentSize);
   try {
     return ParseDocument(text);

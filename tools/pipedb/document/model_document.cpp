@@ -67,7 +67,7 @@ struct Entry {
   TarvexPipeTypes type;
   TarvexPipeTypes subType;  // element data only
   int32_t id;
-  const DumpJson* json;
+  const DocumentJson* json;
 
   std::string Pointer() const { return "/objects/" + std::to_string(index); }
   std::string Pointer(const char* key) const { return Pointer() + "/" + key; }
@@ -89,7 +89,7 @@ std::string Listed(std::span<const char* const> names) {
   return list;
 }
 
-void CheckKeys(const DumpJson& object, std::span<const char* const> keys, const std::string& pointer,
+void CheckKeys(const DocumentJson& object, std::span<const char* const> keys, const std::string& pointer,
                const char* what) {
   std::vector<bool> seen(keys.size());
   for (const auto& item : object.items()) {
@@ -103,7 +103,7 @@ void CheckKeys(const DumpJson& object, std::span<const char* const> keys, const 
   }
 }
 
-int32_t ReadId(const DumpJson& value, const std::string& pointer) {
+int32_t ReadId(const DocumentJson& value, const std::string& pointer) {
   return Reading(pointer, [&] {
     int32_t id = 0;
     ReadInto(id, value);
@@ -112,7 +112,7 @@ int32_t ReadId(const DumpJson& value, const std::string& pointer) {
 }
 
 // The type an entry gives by number, by name, or by both when they agree.
-TarvexPipeTypes TypeOf(const DumpJson& entry, const std::string& pointer, const char* numberKey, const char* nameKey,
+TarvexPipeTypes TypeOf(const DocumentJson& entry, const std::string& pointer, const char* numberKey, const char* nameKey,
                        std::span<const TypeName> names, const char* what) {
   std::optional<TarvexPipeTypes> byNumber, byName;
   if (entry.contains(numberKey)) {
@@ -142,7 +142,7 @@ std::optional<int32_t> FixedIdOf(TarvexPipeTypes type) {
   return std::nullopt;
 }
 
-Entry ReadEntry(const DumpJson& json, size_t index) {
+Entry ReadEntry(const DocumentJson& json, size_t index) {
   Entry entry{index, static_cast<TarvexPipeTypes>(0), static_cast<TarvexPipeTypes>(0), 0, &json};
   if (!json.is_object()) throw DocumentError(entry.Pointer(), "expected an object");
   CheckKeys(json, kEntryKeys, entry.Pointer(), "an object");
@@ -175,7 +175,7 @@ Entry ReadEntry(const DumpJson& json, size_t index) {
 
 // Every entry, refusing two objects of one type and id, and a row and a
 // comment at one position.
-std::vector<Entry> ReadEntries(const DumpJson& objects) {
+std::vector<Entry> ReadEntries(const DocumentJson& objects) {
   std::vector<Entry> entries;
   std::map<std::pair<int32_t, int32_t>, size_t> seen;
   std::map<int32_t, size_t> positions;
@@ -198,7 +198,7 @@ std::vector<Entry> ReadEntries(const DumpJson& objects) {
   return entries;
 }
 
-void CheckDocument(const DumpJson& document) {
+void CheckDocument(const DocumentJson& document) {
   if (!document.is_object()) throw DocumentError("", "expected an object with \"formatVersion\" and \"objects\"");
   CheckKeys(document, kDocumentKeys, "", "a model document");
   if (document.contains("format") && document["format"] != kDocumentFormat)
@@ -249,19 +249,19 @@ CPipeObject* MakeItem(const Entry& entry, CObjectInventory& inventory) {
 }
 
 void SetLabelAndMembers(const Entry& entry, CPipeObject& object) {
-  const DumpJson& json = *entry.json;
+  const DocumentJson& json = *entry.json;
   if (json.contains("label"))
     object.SetLabel(Reading(entry.Pointer("label"),
                             [&] { return ReadText(json["label"], CPipeObject::kLabelSize - 1); })
                         .c_str());
   if (!json.contains("members")) return;
-  const DumpedClass* dumped = DumpedClassOf(entry.type == PipeExtraData ? entry.subType : entry.type);
+  const ClassMembers* dumped = ClassMembersOf(entry.type == PipeExtraData ? entry.subType : entry.type);
   if (!dumped) throw DocumentError(entry.Pointer("members"), "this object has no members to set");
   Reading(entry.Pointer("members"), [&] { dumped->assign(object, json["members"]); });
 }
 
 // A row's record keeps 7 characters of its label.
-DumpJson CutRowLabelWarning(const CPipeObject& row) {
+DocumentJson CutRowLabelWarning(const CPipeObject& row) {
   std::string label = Latin1ToUtf8(row.GetLabel());
   std::string stored = Latin1ToUtf8(std::string(row.GetLabel()).substr(0, tarvex::row_record::kLabelLength));
   return {{"kind", "cut"},
@@ -272,7 +272,7 @@ DumpJson CutRowLabelWarning(const CPipeObject& row) {
                           std::to_string(tarvex::row_record::kLabelLength) + " characters"}};
 }
 
-DumpJson UnusedWarning(const Entry& entry, const CPipeObject& object) {
+DocumentJson UnusedWarning(const Entry& entry, const CPipeObject& object) {
   std::string name = NameOfType(entry.type == PipeExtraData ? entry.subType : entry.type);
   std::string label = Latin1ToUtf8(object.GetLabel());
   return {{"kind", "unused"},
@@ -289,21 +289,21 @@ DumpJson UnusedWarning(const Entry& entry, const CPipeObject& object) {
 // checks the object's keys).
 class TreeBuilder {
  public:
-  explicit TreeBuilder(DumpJson& root) : root_(root) {}
+  explicit TreeBuilder(DocumentJson& root) : root_(root) {}
 
   bool null() { return Put(nullptr); }
   bool boolean(bool value) { return Put(value); }
-  bool number_integer(DumpJson::number_integer_t value) { return Put(value); }
-  bool number_unsigned(DumpJson::number_unsigned_t value) { return Put(value); }
-  bool number_float(DumpJson::number_float_t value, const std::string&) { return Put(value); }
+  bool number_integer(DocumentJson::number_integer_t value) { return Put(value); }
+  bool number_unsigned(DocumentJson::number_unsigned_t value) { return Put(value); }
+  bool number_float(DocumentJson::number_float_t value, const std::string&) { return Put(value); }
   bool string(std::string& value) { return Put(std::move(value)); }
-  bool binary(DumpJson::binary_t& value) { return Put(DumpJson::binary(std::move(value))); }
-  bool start_object(std::size_t) { return Open(DumpJson::object()); }
+  bool binary(DocumentJson::binary_t& value) { return Put(DocumentJson::binary(std::move(value))); }
+  bool start_object(std::size_t) { return Open(DocumentJson::object()); }
   bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(DumpJson::array()); }
+  bool start_array(std::size_t) { return Open(DocumentJson::array()); }
   bool end_array() { return Close(); }
   bool key(std::string& name) {
-    auto& keys = open_.back()->get_ref<DumpJson::object_t&>();
+    auto& keys = open_.back()->get_ref<DocumentJson::object_t&>();
     keys.emplace_back(std::move(name), nullptr);
     pending_ = &keys.back().second;
     return true;
@@ -319,11 +319,11 @@ class TreeBuilder {
   // array. The places of the open containers stay put: only the innermost
   // one grows.
   template <class V>
-  DumpJson* Place(V&& value) {
+  DocumentJson* Place(V&& value) {
     if (open_.empty()) return &(root_ = std::forward<V>(value));
-    DumpJson* parent = open_.back();
+    DocumentJson* parent = open_.back();
     if (parent->is_object()) return &(*pending_ = std::forward<V>(value));
-    auto& elements = parent->get_ref<DumpJson::array_t&>();
+    auto& elements = parent->get_ref<DocumentJson::array_t&>();
     elements.emplace_back(std::forward<V>(value));
     return &elements.back();
   }
@@ -332,7 +332,7 @@ class TreeBuilder {
     Place(std::forward<V>(value));
     return true;
   }
-  bool Open(DumpJson container) {
+  bool Open(DocumentJson container) {
     open_.push_back(Place(std::move(container)));
     return true;
   }
@@ -341,22 +341,22 @@ class TreeBuilder {
     return true;
   }
 
-  DumpJson& root_;
-  std::vector<DumpJson*> open_;
-  DumpJson* pending_ = nullptr;
+  DocumentJson& root_;
+  std::vector<DocumentJson*> open_;
+  DocumentJson* pending_ = nullptr;
 };
 
 }  // namespace
 
 DocumentError::DocumentError(const std::string& pointer, const std::string& message)
-    : CommandFailure(pointer.empty() ? message : pointer + ": " + message) {}
+    : CommandFailure(pointer.empty() ? message : pointer + ": " + message), pointer_(pointer), message_(message) {}
 
-DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& file) {
+DocumentJson ModelDocument(const CObjectInventory& inventory, const std::string& file) {
   std::vector<CPipeObject*> all = AllObjects(inventory);
-  DumpJson objects = DumpJson::array();
-  objects.get_ref<DumpJson::array_t&>().reserve(all.size());
+  DocumentJson objects = DocumentJson::array();
+  objects.get_ref<DocumentJson::array_t&>().reserve(all.size());
   for (CPipeObject* object : all) objects.push_back(ObjectEntry(*object));
-  DumpJson document = {{"format", kDocumentFormat}, {"formatVersion", kDocumentFormatVersion}};
+  DocumentJson document = {{"format", kDocumentFormat}, {"formatVersion", kDocumentFormatVersion}};
   if (!file.empty()) document["file"] = file;
   document["objects"] = std::move(objects);
   return document;
@@ -365,9 +365,9 @@ DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& fil
 std::string DocumentText(const CObjectInventory& inventory) {
   std::string text;
   // One serializer writes every object, each made and written in turn.
-  nlohmann::detail::serializer<DumpJson> write(nlohmann::detail::output_adapter<char>(text), ' ');
+  nlohmann::detail::serializer<DocumentJson> write(nlohmann::detail::output_adapter<char>(text), ' ');
   text += "{\"format\": ";
-  write.dump(DumpJson(kDocumentFormat), false, false, 0);
+  write.dump(DocumentJson(kDocumentFormat), false, false, 0);
   text += ", \"formatVersion\": " + std::to_string(kDocumentFormatVersion) + ", \"objects\": [";
   bool first = true;
   for (CPipeObject* object : AllObjects(inventory)) {
@@ -378,14 +378,21 @@ std::string DocumentText(const CObjectInventory& inventory) {
   return text + "\n]}\n";
 }
 
-DumpJson ParseDocument(const std::string& text) {
-  DumpJson document;
+DocumentJson ParseDocument(const std::string& text) {
+  DocumentJson document;
   TreeBuilder builder(document);
-  DumpJson::sax_parse(text.data(), text.data() + text.size(), &builder);
+  DocumentJson::sax_parse(text.data(), text.data() + text.size(), &builder);
   return document;
 }
 
-DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory) {
+CPipeObject& BuildObject(const DocumentJson& json, CObjectInventory& inventory) {
+  Entry entry = ReadEntry(json, 0);
+  CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
+  SetLabelAndMembers(entry, *object);
+  return *object;
+}
+
+DocumentJson BuildModel(const DocumentJson& document, CObjectInventory& inventory) {
   CheckDocument(document);
   std::vector<Entry> entries = ReadEntries(document["objects"]);
 
@@ -422,7 +429,7 @@ DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory) {
       if (int32_t id = row->GetExtraDataId(slot)) row->SetExtraDataId(slot, itemIds[id]);
   }
 
-  DumpJson warnings = DumpJson::array();
+  DocumentJson warnings = DocumentJson::array();
   for (auto [entry, object] : made) {
     bool namedByRows =
         std::find(std::begin(kNamedByRows), std::end(kNamedByRows), entry->type) != std::end(kNamedByRows);

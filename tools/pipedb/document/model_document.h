@@ -10,6 +10,7 @@
 #include "document/document_json.h"
 
 class CObjectInventory;
+class CPipeObject;
 
 namespace pipedb {
 
@@ -18,7 +19,7 @@ inline constexpr int kDocumentFormatVersion = 1;
 
 // {"format", "formatVersion", "file", "objects": [...]} of every object the
 // inventory holds, in (type, id) order; without "file" when it is empty.
-DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& file);
+DocumentJson ModelDocument(const CObjectInventory& inventory, const std::string& file);
 
 // The document of the inventory's objects as a file holds it (without
 // "file"): one object per line, each written compactly, so that a change to
@@ -31,10 +32,16 @@ std::string DocumentText(const CObjectInventory& inventory);
 class DocumentError : public CommandFailure {
  public:
   DocumentError(const std::string& pointer, const std::string& message);
+  const std::string& Pointer() const { return pointer_; }
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string pointer_;
+  std::string message_;
 };
 
 // The document's text parsed; DocumentError for text that is not JSON.
-DumpJson ParseDocument(const std::string& text);
+DocumentJson ParseDocument(const std::string& text);
 
 // Makes every object of the document in the inventory of a new model,
 // with CreateNewObject and the members' setters: members left out keep a
@@ -42,6 +49,14 @@ DumpJson ParseDocument(const std::string& text);
 // of their ids and the rows' slots follow. DocumentError at the first
 // fault; the inventory is then half made and must not be saved. Returns
 // warnings of what a save will not keep.
-DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory);
+DocumentJson BuildModel(const DocumentJson& document, CObjectInventory& inventory);
+
+// Makes the one object that `entry` (an entry of "objects") describes, as
+// BuildModel makes each: the object the inventory holds under its type and
+// id is taken as it is, any other is made (element data from their class's
+// defaults, under the next free id), and its label and members are set.
+// What it names is not checked. DocumentError at the first fault, with the
+// pointer below "/objects/0"; the object is then half made.
+CPipeObject& BuildObject(const DocumentJson& entry, CObjectInventory& inventory);
 
 }  // namespace pipedb

@@ -1,9 +1,11 @@
 #pragma once
-// A model file as it lies on disk, read without the library: the header
+// A model file as it lies on disk, read by the store's reader of the layout
+// (store/model_file_blocks.h) without opening it in the library: the header
 // blocks and the records exactly as stored, before an open stamps, trims or
 // upgrades anything. Reading is bounded: every length is checked against its
-// block and every count against its limit, and whatever does not fit is
-// reported as a problem instead of being read.
+// block and every count against its limit, and whatever the reader finds
+// wrong is a problem in the tool's words; a block not read whole is not
+// shown in part.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bounded_read.h"
 #include "store/header_layout.h"
 #include "store/model_file_layout.h"
 #include "store/record.h"
@@ -65,8 +68,8 @@ struct StoredBytes {
   std::uintmax_t fileSize = 0;
   bool longer = false;  // the file holds more than any model file
 };
-// Nothing, with the reason (naming no file) in `reason`, when it cannot be read.
-std::optional<StoredBytes> ReadStoredBytes(const std::filesystem::path& path, std::string& reason);
+// Nothing, with the reason (naming no file) in `problem`, when it cannot be read.
+std::optional<StoredBytes> ReadStoredBytes(const std::filesystem::path& path, tarvex::ReadProblem& problem);
 
 // Reads the file (never more than a model file can hold) and parses it; a
 // file larger than any model file is incomplete. Throws CommandFailure when

@@ -1,0 +1,42 @@
+#include "commands/model_in_hand.h"
+
+#include <system_error>
+
+#include "commands/command.h"
+#include "common/model_paths.h"
+#include "common/private_copy.h"
+#include "document/document_file.h"
+#include "document/model_document.h"
+#include "warnings/label_warnings.h"
+
+namespace pipedb {
+
+ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options, DocumentModel documentModel)
+    : session_(options) {
+  if (!IsDocumentName(given)) {
+    file_ = ExistingModelFile(given);
+    copy_.emplace(file_);
+    session_.Open(copy_->Model(), copy_->Original());
+    return;
+  }
+  file_ = AbsolutePath(given);
+  DocumentJson document = ReadDocumentFile(file_);
+  session_.New();
+  try {
+    ReportWarnings(BuildModel(document, session_.Objects()));
+  } catch (const DocumentError& e) {
+    throw CommandFailure(file_.string() + ": " + e.what());
+  }
+  documentFolder_.path = MakeTemporaryFolder();
+  const std::filesystem::path model = documentFolder_.path / (file_.stem().string() + tarvex::kModelFileExtension);
+  session_.Save(model);
+  if (documentModel == DocumentModel::kReopened) session_.Open(model, file_);
+}
+
+ModelInHand::OwnFolder::~OwnFolder() {
+  if (path.empty()) return;
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+}
+
+}  // namespace pipedb
