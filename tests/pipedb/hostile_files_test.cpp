@@ -90,7 +90,8 @@ TEST(PipedbConvertBeyondTheStore, RefusesWithTheCountItNeeded) {
   TempFolder folder;
   std::string document = R"({"format": "tarvexpipedb model", "formatVersion": 1, "objects": [)";
   for (int k = 1; k <= 3; ++k)
-    document += R"({"typeName": "PipeExtraData", "subTypeName": "PipeSupport", "id": )" + std::to_string(k) + "},\n";
+    document += R"({"typeName": "PipeExtraData", "subTypeName": "PipeSupport", "id": )" + std::to_string(k) +
+                R"(, "members": {"kind": 1}},)" + "\n";
   for (int row = 1; row <= 9999; ++row)
     document += R"({"typeName": "PipeRow", "id": )" + std::to_string(row) + R"(, "members": {"kind": ")" +
                 (row == 1 ? "From" : "To") + R"(", "extraDataId1": 1, "extraDataId2": 2, "extraDataId3": 3}})" +

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <string_view>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -58,7 +59,7 @@ constexpr Reference kRowReferences[] = {
     {&CPipeRow::GetExtraDataId3, "extraDataId3", PipeExtraData, "element data"},
 };
 
-// Objects that a save keeps only while a row names them.
+// Objects that rows name by ids from 1.
 constexpr TarvexPipeTypes kNamedByRows[] = {PipeDef, PipeMaterial, PipeLoad, PipeCenter, PipeExtraData};
 
 // One entry of "objects", its envelope read and checked.
@@ -260,27 +261,22 @@ void SetLabelAndMembers(const Entry& entry, CPipeObject& object) {
   Reading(entry.Pointer("members"), [&] { dumped->assign(object, json["members"]); });
 }
 
-// A row's record keeps 7 characters of its label.
-DocumentJson CutRowLabelWarning(const CPipeObject& row) {
-  std::string label = Latin1ToUtf8(row.GetLabel());
-  std::string stored = Latin1ToUtf8(std::string(row.GetLabel()).substr(0, tarvex::row_record::kLabelLength));
-  return {{"kind", "cut"},
-          {"typeName", "PipeRow"},
-          {"labels", {label}},
-          {"storedLabel", stored},
-          {"message", "row label " + Quoted(label) + " is saved as " + Quoted(stored) + ": the model file keeps " +
-                          std::to_string(tarvex::row_record::kLabelLength) + " characters"}};
+// A row gives its kind: left out, a new row's "From" would start a new,
+// unconnected run where the writer most likely meant it to go on.
+void CheckRowKind(const Entry& entry) {
+  const DocumentJson& json = *entry.json;
+  if (json.contains("members") && json["members"].contains("kind")) return;
+  throw DocumentError(json.contains("members") ? entry.Pointer("members") : entry.Pointer(),
+                      "expected \"kind\": a row is \"From\" (it starts a run), \"To\" (it continues from the "
+                      "previous point) or \"Comment\"");
 }
 
-DocumentJson UnusedWarning(const Entry& entry, const CPipeObject& object) {
-  std::string name = NameOfType(entry.type == PipeExtraData ? entry.subType : entry.type);
-  std::string label = Latin1ToUtf8(object.GetLabel());
-  return {{"kind", "unused"},
-          {"typeName", name},
-          {"id", entry.id},
-          {"label", label},
-          {"message", name + " " + std::to_string(entry.id) + " " + Quoted(label) +
-                          " is named by no row: a save does not keep it"}};
+// A point whose element has no section: the save keeps the row as it is,
+// but an analysis has nothing to take its pipe from.
+BuiltModel::Warning NoDefinitionWarning(const Entry& entry, const CPipeRow& row) {
+  return {entry.index, entry.Pointer(),
+          "row " + std::to_string(entry.id) + " " + Quoted(Latin1ToUtf8(row.GetLabel())) +
+              " names no definition (defId): the element that ends at it has no section"};
 }
 
 // Builds the document's tree as the parser reads it. Keys are appended to
@@ -385,6 +381,20 @@ DocumentJson ParseDocument(const std::string& text) {
   return document;
 }
 
+std::string BuiltModel::PointerOf(TarvexPipeTypes type, int32_t id, const std::string& member) const {
+  auto found = entries_.find({type, id});
+  if (found == entries_.end()) return "";
+  std::string pointer = "/objects/" + std::to_string(found->second);
+  if (member.empty()) return pointer;
+  if (member == "label") return pointer + "/label";
+  return pointer + "/members/" + member;
+}
+
+size_t BuiltModel::IndexOf(TarvexPipeTypes type, int32_t id) const {
+  auto found = entries_.find({type, id});
+  return found == entries_.end() ? std::numeric_limits<size_t>::max() : found->second;
+}
+
 CPipeObject& BuildObject(const DocumentJson& json, CObjectInventory& inventory) {
   Entry entry = ReadEntry(json, 0);
   CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
@@ -392,7 +402,7 @@ CPipeObject& BuildObject(const DocumentJson& json, CObjectInventory& inventory) 
   return *object;
 }
 
-DocumentJson BuildModel(const DocumentJson& document, CObjectInventory& inventory) {
+BuiltModel BuildModel(const DocumentJson& document, CObjectInventory& inventory) {
   CheckDocument(document);
   std::vector<Entry> entries = ReadEntries(document["objects"]);
 
@@ -401,16 +411,17 @@ DocumentJson BuildModel(const DocumentJson& document, CObjectInventory& inventor
     bool aItem = a.type == PipeExtraData, bItem = b.type == PipeExtraData;
     return aItem != bItem ? bItem : aItem && a.id < b.id;
   });
+  BuiltModel model;
   std::vector<std::pair<const Entry*, CPipeObject*>> made;
   std::map<int32_t, int32_t> itemIds;  // the document's id of an item -> its id in the model
   for (const Entry& entry : entries) {
     CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
     SetLabelAndMembers(entry, *object);
     if (entry.type == PipeExtraData) itemIds[entry.id] = object->GetId();
+    model.Note(entry.type, object->GetId(), entry.index);
     made.push_back({&entry, object});
   }
 
-  std::set<std::pair<int32_t, int32_t>> named;  // (type, document id) that rows name
   for (auto [entry, object] : made) {
     auto* row = dynamic_cast<CPipeRow*>(object);
     if (entry->type != PipeRow || !row) continue;
@@ -423,21 +434,15 @@ DocumentJson BuildModel(const DocumentJson& document, CObjectInventory& inventor
         throw DocumentError(entry->Pointer() + "/members/" + reference.member,
                             "names " + std::string(reference.noun) + " " + std::to_string(id) +
                                 ", which the document does not hold");
-      named.insert({reference.type, id});
     }
     for (int slot = 1; slot <= 3; ++slot)
       if (int32_t id = row->GetExtraDataId(slot)) row->SetExtraDataId(slot, itemIds[id]);
+    CheckRowKind(*entry);
+    const std::string_view kind = row->GetKind();
+    if ((kind == tarvex::row_kind::kFromText || kind == tarvex::row_kind::kToText) && row->GetDefId() == 0)
+      model.warnings.push_back(NoDefinitionWarning(*entry, *row));
   }
-
-  DocumentJson warnings = DocumentJson::array();
-  for (auto [entry, object] : made) {
-    bool namedByRows =
-        std::find(std::begin(kNamedByRows), std::end(kNamedByRows), entry->type) != std::end(kNamedByRows);
-    if (namedByRows && !named.count({entry->type, entry->id})) warnings.push_back(UnusedWarning(*entry, *object));
-    if (entry->type == PipeRow && std::strlen(object->GetLabel()) > tarvex::row_record::kLabelLength)
-      warnings.push_back(CutRowLabelWarning(*object));
-  }
-  return warnings;
+  return model;
 }
 
 }  // namespace pipedb
