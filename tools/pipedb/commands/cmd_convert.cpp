@@ -10,14 +10,20 @@
 // out, user-table rows, points and functions it drops, objects no row
 // names) is warned about on standard error. A document with a fault writes
 // nothing.
+#include <iostream>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "commands/command.h"
 #include "commands/options.h"
 #include "common/model_paths.h"
+#include "common/model_units.h"
+#include "common/output.h"
 #include "common/model_session.h"
 #include "common/model_target.h"
 #include "common/private_copy.h"
+#include "conversion/unit_conversion.h"
 #include "document/document_file.h"
 #include "document/model_document.h"
 #include "stored/stored_model.h"
@@ -34,7 +40,23 @@ struct ConvertArguments {
   std::string out;
   OpenOptions open;
   bool force = false;
+  int units = 0;  // the unit system to convert to; 0 to keep the model's
 };
+
+constexpr std::pair<const char*, int> kUnitSystems[] = {{"english", 1}, {"metric", 2}, {"si", 3}};
+
+// With --units, the model in hand in that unit system; nothing changes and
+// the command fails when a value would no longer fit its field.
+void ConvertUnitsIfAsked(const ConvertArguments& args, CObjectInventory& inventory) {
+  if (args.units == 0) return;
+  UnitConversion conversion = ConvertModelUnits(inventory, args.units);
+  for (const std::string& refusal : conversion.refusals) std::cerr << "pipedb: " << refusal << '\n';
+  if (!conversion.refusals.empty())
+    throw CommandFailure(args.in + ": " + Counted(static_cast<long long>(conversion.refusals.size()), "value") +
+                         " would not fit " + (conversion.refusals.size() == 1 ? "its field" : "their fields") +
+                         " in " + UnitSystemName(args.units) + "; nothing written");
+  ReportWarnings(conversion.carried);
+}
 
 void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = ExistingModelFile(args.in);
@@ -47,6 +69,7 @@ void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
   ReportWarnings(UserTableWarnings(session.Inventory()));
+  ConvertUnitsIfAsked(args, session.Objects());
   // The save carries the keyed database to a name that has none,
   // and the older format's files; the custom units go along here.
   if (args.force) RemoveKeyedDatabase(out);
@@ -60,16 +83,14 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
   PrivateCopy copy(in);
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
+  ConvertUnitsIfAsked(args, session.Objects());
   // The document is the model alone, so that it does not change with the
   // file it came from.
   WriteWholeFile(out, DocumentText(session.Inventory()));
 }
 
-void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
-  fs::path in = AbsolutePath(args.in);
-  DumpJson document = ReadDocumentFile(in);
-  RefuseToReplace(out, args.force);
-  ModelSession session(args.open);
+// A document made into a new model, its faults named at their place.
+void BuildDocumentModel(const fs::path& in, const DumpJson& document, ModelSession& session) {
   session.New();
   DumpJson unused;
   try {
@@ -81,6 +102,21 @@ void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(session.Inventory()));
   ReportWarnings(UserTableWarnings(session.Inventory()));
+}
+
+// A document made into a model and saved, or (with --units only) written
+// as a document again.
+void FromDocument(const ConvertArguments& args, const fs::path& out, bool toDocument) {
+  fs::path in = AbsolutePath(args.in);
+  DumpJson document = ReadDocumentFile(in);
+  if (toDocument)
+    RefuseToReplaceDocument(out, args.force);
+  else
+    RefuseToReplace(out, args.force);
+  ModelSession session(args.open);
+  BuildDocumentModel(in, document, session);
+  ConvertUnitsIfAsked(args, session.Objects());
+  if (toDocument) return WriteWholeFile(out, DocumentText(session.Inventory()));
   if (args.force) RemoveKeyedDatabase(out);
   session.Save(out);
 }
@@ -97,12 +133,17 @@ Command AddConvertCommand(CLI::App& root) {
   AddNewModelOrDocumentArgument(*app, "out", args->out, "The model file (.dbs) or model document (.json) to write");
   AddOpenOptions(*app, args->open);
   AddForceFlag(*app, args->force);
+  std::map<std::string, int> systems(std::begin(kUnitSystems), std::end(kUnitSystems));
+  app->add_option("--units", args->units,
+                  "Write the model in this unit system: english, metric or si (every value converted)")
+      ->transform(CLI::CheckedTransformer(systems, CLI::ignore_case))
+      ->type_name("SYSTEM");
   return {app, [args] {
             fs::path out = AbsolutePath(args->out);
             bool fromDocument = IsDocumentName(args->in), toDocument = IsDocumentName(args->out);
-            if (fromDocument && toDocument)
-              throw CommandFailure("one side of convert must be a model file (.dbs)");
-            if (fromDocument) return DocumentToModel(*args, out);
+            if (fromDocument && toDocument && args->units == 0)
+              throw CommandFailure("one side of convert must be a model file (.dbs), unless --units converts a document");
+            if (fromDocument) return FromDocument(*args, out, toDocument);
             if (toDocument) return ModelToDocument(*args, out);
             ModelToModel(*args, out);
           }};
