@@ -16,12 +16,13 @@
 #include <utility>
 
 #include "commands/command.h"
+#include "commands/model_in_hand.h"
 #include "commands/options.h"
 #include "common/model_paths.h"
-#include "common/model_units.h"
-#include "common/output.h"
 #include "common/model_session.h"
 #include "common/model_target.h"
+#include "common/model_units.h"
+#include "common/output.h"
 #include "common/private_copy.h"
 #include "conversion/unit_conversion.h"
 #include "document/document_file.h"
@@ -89,21 +90,6 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
   WriteWholeFile(out, DocumentText(session.Inventory()));
 }
 
-// A document made into a new model, its faults named at their place.
-void BuildDocumentModel(const fs::path& in, const DumpJson& document, ModelSession& session) {
-  session.New();
-  DumpJson unused;
-  try {
-    unused = BuildModel(document, session.Objects());
-  } catch (const DocumentError& e) {
-    throw CommandFailure(in.string() + ": " + e.what());
-  }
-  ReportWarnings(unused);
-  ReportWarnings(LabelWarnings(session.Inventory()));
-  ReportWarnings(DroppedDefinitionExtras(session.Inventory()));
-  ReportWarnings(UserTableWarnings(session.Inventory()));
-}
-
 // A document made into a model and saved, or (with --units only) written
 // as a document again.
 void FromDocument(const ConvertArguments& args, const fs::path& out, bool toDocument) {
@@ -114,7 +100,7 @@ void FromDocument(const ConvertArguments& args, const fs::path& out, bool toDocu
   else
     RefuseToReplace(out, args.force);
   ModelSession session(args.open);
-  BuildDocumentModel(in, document, session);
+  MakeModelOfDocument(in, document, session);
   ConvertUnitsIfAsked(args, session.Objects());
   if (toDocument) return WriteWholeFile(out, DocumentText(session.Inventory()));
   if (args.force) RemoveKeyedDatabase(out);

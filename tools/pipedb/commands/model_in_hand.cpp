@@ -7,9 +7,25 @@
 #include "common/private_copy.h"
 #include "document/document_file.h"
 #include "document/model_document.h"
+#include "warnings/definition_extras.h"
 #include "warnings/label_warnings.h"
+#include "warnings/table_warnings.h"
 
 namespace pipedb {
+
+void MakeModelOfDocument(const std::filesystem::path& file, const DumpJson& document, ModelSession& session) {
+  session.New();
+  DumpJson unused;
+  try {
+    unused = BuildModel(document, session.Objects());
+  } catch (const DocumentError& e) {
+    throw CommandFailure(file.string() + ": " + e.what());
+  }
+  ReportWarnings(unused);
+  ReportWarnings(LabelWarnings(session.Inventory()));
+  ReportWarnings(DroppedDefinitionExtras(session.Inventory()));
+  ReportWarnings(UserTableWarnings(session.Inventory()));
+}
 
 ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options, DocumentModel documentModel)
     : session_(options) {
@@ -20,13 +36,7 @@ ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options, D
     return;
   }
   file_ = AbsolutePath(given);
-  DumpJson document = ReadDocumentFile(file_);
-  session_.New();
-  try {
-    ReportWarnings(BuildModel(document, session_.Objects()));
-  } catch (const DocumentError& e) {
-    throw CommandFailure(file_.string() + ": " + e.what());
-  }
+  MakeModelOfDocument(file_, ReadDocumentFile(file_), session_);
   documentFolder_.path = MakeTemporaryFolder();
   const std::filesystem::path model = documentFolder_.path / (file_.stem().string() + tarvex::kModelFileExtension);
   session_.Save(model);
