@@ -11,9 +11,7 @@
 // names) is warned about on standard error. A document with a fault writes
 // nothing.
 #include <iostream>
-#include <map>
 #include <memory>
-#include <utility>
 
 #include "commands/command.h"
 #include "commands/model_in_hand.h"
@@ -43,8 +41,6 @@ struct ConvertArguments {
   bool force = false;
   int units = 0;  // the unit system to convert to; 0 to keep the model's
 };
-
-constexpr std::pair<const char*, int> kUnitSystems[] = {{"english", 1}, {"metric", 2}, {"si", 3}};
 
 // With --units, the model in hand in that unit system; nothing changes and
 // the command fails when a value would no longer fit its field.
@@ -119,11 +115,7 @@ Command AddConvertCommand(CLI::App& root) {
   AddNewModelOrDocumentArgument(*app, "out", args->out, "The model file (.dbs) or model document (.json) to write");
   AddOpenOptions(*app, args->open);
   AddForceFlag(*app, args->force);
-  std::map<std::string, int> systems(std::begin(kUnitSystems), std::end(kUnitSystems));
-  app->add_option("--units", args->units,
-                  "Write the model in this unit system: english, metric or si (every value converted)")
-      ->transform(CLI::CheckedTransformer(systems, CLI::ignore_case))
-      ->type_name("SYSTEM");
+  AddUnitsOption(*app, args->units, "Write the model in this unit system, every value converted");
   return {app, [args] {
             fs::path out = AbsolutePath(args->out);
             bool fromDocument = IsDocumentName(args->in), toDocument = IsDocumentName(args->out);
