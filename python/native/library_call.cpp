@@ -1,5 +1,6 @@
 #include "library_call.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -86,6 +87,26 @@ LibraryCall::~LibraryCall() {
   }
   std::error_code error;
   if (!folder_.empty()) std::filesystem::current_path(folder_, error);
+}
+
+QuietStandardError::QuietStandardError() {
+  std::fflush(stderr);
+  std::cerr.flush();
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  saved_ = nowhere < 0 ? -1 : dup(STDERR_FILENO);
+  if (saved_ >= 0 && dup2(nowhere, STDERR_FILENO) < 0) {
+    close(saved_);
+    saved_ = -1;
+  }
+  if (nowhere >= 0) close(nowhere);
+}
+
+QuietStandardError::~QuietStandardError() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  std::cerr.flush();
+  dup2(saved_, STDERR_FILENO);
+  close(saved_);
 }
 
 }  // namespace tarvexpy

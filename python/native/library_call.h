@@ -29,6 +29,20 @@ void AddWarning(WarningKind kind, const std::string& message);
 // The warnings kept since the last time, oldest first; the list is emptied.
 std::vector<PendingWarning> TakeWarnings();
 
+// For as long as it lives, what is written to standard error goes nowhere:
+// for calls that repeat what an earlier one said already (the open of a
+// model's private copy to load its state again).
+class QuietStandardError {
+ public:
+  QuietStandardError();
+  ~QuietStandardError();
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 class LibraryCall {
  public:
   LibraryCall();

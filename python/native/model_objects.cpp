@@ -81,11 +81,24 @@ std::vector<int32_t> IdsOfType(NativeModel& model, int32_t type) {
   return ids;
 }
 
-DumpJson ObjectEntryOf(NativeModel& model, int32_t type, int32_t id) { return pipedb::ObjectEntry(Held(model, type, id)); }
+namespace {
+
+// The load combinations show their case masks as the model's file stores them.
+void LoadStateToShow(NativeModel& model, int32_t type) {
+  if (type == PipeLoadCombo) model.LoadOwnState();
+}
+
+}  // namespace
+
+DumpJson ObjectEntryOf(NativeModel& model, int32_t type, int32_t id) {
+  LoadStateToShow(model, type);
+  return pipedb::ObjectEntry(Held(model, type, id));
+}
 
 DumpJson MemberOf(NativeModel& model, int32_t type, int32_t id, const std::string& name) {
   CPipeObject& object = Held(model, type, id);
   if (name == "label") return pipedb::TextValue(object.GetLabel(), CPipeObject::kLabelSize);
+  LoadStateToShow(model, type);
   const pipedb::DumpedClass* dumped = pipedb::DumpedClassOf(ClassOf(object));
   DumpJson members = dumped ? dumped->members(object) : DumpJson::object();
   if (!members.contains(name)) throw std::out_of_range(name);

@@ -117,6 +117,7 @@ PYBIND11_MODULE(_native, module) {
       .def("document",
            [](NativeModel& model) {
              tarvexpy::LibraryCall call;
+             model.LoadOwnState();
              return Json(pipedb::ModelDocument(model.Objects(), model.Path().string()));
            })
       .def("positions", &tarvexpy::Positions)
@@ -147,5 +148,7 @@ PYBIND11_MODULE(_native, module) {
              return points;
            })
       .def("plot_svg", &tarvexpy::SavedPicture)
+      .def("table", [](NativeModel& model) { return Json(tarvexpy::SavedRowsTable(model)); })
+      .def("lint", [](NativeModel& model) { return Json(tarvexpy::SavedFindings(model)); })
       .def("check", [](NativeModel& model) { return Json(tarvexpy::FileProblems(model)); });
 }

@@ -104,6 +104,14 @@ CObjectInventory& NativeModel::Objects() {
   return *objects;
 }
 
+void NativeModel::LoadOwnState() const {
+  LibraryCall call;
+  // What the open of the copy says, the open of the model said already.
+  QuietStandardError quiet;
+  pipedb::ModelSession session(options_);
+  LoadState(session);
+}
+
 void NativeModel::LoadState(pipedb::ModelSession& session) const {
   if (files_)
     session.Open(files_->Model(), files_->Original());

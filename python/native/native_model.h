@@ -47,6 +47,11 @@ class NativeModel {
   uint64_t Version() const { return version_; }
   void Changed() { ++version_; }
 
+  // Puts the process's state back as the model's own file leaves it, for
+  // what reads it besides a save: the case masks of the load combinations
+  // that its document shows as stored.
+  void LoadOwnState() const;
+
   // The model's own objects; ModelFailure Closed after Close.
   CObjectInventory& Objects();
   const pipedb::OpenOptions& Options() const { return options_; }

@@ -5,12 +5,15 @@
 #include "document/document_json.h"
 #include "model_failure.h"
 #include "geometry/resolved_geometry.h"
+#include "lint/findings.h"
 #include "library_call.h"
 #include "check/model_check.h"
 #include "document/model_document.h"
 #include "common/model_paths.h"
 #include "plot/plot_scene.h"
 #include "plot/plot_svg.h"
+#include "table/rows_table.h"
+#include "table/rows_table_output.h"
 #include "common/private_copy.h"
 
 namespace tarvexpy {
@@ -54,6 +57,18 @@ std::string SavedPicture(NativeModel& model, const std::string& view, bool label
   options.labels = labels;
   SavedView saved(model);
   return pipedb::PlotSvg(pipedb::BuildPlotScene(tarvex::ResolveGeometryOfCopy(), saved.Objects()), options);
+}
+
+pipedb::DumpJson SavedRowsTable(NativeModel& model) {
+  LibraryCall call;
+  SavedView saved(model);
+  return pipedb::RowsTableJson(pipedb::RowsTableOfModelInHand(saved.Objects()))["rows"];
+}
+
+pipedb::DumpJson SavedFindings(NativeModel& model) {
+  LibraryCall call;
+  SavedView saved(model);
+  return pipedb::FindingsJson(pipedb::LintModelInHand(saved.Objects()));
 }
 
 pipedb::DumpJson FileProblems(NativeModel& model) {

@@ -44,6 +44,11 @@ std::vector<PositionPoint> SavedPoints(NativeModel& model);
 // one of "iso", "top", "front", "side".
 std::string SavedPicture(NativeModel& model, const std::string& view, bool labels);
 
+// The rows table of `pipedb rows --json` of the saved model: its "rows".
+pipedb::DumpJson SavedRowsTable(NativeModel& model);
+// The findings of `pipedb lint --json` of the saved model.
+pipedb::DumpJson SavedFindings(NativeModel& model);
+
 // The problems `pipedb check` finds in the model's file, or, for a model
 // that has none, in the file its save would write.
 pipedb::DumpJson FileProblems(NativeModel& model);

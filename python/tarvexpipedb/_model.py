@@ -169,6 +169,20 @@ class Model:
         {"record": index or None, "message": text}, empty when the file is sound."""
         return self._native_call("check")
 
+    def table(self):
+        """The rows table of ``pipedb rows --json`` of the model as its save would
+        resolve it: one dict per row and comment, in row order ("position", "label",
+        "kind", "coords", "point", "length", "definition", "outsideDiameter", "wall",
+        "material", "load", "items", "comment"; doc/pipedb.md), lengths in the
+        model's input units; ready for ``pandas.DataFrame(m.table())``."""
+        return self._native_call("table")
+
+    def lint(self):
+        """The engineering findings of ``pipedb lint --json`` of the model as its save
+        would write it: a list of {"severity": "error" or "warning", "code",
+        "position" (None for an object no row names), "label", "message"}."""
+        return self._native_call("lint")
+
     def plot_svg(self, view="iso", labels=False):
         """The picture of ``pipedb plot`` of the model as its save would resolve it,
         as the text of an SVG document: ``view`` "iso", "top", "front" or "side",

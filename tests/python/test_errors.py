@@ -143,3 +143,28 @@ def test_the_library_writes_nothing_to_standard_error_its_messages_are_warnings(
     assert done.returncode == 0, done.stderr
     assert done.stderr == ""
     assert "LibraryWarning: tarvexpipedb: libquandel.so is missing" in done.stdout
+
+
+@pytest.mark.parametrize("use, error", [
+    (lambda m: tp.Model.new(units="imperial"), ValueError),
+    (lambda m: tp.Model.open(m.path, cnf="/no/such/Ductora.cnf"), tp.FileError),
+    (lambda m: tp.Model.from_document(42), TypeError),
+    (lambda m: m.save("pump.txt"), ValueError),
+    (lambda m: tp.Model.new().save(), ValueError),
+    (lambda m: m.plot_svg(view="perspective"), ValueError),
+    (lambda m: m.rows.append(42), TypeError),
+    (lambda m: m.rows.__setitem__(slice(0, 2), []), TypeError),
+    (lambda m: setattr(m.rows[0], "definition", m.materials[0]), TypeError),
+    (lambda m: setattr(m.rows[0], "items", [tp.Item("anchor")] * 4), tp.MemberError),
+    (lambda m: setattr(m.rows[0], "coords", ("0", "0")), tp.MemberError),
+    (lambda m: tp.Item("no such kind"), ValueError),
+    (lambda m: m.definitions.append(tp.Material()), TypeError),
+    (lambda m: m.rows[99], IndexError),
+    (lambda m: m.definitions["NOPE"], KeyError),
+])
+def test_bad_arguments_raise_what_python_users_expect(pump, use, error):
+    with tp.Model.open(pump) as m:
+        before = m.to_document()
+        with pytest.raises(error):
+            use(m)
+        assert m.to_document() == before

@@ -1,6 +1,7 @@
 """The Python examples do what they say: the pump line built from Python
 is the example model of the document, and the scripts run."""
 import importlib.util
+import json
 import os
 import subprocess
 import sys
@@ -46,10 +47,12 @@ def test_comparing_two_models_names_what_differs(pump, tmp_path):
     assert "row 20: coords: ('0', '6', '0') -> ('0', '7', '0')" in done.stdout
 
 
-def test_lengths_by_section_sums_the_elements_of_each_section(pump, tmp_path):
+def test_lengths_by_section_sums_what_pipedb_rows_totals(pump, tmp_path):
     pytest.importorskip("pandas")
     done = run_example("lengths_by_section.py", pump, tmp_path / "chart.png")
     assert done.returncode == 0, done.stderr
     lines = done.stdout.splitlines()
-    totals = lines[lines.index("section") + 1:]
-    assert totals[:2] == ["4S4    18.0", "6S4    28.0"]
+    shown = dict(line.split() for line in lines[lines.index("definition") + 1:][:2])
+    totals = json.loads(pipedb("rows", "--json", pump).stdout)["totals"]["weights"]
+    assert {section: float(length) for section, length in shown.items()} == \
+        pytest.approx({weight["definition"]: weight["length"] for weight in totals}, abs=5e-4)

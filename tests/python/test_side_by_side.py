@@ -51,3 +51,14 @@ def test_many_models_made_and_saved_in_turn_keep_their_own_units(tmp_path):
         with tp.Model.open(tmp_path / (units + ".dbs")) as again:
             assert again.units.inputUnits == number
             assert [row.label for row in again.rows] == [units[:7]]
+
+
+def test_a_models_document_does_not_change_with_what_another_loads(make_model):
+    pump = make_model(SOURCE / "examples" / "pump-discharge.json", "pump")
+    steam = make_model(SOURCE / "examples" / "steam-line.json", "steam")
+    with tp.Model.open(pump) as a:
+        alone = a.to_document()
+        with tp.Model.open(steam) as b, tp.Model.new() as c:
+            b.plot_svg()
+            c.rows.append(tp.Row(label="1", kind="From"))
+            assert a.to_document() == alone == dump(pump)
