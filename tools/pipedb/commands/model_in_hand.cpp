@@ -4,9 +4,12 @@
 
 #include "commands/command.h"
 #include "common/model_paths.h"
+#include "common/model_units.h"
 #include "common/private_copy.h"
 #include "document/document_file.h"
 #include "document/model_document.h"
+#include "document/sizes_by_name.h"
+#include "lib/library_view.h"
 #include "warnings/definition_extras.h"
 #include "warnings/label_warnings.h"
 #include "warnings/table_warnings.h"
@@ -17,7 +20,15 @@ void MakeModelOfDocument(const std::filesystem::path& file, const DumpJson& docu
   session.New();
   DumpJson unused;
   try {
-    unused = BuildModel(document, session.Objects());
+    if (HasSizesByName(document)) {
+      // Sections by name come from the library shipped with pipedb.
+      DumpJson resolved = document;
+      ResolveSizesByName(resolved, *OpenLibraryToInspect(ShippedLibraryFile()),
+                         InputUnitsOf(session.Inventory()).System());
+      unused = BuildModel(resolved, session.Objects());
+    } else {
+      unused = BuildModel(document, session.Objects());
+    }
   } catch (const DocumentError& e) {
     throw CommandFailure(file.string() + ": " + e.what());
   }

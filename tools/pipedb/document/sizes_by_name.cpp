@@ -1,0 +1,87 @@
+#include "document/sizes_by_name.h"
+
+#include <string>
+
+#include "document/model_document.h"
+#include "document/member_values.h"
+#include "lib/pipe_size.h"
+
+namespace pipedb {
+namespace {
+
+constexpr const char* kSizeKey = "nps";
+constexpr const char* kScheduleKey = "schedule";
+// The members that a size by name sets, and that the document may not give beside it.
+constexpr const char* kSetBySize[] = {"isNamedSize", "nominalSize", "defValues", "sizeText"};
+
+bool IsDefinition(const DumpJson& object) {
+  return object.is_object() && (object.value("typeName", "") == "PipeDef" || object.value("type", 0) == 8);
+}
+
+bool GivesSizeByName(const DumpJson& object) {
+  if (!IsDefinition(object)) return false;
+  auto members = object.find("members");
+  return members != object.end() && members->is_object() && members->contains(kSizeKey);
+}
+
+// The document's input unit system, when its PipeUnits gives one.
+int DocumentSystem(const DumpJson& objects, int defaultSystem) {
+  for (const DumpJson& object : objects) {
+    if (!object.is_object() || (object.value("typeName", "") != "PipeUnits" && object.value("type", 0) != 3)) continue;
+    auto members = object.find("members");
+    if (members != object.end() && members->is_object() && members->contains("inputUnits") &&
+        (*members)["inputUnits"].is_number_integer())
+      return (*members)["inputUnits"].get<int>();
+  }
+  return defaultSystem;
+}
+
+// A size as text: "6", or a number of inches written as a number.
+std::string SizeText(const DumpJson& value, const std::string& pointer) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number()) return value.dump();
+  throw DocumentError(pointer, "expected the nominal pipe size as the pipe library names it (\"6\", \"1-1/4\")");
+}
+
+}  // namespace
+
+bool HasSizesByName(const DumpJson& document) {
+  auto objects = document.find("objects");
+  if (objects == document.end() || !objects->is_array()) return false;
+  for (const DumpJson& object : *objects)
+    if (GivesSizeByName(object)) return true;
+  return false;
+}
+
+void ResolveSizesByName(DumpJson& document, const tarvex::PipeLibrary& library, int defaultSystem) {
+  DumpJson& objects = document["objects"];
+  const int system = DocumentSystem(objects, defaultSystem);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (!GivesSizeByName(objects[i])) continue;
+    DumpJson& members = objects[i]["members"];
+    const std::string at = "/objects/" + std::to_string(i) + "/members";
+    for (const char* member : kSetBySize)
+      if (members.contains(member))
+        throw DocumentError(at + "/" + member, std::string("a definition that gives its size by name (\"nps\") takes ") + member +
+                                                    " from the pipe library: give the one or the other");
+    if (!members.contains(kScheduleKey))
+      throw DocumentError(at, "a size by name (\"nps\") needs its \"schedule\": a schedule number or a weight "
+                              "class (STD, XS, XXS)");
+    if (!members[kScheduleKey].is_string())
+      throw DocumentError(at + "/" + kScheduleKey, "expected a schedule number or weight class as text (\"40\", \"STD\")");
+    const std::string size = SizeText(members[kSizeKey], at + "/" + kSizeKey);
+    PipeSectionLookup found =
+        FindPipeSection(library, size, members[kScheduleKey].get<std::string>(),
+                        static_cast<TarvexPipeDb::TarvexPipeUnits>(system));
+    if (!found.section) throw DocumentError(at + "/" + kSizeKey, found.missing);
+    members.erase(kSizeKey);
+    members["isNamedSize"] = 0;
+    members["nominalSize"] = found.section->nominalSize
+                                 ? FloatValue(static_cast<float>(*found.section->nominalSize))
+                                 : DumpJson(nullptr);
+    members["defValues"] = {FloatValue(static_cast<float>(found.section->outsideDiameter)),
+                            FloatValue(static_cast<float>(found.section->wall))};
+  }
+}
+
+}  // namespace pipedb
