@@ -14,9 +14,17 @@ constexpr const char* kScheduleKey = "schedule";
 // The members that a size by name sets, and that the document may not give beside it.
 constexpr const char* kSetBySize[] = {"isNamedSize", "nominalSize", "defValues", "sizeText"};
 
-bool IsDefinition(const DumpJson& object) {
-  return object.is_object() && (object.value("typeName", "") == "PipeDef" || object.value("type", 0) == 8);
+// An object of the type, by its "typeName" or its "type", whatever else
+// those hold (the reader says what is wrong with them).
+bool IsOfType(const DumpJson& object, const char* typeName, int type) {
+  if (!object.is_object()) return false;
+  auto name = object.find("typeName");
+  if (name != object.end() && name->is_string() && *name == typeName) return true;
+  auto number = object.find("type");
+  return number != object.end() && number->is_number_integer() && *number == type;
 }
+
+bool IsDefinition(const DumpJson& object) { return IsOfType(object, "PipeDef", 8); }
 
 bool GivesSizeByName(const DumpJson& object) {
   if (!IsDefinition(object)) return false;
@@ -27,11 +35,11 @@ bool GivesSizeByName(const DumpJson& object) {
 // The document's input unit system, when its PipeUnits gives one.
 int DocumentSystem(const DumpJson& objects, int defaultSystem) {
   for (const DumpJson& object : objects) {
-    if (!object.is_object() || (object.value("typeName", "") != "PipeUnits" && object.value("type", 0) != 3)) continue;
+    if (!IsOfType(object, "PipeUnits", 3)) continue;
     auto members = object.find("members");
-    if (members != object.end() && members->is_object() && members->contains("inputUnits") &&
-        (*members)["inputUnits"].is_number_integer())
-      return (*members)["inputUnits"].get<int>();
+    if (members == object.end() || !members->is_object()) continue;
+    auto input = members->find("inputUnits");
+    if (input != members->end() && input->is_number_integer() && *input >= 1 && *input <= 4) return input->get<int>();
   }
   return defaultSystem;
 }
