@@ -1,7 +1,9 @@
 // The model-document reader: any text gives a model or a DocumentError
 // naming its place, and nothing else (no other exception, no crash); the
-// sections by name of its definitions come from a small pipe library, and
-// the model it makes is converted into SI units.
+// report of what saving such a model would lose (FindSaveLosses) takes
+// whatever objects it made. The sections by name of its definitions come
+// from a small pipe library, and the model it makes is converted into SI
+// units.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,9 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CTarvexPipeDb db;
   db.NewFile();
   try {
-    pipedb::DumpJson document = pipedb::ParseDocument(std::string(reinterpret_cast<const char*>(data), size));
+    pipedb::DocumentJson document = pipedb::ParseDocument(std::string(reinterpret_cast<const char*>(data), size));
     if (pipedb::HasSizesByName(document)) pipedb::ResolveSizesByName(document, SizesLibrary(), 1);
     pipedb::BuildModel(document, *db.GetAllPipeObjects());
+    for (const TarvexPipeDb::SaveLoss& loss : db.FindSaveLosses())
+      if (loss.message.empty()) __builtin_trap();  // every entry says what the save does
     pipedb::ConvertModelUnits(*db.GetAllPipeObjects(), TarvexPipeDb::SI);
   } catch (const pipedb::DocumentError&) {
   }

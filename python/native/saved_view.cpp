@@ -10,8 +10,8 @@
 #include "check/model_check.h"
 #include "document/model_document.h"
 #include "common/model_paths.h"
-#include "plot/plot_scene.h"
-#include "plot/plot_svg.h"
+#include "plot/pipe_scene.h"
+#include "plot/svg_picture.h"
 #include "table/rows_table.h"
 #include "table/rows_table_output.h"
 #include "common/private_copy.h"
@@ -50,35 +50,35 @@ std::vector<PositionPoint> SavedPoints(NativeModel& model) {
 
 std::string SavedPicture(NativeModel& model, const std::string& view, bool labels) {
   LibraryCall call;
-  pipedb::PlotOptions options;
+  pipedb::PictureOptions options;
   std::optional<pipedb::PlotView> named = pipedb::PlotViewNamed(view);
   if (!named) throw ModelFailure(FailureKind::Other, "no such view: " + view + " (iso, top, front or side)");
   options.view = *named;
   options.labels = labels;
   SavedView saved(model);
-  return pipedb::PlotSvg(pipedb::BuildPlotScene(tarvex::ResolveGeometryOfCopy(), saved.Objects()), options);
+  return pipedb::PipeSvg(pipedb::BuildPipeScene(tarvex::ResolveGeometryOfCopy(), saved.Objects()), options);
 }
 
-pipedb::DumpJson SavedRowsTable(NativeModel& model) {
+pipedb::DocumentJson SavedRowsTable(NativeModel& model) {
   LibraryCall call;
   SavedView saved(model);
   return pipedb::RowsTableJson(pipedb::RowsTableOfModelInHand(saved.Objects()))["rows"];
 }
 
-pipedb::DumpJson SavedFindings(NativeModel& model) {
+pipedb::DocumentJson SavedFindings(NativeModel& model) {
   LibraryCall call;
   SavedView saved(model);
   return pipedb::FindingsJson(pipedb::LintModelInHand(saved.Objects()));
 }
 
-pipedb::DumpJson FileProblems(NativeModel& model) {
+pipedb::DocumentJson FileProblems(NativeModel& model) {
   LibraryCall call;
   if (!model.Path().empty()) return pipedb::ProblemsAsJson(pipedb::CheckModel(model.Path()));
   SavedView saved(model);
   return pipedb::ProblemsAsJson(pipedb::CheckModel(saved.File()));
 }
 
-pipedb::DumpJson FileProblems(const std::string& path) {
+pipedb::DocumentJson FileProblems(const std::string& path) {
   LibraryCall call;
   return pipedb::ProblemsAsJson(pipedb::CheckModel(pipedb::AbsolutePath(path)));
 }

@@ -109,3 +109,27 @@ TEST(SizesByName, WhatTheLibraryLacksIsRefusedAtItsPlace) {
 
 }  // namespace
 }  // namespace pipedb::test
+
+namespace pipedb::test {
+namespace {
+
+TEST(SizesByName, ComeFromTheLibraryThatLibNames) {
+  TempFolder folder;
+  const std::string library = (folder / "two.lib").string();
+  ASSERT_EQ(RunPipedb({"lib", "build",
+                       (std::filesystem::path(TARVEX_SOURCE_FOLDER) / "tests/pipedb/library_all_kinds.json").string(),
+                       "-o", library})
+                .status,
+            0);
+  fs::path document = folder / "sizes.json";
+  WriteFile(document, DocumentOf(1, json::array({{{"nps", "6"}, {"schedule", "40"}}})).dump());
+  RunResult shipped = RunPipedb({"rows", "--json", document.string()});
+  ASSERT_EQ(shipped.status, 0) << shipped.err;
+  EXPECT_EQ(json::parse(shipped.out)["rows"][0]["outsideDiameter"], 6.625);
+  RunResult named = RunPipedb({"rows", document.string(), "--lib", library});
+  EXPECT_EQ(named.status, 1);
+  EXPECT_THAT(named.err, HasSubstr("the pipe library has no size \"6\"; its sizes are 2, 4"));
+}
+
+}  // namespace
+}  // namespace pipedb::test

@@ -184,10 +184,6 @@ TEST(PipedbUnits, AValueThatNoLongerFitsIsRefusedAndNothingWritten) {
       {"load temperature", "metric", json::parse(R"([{"typeName": "PipeLoad", "id": 1, "label": "ICE", "members": {"temperatures": [32]}},
           {"typeName": "PipeRow", "id": 1, "label": "A", "members": {"kind": "From", "coord1": "0", "coord2": "0", "coord3": "0", "loadId": 1}}])"),
        "PipeLoad 1 \"ICE\": temperatures[0]: 32 becomes 0, which a load case takes for no temperature"},
-      {"radius word", "si", json::parse(R"([{"typeName": "PipeCenter", "id": 1, "label": "abc"},
-          {"typeName": "PipeRow", "id": 1, "label": "A", "members": {"kind": "From", "coord1": "0", "coord2": "0", "coord3": "0"}},
-          {"typeName": "PipeRow", "id": 2, "label": "B", "members": {"kind": "To", "coord1": "1", "coord2": "0", "coord3": "0", "centerId": 1}}])"),
-       "PipeCenter 1 \"abc\": the radius (label): the radius \"abc\" is no length"},
   };
   TempFolder folder;
   for (const RefusalCase& c : cases) {
@@ -202,6 +198,30 @@ TEST(PipedbUnits, AValueThatNoLongerFitsIsRefusedAndNothingWritten) {
       EXPECT_FALSE(fs::exists(folder / out));
     }
   }
+}
+
+// A model file may hold what a document may not: a bend whose radius word
+// is no length (the save gives it a radius of 0.00001).
+class PipedbUnitsOfModel : public LibraryModelTest {};
+
+TEST_F(PipedbUnitsOfModel, ARadiusWordThatIsNoLengthIsRefused) {
+  auto* centre = Create<CPipeCenter>(TarvexPipeDb::PipeCenter, 1);
+  centre->SetLabel("abc");
+  auto* from = Create<CPipeRow>(TarvexPipeDb::PipeRow, 1);
+  from->SetKind("From");
+  auto* bend = Create<CPipeRow>(TarvexPipeDb::PipeRow, 2);
+  bend->SetKind("To");
+  bend->SetCoord1("10");
+  bend->SetCenterId(1);
+  auto* next = Create<CPipeRow>(TarvexPipeDb::PipeRow, 3);
+  next->SetKind("To");
+  next->SetCoord2("10");
+  fs::path model = Save(), out = folder / "si.dbs";
+  RunResult run = Convert(model, out, "si");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, HasSubstr("PipeCenter 1 \"abc\": the radius (label): the radius \"abc\" is no length"));
+  EXPECT_THAT(run.err, HasSubstr("1 value would not fit its field in SI; nothing written"));
+  EXPECT_FALSE(fs::exists(out));
 }
 
 TEST(PipedbUnits, RadiusWordsAndMembersOfNoKnownUnit) {

@@ -8,8 +8,11 @@
 // will not keep as it is (rows, bends and links a damaged file loses, labels
 // it cuts or makes unique, definition fields that the configuration leaves
 // out, user-table rows, points and functions it drops, objects no row
-// names) is warned about on standard error. A document with a fault writes
-// nothing.
+// names, and everything else the library's FindSaveLosses tells) is warned
+// about on standard error. A document with a fault, or one that asks for
+// a value the model file cannot hold, writes nothing. With --units the
+// model is written in another unit system (conversion/unit_conversion.h);
+// a document may then be written as a document again.
 #include <iostream>
 #include <memory>
 
@@ -17,10 +20,10 @@
 #include "commands/model_in_hand.h"
 #include "commands/options.h"
 #include "common/model_paths.h"
-#include "common/model_session.h"
-#include "common/model_target.h"
 #include "common/model_units.h"
 #include "common/output.h"
+#include "common/model_session.h"
+#include "common/model_target.h"
 #include "common/private_copy.h"
 #include "conversion/unit_conversion.h"
 #include "document/document_file.h"
@@ -28,8 +31,7 @@
 #include "stored/stored_model.h"
 #include "warnings/damaged_links.h"
 #include "warnings/definition_extras.h"
-#include "warnings/label_warnings.h"
-#include "warnings/table_warnings.h"
+#include "warnings/save_loss_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -63,9 +65,8 @@ void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
   ReportWarnings(DamagedLinkWarnings(stored));
-  ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
-  ReportWarnings(UserTableWarnings(session.Inventory()));
+  ReportWarnings(SaveLossWarnings(session.SaveLosses()));
   ConvertUnitsIfAsked(args, session.Objects());
   // The save carries the keyed database to a name that has none,
   // and the older format's files; the custom units go along here.
@@ -90,13 +91,14 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
 // as a document again.
 void FromDocument(const ConvertArguments& args, const fs::path& out, bool toDocument) {
   fs::path in = AbsolutePath(args.in);
-  DumpJson document = ReadDocumentFile(in);
+  DocumentJson document = ReadDocumentFile(in);
   if (toDocument)
     RefuseToReplaceDocument(out, args.force);
   else
     RefuseToReplace(out, args.force);
   ModelSession session(args.open);
-  MakeModelOfDocument(in, document, session);
+  BuiltModel model = MakeModelOfDocument(in, document, session);
+  TellDocumentLosses(in.string(), model, session.SaveLosses());
   ConvertUnitsIfAsked(args, session.Objects());
   if (toDocument) return WriteWholeFile(out, DocumentText(session.Inventory()));
   if (args.force) RemoveKeyedDatabase(out);

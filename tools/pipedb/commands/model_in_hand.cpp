@@ -10,32 +10,23 @@
 #include "document/model_document.h"
 #include "document/sizes_by_name.h"
 #include "lib/library_view.h"
-#include "warnings/definition_extras.h"
-#include "warnings/label_warnings.h"
-#include "warnings/table_warnings.h"
+#include "warnings/save_loss_warnings.h"
 
 namespace pipedb {
 
-void MakeModelOfDocument(const std::filesystem::path& file, const DumpJson& document, ModelSession& session) {
+BuiltModel MakeModelOfDocument(const std::filesystem::path& file, const DocumentJson& document, ModelSession& session) {
   session.New();
-  DumpJson unused;
   try {
-    if (HasSizesByName(document)) {
-      // Sections by name come from the library shipped with pipedb.
-      DumpJson resolved = document;
-      ResolveSizesByName(resolved, *OpenLibraryToInspect(ShippedLibraryFile()),
-                         InputUnitsOf(session.Inventory()).System());
-      unused = BuildModel(resolved, session.Objects());
-    } else {
-      unused = BuildModel(document, session.Objects());
-    }
+    if (!HasSizesByName(document)) return BuildModel(document, session.Objects());
+    const std::filesystem::path& library = session.PipeLibrary().file;
+    if (library.empty())
+      throw CommandFailure(file.string() + ": a definition gives its size by name, and no pipe library was found");
+    DocumentJson resolved = document;
+    ResolveSizesByName(resolved, *OpenLibraryToInspect(library), InputUnitsOf(session.Inventory()).System());
+    return BuildModel(resolved, session.Objects());
   } catch (const DocumentError& e) {
     throw CommandFailure(file.string() + ": " + e.what());
   }
-  ReportWarnings(unused);
-  ReportWarnings(LabelWarnings(session.Inventory()));
-  ReportWarnings(DroppedDefinitionExtras(session.Inventory()));
-  ReportWarnings(UserTableWarnings(session.Inventory()));
 }
 
 ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options, DocumentModel documentModel)
@@ -47,7 +38,8 @@ ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options, D
     return;
   }
   file_ = AbsolutePath(given);
-  MakeModelOfDocument(file_, ReadDocumentFile(file_), session_);
+  BuiltModel built = MakeModelOfDocument(file_, ReadDocumentFile(file_), session_);
+  TellDocumentLosses(file_.string(), built, session_.SaveLosses(), Refusals::kWarn);
   documentFolder_.path = MakeTemporaryFolder();
   const std::filesystem::path model = documentFolder_.path / (file_.stem().string() + tarvex::kModelFileExtension);
   session_.Save(model);

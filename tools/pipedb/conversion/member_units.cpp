@@ -11,42 +11,42 @@ namespace ue = unit_entry;
 constexpr int kSpring = 3, kConstant = 4, kUndesigned = 5, kRotational = 8, kInclined = 9, kOneway = 10,
               kLimitstop = 11, kDisplacement = 12, kRigid = 1;
 
-int KindOf(const DumpJson& members) { return members.value("kind", 0); }
+int KindOf(const DocumentJson& members) { return members.value("kind", 0); }
 
 template <int kEntry>
-int Always(const DumpJson&, size_t) {
+int Always(const DocumentJson&, size_t) {
   return kEntry;
 }
 
 // Rows 0-2 of a displacement table are translations, 3-5 rotations.
-int DisplacementRow(const DumpJson&, size_t row) { return row < 3 ? ue::kSection : ue::kAngle; }
+int DisplacementRow(const DocumentJson&, size_t row) { return row < 3 ? ue::kSection : ue::kAngle; }
 // FX, FY, FZ, then MX, MY, MZ.
-int ForceComponent(const DumpJson&, size_t index) { return index < 3 ? ue::kForce : ue::kMoment; }
+int ForceComponent(const DocumentJson&, size_t index) { return index < 3 ? ue::kForce : ue::kMoment; }
 // The first two section values are the outside diameter and the wall.
-int SectionValue(const DumpJson&, size_t index) { return index < 2 ? ue::kSection : kCarried; }
+int SectionValue(const DocumentJson&, size_t index) { return index < 2 ? ue::kSection : kCarried; }
 // A size given by its name is a size in inches in every system.
-int NominalSize(const DumpJson& members, size_t) {
+int NominalSize(const DocumentJson& members, size_t) {
   bool named = members.value("isNamedSize", 0) != 0 && members.value("sizeText", std::string()) != "Other";
   return named ? kNoUnit : ue::kSection;
 }
 
-int SupportStiffness(const DumpJson& members, size_t) {
+int SupportStiffness(const DocumentJson& members, size_t) {
   return KindOf(members) == kRotational ? ue::kRotationalStiffness : ue::kStiffness;
 }
 // A spring's and a constant support's load; an inclined support's value is
 // stored, in no known unit; the other kinds do not store it.
-int SupportValue1(const DumpJson& members, size_t) {
+int SupportValue1(const DocumentJson& members, size_t) {
   int kind = KindOf(members);
   return kind == kSpring || kind == kConstant ? ue::kForce : kind == kInclined ? kCarried : kNoUnit;
 }
 // The gaps of a one-way support and a limit stop, the displacement of a
 // displacement support; not stored for the other kinds.
-int SupportGap(const DumpJson& members, size_t) {
+int SupportGap(const DocumentJson& members, size_t) {
   int kind = KindOf(members);
   return kind == kOneway || kind == kLimitstop || kind == kDisplacement ? ue::kSection : kNoUnit;
 }
 // What an analysis writes back, stored for these kinds.
-int SupportVector(const DumpJson& members, size_t) {
+int SupportVector(const DocumentJson& members, size_t) {
   int kind = KindOf(members);
   return kind == kRigid || kind == kUndesigned || kind == kInclined || kind == kDisplacement ? kCarried : kNoUnit;
 }

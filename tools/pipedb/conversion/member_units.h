@@ -31,7 +31,7 @@ struct MemberUnit {
   UnitForm form;
   // The unit entry of the member's element `index` (of its outer array; 0
   // for a single value), given all of the object's members.
-  int (*entry)(const DumpJson& members, size_t index);
+  int (*entry)(const DocumentJson& members, size_t index);
 };
 
 std::span<const MemberUnit> MemberUnits();

@@ -175,8 +175,8 @@ std::string Named(const CPipeObject& object) {
 // The members of a new object of the class, against which a carried member
 // is told only when it holds something of its own; null where the class
 // has no default object at hand.
-const DumpJson* DefaultMembers(const CPipeObject& object, const DumpedClass& dumped) {
-  static std::map<std::string, DumpJson> defaults;
+const DocumentJson* DefaultMembers(const CPipeObject& object, const ClassMembers& dumped) {
+  static std::map<std::string, DocumentJson> defaults;
   const std::string type = TypeNameOf(object);
   auto it = defaults.find(type);
   if (it == defaults.end()) {
@@ -187,14 +187,14 @@ const DumpJson* DefaultMembers(const CPipeObject& object, const DumpedClass& dum
       made = std::make_unique<CPipeGlobals>();
     else
       made.reset(tarvex::MakeNewObject(object.GetType(), object.GetId()));
-    it = defaults.emplace(type, made ? dumped.members(*made) : DumpJson()).first;
+    it = defaults.emplace(type, made ? dumped.members(*made) : DocumentJson()).first;
   }
   return it->second.is_null() ? nullptr : &it->second;
 }
 
 struct MemberWalk {
   const MemberUnit& rule;
-  const DumpJson& members;
+  const DocumentJson& members;
   std::string where;
   bool changed = false;
   bool carried = false;
@@ -202,7 +202,7 @@ struct MemberWalk {
 
 // Converts the numbers of a member's value in place; `index` is the
 // element of the member's outer array that holds them.
-void ConvertValue(DumpJson& value, MemberWalk& walk, Converter& converter, std::optional<size_t> index,
+void ConvertValue(DocumentJson& value, MemberWalk& walk, Converter& converter, std::optional<size_t> index,
                   const std::string& where) {
   if (value.is_array()) {
     for (size_t i = 0; i < value.size(); ++i)
@@ -226,8 +226,8 @@ void ConvertValue(DumpJson& value, MemberWalk& walk, Converter& converter, std::
 
 struct Change {
   CPipeObject* object;
-  const DumpedClass* dumped;
-  DumpJson members;
+  const ClassMembers* dumped;
+  DocumentJson members;
   std::optional<std::string> label;
 };
 
@@ -268,13 +268,13 @@ UnitConversion ConvertModelUnits(CObjectInventory& inventory, int system) {
     if (auto* unitsObject = dynamic_cast<CPipeUnits*>(object)) units = unitsObject;
     const std::string type = TypeNameOf(*object);
     const auto* item = dynamic_cast<const CPipeExtraData*>(object);
-    const DumpedClass* dumped = DumpedClassOf(item ? item->GetSubType() : object->GetType());
-    Change change{object, dumped, DumpJson::object(), std::nullopt};
+    const ClassMembers* dumped = ClassMembersOf(item ? item->GetSubType() : object->GetType());
+    Change change{object, dumped, DocumentJson::object(), std::nullopt};
     if (object->GetType() == PipeCenter)
       change.label = converter.Radius(object->GetLabel(), Named(*object) + ": the radius (label)");
     std::set<std::string> carried;
     if (dumped) {
-      const DumpJson members = dumped->members(*object);
+      const DocumentJson members = dumped->members(*object);
       for (const auto& [name, value] : members.items()) {
         const MemberUnit* rule = UnitOfMember(type, name);
         if (!rule) continue;
@@ -286,11 +286,11 @@ UnitConversion ConvertModelUnits(CObjectInventory& inventory, int system) {
           continue;
         }
         MemberWalk walk{*rule, members, where};
-        DumpJson converted = value;
+        DocumentJson converted = value;
         ConvertValue(converted, walk, converter, std::nullopt, where);
         if (walk.changed) change.members[name] = std::move(converted);
-        const DumpJson* defaults = walk.carried ? DefaultMembers(*object, *dumped) : nullptr;
-        if (walk.carried && (!defaults || defaults->value(name, DumpJson()) != value)) carried.insert(name);
+        const DocumentJson* defaults = walk.carried ? DefaultMembers(*object, *dumped) : nullptr;
+        if (walk.carried && (!defaults || defaults->value(name, DocumentJson()) != value)) carried.insert(name);
       }
     }
     if (!carried.empty()) {

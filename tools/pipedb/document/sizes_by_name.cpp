@@ -16,7 +16,7 @@ constexpr const char* kSetBySize[] = {"isNamedSize", "nominalSize", "defValues",
 
 // An object of the type, by its "typeName" or its "type", whatever else
 // those hold (the reader says what is wrong with them).
-bool IsOfType(const DumpJson& object, const char* typeName, int type) {
+bool IsOfType(const DocumentJson& object, const char* typeName, int type) {
   if (!object.is_object()) return false;
   auto name = object.find("typeName");
   if (name != object.end() && name->is_string() && *name == typeName) return true;
@@ -24,17 +24,17 @@ bool IsOfType(const DumpJson& object, const char* typeName, int type) {
   return number != object.end() && number->is_number_integer() && *number == type;
 }
 
-bool IsDefinition(const DumpJson& object) { return IsOfType(object, "PipeDef", 8); }
+bool IsDefinition(const DocumentJson& object) { return IsOfType(object, "PipeDef", 8); }
 
-bool GivesSizeByName(const DumpJson& object) {
+bool GivesSizeByName(const DocumentJson& object) {
   if (!IsDefinition(object)) return false;
   auto members = object.find("members");
   return members != object.end() && members->is_object() && members->contains(kSizeKey);
 }
 
 // The document's input unit system, when its PipeUnits gives one.
-int DocumentSystem(const DumpJson& objects, int defaultSystem) {
-  for (const DumpJson& object : objects) {
+int DocumentSystem(const DocumentJson& objects, int defaultSystem) {
+  for (const DocumentJson& object : objects) {
     if (!IsOfType(object, "PipeUnits", 3)) continue;
     auto members = object.find("members");
     if (members == object.end() || !members->is_object()) continue;
@@ -45,7 +45,7 @@ int DocumentSystem(const DumpJson& objects, int defaultSystem) {
 }
 
 // A size as text: "6", or a number of inches written as a number.
-std::string SizeText(const DumpJson& value, const std::string& pointer) {
+std::string SizeText(const DocumentJson& value, const std::string& pointer) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_number()) return value.dump();
   throw DocumentError(pointer, "expected the nominal pipe size as the pipe library names it (\"6\", \"1-1/4\")");
@@ -53,20 +53,20 @@ std::string SizeText(const DumpJson& value, const std::string& pointer) {
 
 }  // namespace
 
-bool HasSizesByName(const DumpJson& document) {
+bool HasSizesByName(const DocumentJson& document) {
   auto objects = document.find("objects");
   if (objects == document.end() || !objects->is_array()) return false;
-  for (const DumpJson& object : *objects)
+  for (const DocumentJson& object : *objects)
     if (GivesSizeByName(object)) return true;
   return false;
 }
 
-void ResolveSizesByName(DumpJson& document, const tarvex::PipeLibrary& library, int defaultSystem) {
-  DumpJson& objects = document["objects"];
+void ResolveSizesByName(DocumentJson& document, const tarvex::PipeLibrary& library, int defaultSystem) {
+  DocumentJson& objects = document["objects"];
   const int system = DocumentSystem(objects, defaultSystem);
   for (size_t i = 0; i < objects.size(); ++i) {
     if (!GivesSizeByName(objects[i])) continue;
-    DumpJson& members = objects[i]["members"];
+    DocumentJson& members = objects[i]["members"];
     const std::string at = "/objects/" + std::to_string(i) + "/members";
     for (const char* member : kSetBySize)
       if (members.contains(member))
@@ -86,7 +86,7 @@ void ResolveSizesByName(DumpJson& document, const tarvex::PipeLibrary& library, 
     members["isNamedSize"] = 0;
     members["nominalSize"] = found.section->nominalSize
                                  ? FloatValue(static_cast<float>(*found.section->nominalSize))
-                                 : DumpJson(nullptr);
+                                 : DocumentJson(nullptr);
     members["defValues"] = {FloatValue(static_cast<float>(found.section->outsideDiameter)),
                             FloatValue(static_cast<float>(found.section->wall))};
   }

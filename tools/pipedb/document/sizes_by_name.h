@@ -11,7 +11,7 @@
 namespace pipedb {
 
 // True when a definition of the document gives its size by name.
-bool HasSizesByName(const DumpJson& document);
+bool HasSizesByName(const DocumentJson& document);
 
 // Each definition that gives "nps" gets, in its place, "isNamedSize" 0,
 // "nominalSize" (the nominal size in the section unit) and "defValues" (the
@@ -19,6 +19,6 @@ bool HasSizesByName(const DumpJson& document);
 // document's PipeUnits, else `defaultSystem`. DocumentError at the place of
 // a size or schedule the library lacks (naming what it has), a size
 // without a schedule, or a size by name with its numbers given too.
-void ResolveSizesByName(DumpJson& document, const tarvex::PipeLibrary& library, int defaultSystem);
+void ResolveSizesByName(DocumentJson& document, const tarvex::PipeLibrary& library, int defaultSystem);
 
 }  // namespace pipedb
