@@ -1,7 +1,9 @@
 #pragma once
 // What the benchmark programs share: a temporary folder of their own for
-// the models they write, and the median with which a goal is judged.
+// the models they write, the time a piece of work takes, and the median
+// with which a goal is judged.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,6 +19,15 @@ inline std::filesystem::path Folder() {
     return std::filesystem::path(pattern);
   }();
   return folder;
+}
+
+// Seconds that `work` takes; -1 when it reports failure.
+template <class Work>
+double Seconds(Work work) {
+  auto start = std::chrono::steady_clock::now();
+  bool done = work();
+  std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  return done ? taken.count() : -1;
 }
 
 // The middle of the values (the mean of the two middle ones for an even count).

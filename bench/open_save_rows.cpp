@@ -30,12 +30,14 @@
 #include "store/model_state.h"
 #include "store/row_index.h"
 #include "support/bend_run_model.h"
+#include "bench_helpers.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 
 namespace {
 namespace fs = std::filesystem;
 using tarvex::bench::Folder;
 using tarvex::bench::Median;
+using tarvex::bench::Seconds;
 
 // The bends whose geometry the last save computed.
 int ComputedBends() {
@@ -140,14 +142,6 @@ void BM_ReadAndWriteBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndWriteBytes)->ArgsProduct({{1000, 9999}, {0, 1}})->ArgNames({"rows", "fsync"})->Unit(benchmark::kMillisecond);
 
-// Seconds that `work` takes.
-template <class Work>
-double Seconds(Work work) {
-  auto start = std::chrono::steady_clock::now();
-  bool done = work();
-  std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  return done ? taken.count() : -1;
-}
 
 // Each iteration times the three in turn, so that they share whatever the
 // machine does meanwhile; the iteration's time is the large open and save.

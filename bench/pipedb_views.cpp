@@ -1,10 +1,12 @@
 // The engineer's views of a model through the pipedb binary, as a person
 // runs them: `pipedb rows` (text and JSON) and `pipedb lint` of the 9,999-row
-// model against `pipedb info` of the same model. Each run is a whole
-// process (open from a private copy, the save's geometry on a copy of the
-// store, the output to /dev/null). BM_PipedbViewsGoals reports the medians
-// of each iteration's own ratios to `info` ("rowsToInfo", "rowsJsonToInfo",
-// "lintToInfo"; goal at most 3 each). The model is the mixed one of the
+// model against `pipedb info` of the same model, and its 3-D page
+// (`pipedb view`) against its SVG picture (`pipedb plot`). Each run is a
+// whole process (open from a private copy, the save's geometry on a copy of
+// the store, the output to /dev/null). BM_PipedbViewsGoals reports the
+// medians of each iteration's own ratios to `info` ("rowsToInfo",
+// "rowsJsonToInfo", "lintToInfo") and of view to plot ("viewToPlot"); goal
+// at most 3 each. The model is the mixed one of the
 // open-and-save benchmark: bends, comments, rows that repeat a label, empty
 // rows, reducers whose weight the save computes and bends too large for
 // their legs, so that lint has findings to make.
@@ -80,13 +82,16 @@ struct View {
   std::vector<int> statuses;
 };
 
-// Lint answers 1 where it finds an error.
+// Lint answers 1 where it finds an error. The two pictures: the SVG, and
+// the 3-D page, which carries the scene as JSON and three.js.
 const std::vector<View>& Views() {
   static const std::vector<View> views = {
       {"info", {"info"}, {0}},
       {"rows", {"rows"}, {0}},
       {"rowsJson", {"rows", "--json"}, {0}},
       {"lint", {"lint"}, {0, 1}},
+      {"plot", {"plot", "-o", (Folder() / "rows9999.svg").string()}, {0}},
+      {"view", {"view", "-o", (Folder() / "rows9999.html").string()}, {0}},
   };
   return views;
 }
@@ -111,13 +116,14 @@ void BM_PipedbView(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_PipedbView)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipedbView)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Each iteration runs the four in turn, so that they share whatever the
-// machine does meanwhile; its time is that of info.
+// Each iteration runs them all in turn, so that they share whatever the
+// machine does meanwhile; its time is that of info. The 3-D page is judged
+// against the SVG picture of the same model (viewToPlot, goal at most 3).
 void BM_PipedbViewsGoals(benchmark::State& state) {
   ModelFile();
-  std::vector<double> rows, rowsJson, lint;
+  std::vector<double> rows, rowsJson, lint, viewToPlot;
   for (auto _ : state) {
     std::vector<double> seconds;
     for (const View& view : Views()) seconds.push_back(SecondsOf(view));
@@ -127,10 +133,12 @@ void BM_PipedbViewsGoals(benchmark::State& state) {
     rows.push_back(seconds[1] / seconds[0]);
     rowsJson.push_back(seconds[2] / seconds[0]);
     lint.push_back(seconds[3] / seconds[0]);
+    viewToPlot.push_back(seconds[5] / seconds[4]);
   }
   state.counters["rowsToInfo"] = Median(rows);
   state.counters["rowsJsonToInfo"] = Median(rowsJson);
   state.counters["lintToInfo"] = Median(lint);
+  state.counters["viewToPlot"] = Median(viewToPlot);
 }
 BENCHMARK(BM_PipedbViewsGoals)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,10 @@
 # The main job on a fresh machine: installs what is missing, builds the
 # library, its sibling libraries and pipedb (nothing else, one progress
 # line), makes the example pump discharge line from its model document,
-# saves it, shows it with `pipedb info` and draws it with `pipedb plot`.
-#   scripts/run.sh [FOLDER]   the model and its picture go to FOLDER and stay there;
+# saves it, shows it with `pipedb info` and draws it: an SVG picture
+# (`pipedb plot`) and a 3-D page that opens in a browser with no network
+# (`pipedb view`).
+#   scripts/run.sh [FOLDER]   the model and its pictures go to FOLDER and stay there;
 #                             without FOLDER they go to a temporary folder that is
 #                             removed at the end
 #   scripts/run.sh --python [FOLDER]
@@ -40,11 +42,14 @@ if [ "$python" = 1 ]; then
 fi
 model="$folder/pump-discharge.dbs"
 picture="$folder/pump-discharge.svg"
+page="$folder/pump-discharge.html"
 build/bin/pipedb convert --force examples/pump-discharge.json "$model"
 build/bin/pipedb info "$model"
 build/bin/pipedb plot "$model" -o "$picture" --labels
+build/bin/pipedb view "$model" -o "$page"
 if [ $# -gt 0 ]; then
   echo
   echo "model:   $model"
   echo "picture: $picture"
+  echo "3-D:     $page"
 fi

@@ -10,8 +10,8 @@
 #include "check/model_check.h"
 #include "document/model_document.h"
 #include "common/model_paths.h"
-#include "plot/plot_scene.h"
-#include "plot/plot_svg.h"
+#include "plot/pipe_scene.h"
+#include "plot/svg_picture.h"
 #include "table/rows_table.h"
 #include "table/rows_table_output.h"
 #include "common/private_copy.h"
@@ -50,13 +50,13 @@ std::vector<PositionPoint> SavedPoints(NativeModel& model) {
 
 std::string SavedPicture(NativeModel& model, const std::string& view, bool labels) {
   LibraryCall call;
-  pipedb::PlotOptions options;
+  pipedb::PictureOptions options;
   std::optional<pipedb::PlotView> named = pipedb::PlotViewNamed(view);
   if (!named) throw ModelFailure(FailureKind::Other, "no such view: " + view + " (iso, top, front or side)");
   options.view = *named;
   options.labels = labels;
   SavedView saved(model);
-  return pipedb::PlotSvg(pipedb::BuildPlotScene(tarvex::ResolveGeometryOfCopy(), saved.Objects()), options);
+  return pipedb::PipeSvg(pipedb::BuildPipeScene(tarvex::ResolveGeometryOfCopy(), saved.Objects()), options);
 }
 
 pipedb::DumpJson SavedRowsTable(NativeModel& model) {

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
+#include "store/model_file_blocks.h"
 #include "store/model_file_layout.h"
 #include "store/model_state.h"
 #include "store/record.h"
@@ -65,7 +66,7 @@ std::optional<FileCounters> ReadHeaderBlocks(std::istream& in) {
   if (!ReadLength(in, length) || length > kModelHeaderSize || length < mh::kFreeListHead + 2 ||
       !in.read(reinterpret_cast<char*>(header.data()), length))
     return std::nullopt;
-  if (!CountersDescribeStore(header.data())) return std::nullopt;
+  if (!CheckStoreCounters(header.data(), {})) return std::nullopt;
   FileCounters file{ReadWord(header.data() + mh::kRecordCount), ReadWord(header.data() + mh::kBlockCount),
                     ReadWord(header.data() + mh::kFreeListHead)};
   if (!SkipBlock(in, kRowIndexHeaderSize) || !SkipBlock(in, kRowIndexEntries * 2) ||

@@ -5,6 +5,7 @@
 // with the version text), keeps the blocks at fixed offsets with gaps
 // between them. Shared by the model file's reader and writer and the tool's
 // stored view; the prose is doc/model-file.md.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,5 +58,14 @@ static_assert(kModelHeader + kModelHeaderSize <= kRowIndex);
 static_assert(kRowIndex + kRowIndexBytes <= kAuxiliaryBlock);
 static_assert(kAuxiliaryBlock + kAuxiliaryBlockSize <= kRecordBlocks);
 }  // namespace older_layout
+
+// The most bytes either layout reads: the header blocks at their longest and
+// every block the store can hold. Nothing past it is read.
+inline constexpr size_t kLongestModelFile =
+    static_cast<size_t>(std::max(version1_layout::RecordBlocks(kRowIndexEntries - 1), older_layout::kRecordBlocks)) +
+    static_cast<size_t>(kMaxBlocks) * kBlockSize;
+static_assert(version1_layout::RecordBlocks(kRowIndexEntries - 1) ==
+              version1_layout::kModelHeader + kModelHeaderSize + 2 + kRowIndexHeaderSize + 2 + kRowIndexEntries * 2 + 2 +
+                  kAuxiliaryBlockSize);
 
 }  // namespace tarvex

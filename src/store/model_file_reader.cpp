@@ -11,6 +11,7 @@
 #include "platform/prompt.h"
 #include "store/byte_order.h"
 #include "store/model_file.h"
+#include "store/model_file_blocks.h"
 #include "store/model_file_layout.h"
 #include "store/model_file_stamps.h"
 #include "store/model_file_upgrades.h"
@@ -33,7 +34,6 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 uint8_t* ModelHeader() { return State().header.modelHeader.data(); }
 uint8_t* RowIndexTableBytes() { return reinterpret_cast<uint8_t*>(State().header.rowIndexTable.data()); }
-constexpr int kRowIndexTableSize = kRowIndexEntries * 2;
 
 // What opening changes, kept until the read is taken or declined. The
 // blocks are kept only once the file was opened and the store emptied.
@@ -67,60 +67,32 @@ class ModelInHand {
   bool storeSetAside_ = false;
 };
 
-// The bytes of a model file being read. A read past their end takes what
-// is there and fails, as a short read of the file would; a seek may go past
-// the end.
-class ModelFileCursor {
- public:
-  explicit ModelFileCursor(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-  bool Read(uint8_t* into, int count) {
-    const size_t wanted = static_cast<size_t>(count);
-    const size_t taken = at_ < bytes_.size() ? std::min(wanted, bytes_.size() - at_) : 0;
-    if (taken > 0) std::memcpy(into, bytes_.data() + at_, taken);
-    at_ += taken;
-    return taken == wanted;
-  }
-  void SeekTo(size_t offset) { at_ = offset; }
+// Copies what the file holds of a block into the block: all of it, or as
+// much as the file had where it ends early.
+void TakeInto(const StoredBlock& stored, uint8_t* block) { std::copy(stored.bytes.begin(), stored.bytes.end(), block); }
 
- private:
-  std::span<const uint8_t> bytes_;
-  size_t at_ = 0;
-};
-
-// Reads a length word and then the block. A length larger than the block
-// fills the block and fails: the file is not the layout it claims, and
-// nothing is read past the block.
-bool ReadBlockWithLength(ModelFileCursor& file, uint8_t* block, int blockSize, int& length) {
-  uint8_t word[2];
-  if (!file.Read(word, 2)) return false;
-  length = static_cast<uint16_t>(ReadWord(word));
-  return file.Read(block, std::min(length, blockSize)) && length <= blockSize;
-}
-
-bool HasValidRowCount() {
-  int rows = ReadWord(State().header.rowIndexHeader.data() + row_index_header::kRowCount);
-  return rows >= 0 && rows <= kMaxRows;
-}
+bool HasValidRowCount() { return RowCountWithinLimit(State().header.rowIndexHeader.data()); }
 
 void ApplyFloat414Rule() {
   uint8_t* at = State().header.auxiliaryBlock.data() + auxiliary_block::kFloat414;
   if (ReadFloat(at) == 0.0f) WriteFloat(at, auxiliary_block::kFloat414WhenZero);
 }
 
-// Reads as many blocks as the ModelHeader counts, up to the store's limit.
-// Counters that do not describe a store (more blocks than the limit, a
-// record count other than 16 per block, a free-list head outside the store)
-// make the file incomplete. A block that cannot be read is left zero-filled.
-bool ReadRecordBlocks(ModelFileCursor& file) {
-  bool complete = CountersDescribeStore(ModelHeader());
-  int blocksToRead = std::clamp<int>(ReadWord(ModelHeader() + mh::kBlockCount), 0, kMaxBlocks);
-  for (int b = 1; b <= blocksToRead; ++b) {
+// Makes as many blocks as the ModelHeader counts, up to the store's limit,
+// from the record blocks the file holds; a block it does not hold is left
+// zero-filled. Counters that do not describe a store (more blocks than the
+// limit, a record count other than 16 per block, a free-list head outside
+// the store) and missing blocks make the file incomplete.
+bool TakeRecordBlocks(const ModelFileBlocks& file) {
+  bool complete = CheckStoreCounters(ModelHeader(), {});
+  for (int b = 1; b <= file.recordBlocksCounted; ++b) {
     std::unique_ptr<RecordBlock> block(new (std::nothrow) RecordBlock{});
     if (!block) return false;
-    if (!file.Read(block->data(), kBlockSize)) {
-      block->fill(0);
+    if (b <= file.RecordBlocksHeld())
+      std::copy_n(file.recordBlocks.begin() + static_cast<std::ptrdiff_t>(b - 1) * kBlockSize, kBlockSize,
+                  block->begin());
+    else
       complete = false;
-    }
     State().blocks[b] = std::move(block);
   }
   return complete;
@@ -151,64 +123,56 @@ struct ModelHeaderPlace {
   int length = 0;  // 0 while no header was read
 };
 
-bool ReadVersion1Layout(ModelFileCursor& file, const std::string& baseName, ModelHeaderPlace& place) {
-  namespace v1 = version1_layout;
+// The blocks of a version-1 file into the model in hand, up to the first
+// that was not read whole or a row count beyond its limit.
+bool TakeVersion1Layout(const ModelFileBlocks& file, const std::string& baseName, ModelHeaderPlace& place) {
   HeaderBlocks& h = State().header;
-  int length = 0;
-  if (!ReadBlockWithLength(file, h.modelHeader.data(), kModelHeaderSize, length)) return false;
+  TakeInto(file.modelHeader, h.modelHeader.data());
+  if (!file.modelHeader.whole) return false;
   StampOpenedModel(h.modelHeader.data(), baseName);
-  place = {v1::kModelHeader, length};
-  file.SeekTo(v1::kModelHeader + length);
+  place = {version1_layout::kModelHeader, file.modelHeader.length};
 
-  if (!ReadBlockWithLength(file, h.rowIndexHeader.data(), kRowIndexHeaderSize, length) || !HasValidRowCount())
-    return false;
+  TakeInto(file.rowIndexHeader, h.rowIndexHeader.data());
+  if (!file.rowIndexHeader.whole || !HasValidRowCount()) return false;
   h.rowIndexTable.fill(0);
-  if (!ReadBlockWithLength(file, RowIndexTableBytes(), kRowIndexTableSize, length)) return false;
-  if (!ReadBlockWithLength(file, h.auxiliaryBlock.data(), kAuxiliaryBlockSize, length)) return false;
+  TakeInto(file.rowIndexTable, RowIndexTableBytes());
+  if (!file.rowIndexTable.whole) return false;
+  TakeInto(file.auxiliaryBlock, h.auxiliaryBlock.data());
+  if (!file.auxiliaryBlock.whole) return false;
   ApplyFloat414Rule();
-  return ReadRecordBlocks(file);
+  return TakeRecordBlocks(file);
 }
 
-bool ReadOlderLayout(ModelFileCursor& file, const std::string& baseName, ModelHeaderPlace& place) {
-  namespace older = older_layout;
+// The older layout's blocks, the same way; its RowIndexHeader and the first
+// entries of the RowIndexTable are one block in the file.
+bool TakeOlderLayout(const ModelFileBlocks& file, const std::string& baseName, ModelHeaderPlace& place) {
   HeaderBlocks& h = State().header;
-  file.SeekTo(older::kModelHeader);
-  if (!file.Read(h.modelHeader.data(), kModelHeaderSize)) return false;
+  TakeInto(file.modelHeader, h.modelHeader.data());
+  if (!file.modelHeader.whole) return false;
   StampOpenedModel(h.modelHeader.data(), baseName);
-  place = {older::kModelHeader, kModelHeaderSize};
+  place = {older_layout::kModelHeader, kModelHeaderSize};
 
   h.rowIndexTable.fill(0);
-  file.SeekTo(older::kRowIndex);
-  if (!file.Read(h.rowIndexHeader.data(), kRowIndexHeaderSize) ||
-      !file.Read(RowIndexTableBytes(), older::kRowIndexTableEntries * 2) || !HasValidRowCount())
-    return false;
-  file.SeekTo(older::kAuxiliaryBlock);
-  if (!file.Read(h.auxiliaryBlock.data(), kAuxiliaryBlockSize)) return false;
+  const std::span<const uint8_t> rowIndex = file.rowIndexHeader.bytes;
+  const size_t header = std::min<size_t>(rowIndex.size(), kRowIndexHeaderSize);
+  std::copy_n(rowIndex.begin(), header, h.rowIndexHeader.begin());
+  std::copy(rowIndex.begin() + static_cast<std::ptrdiff_t>(header), rowIndex.end(), RowIndexTableBytes());
+  if (!file.rowIndexHeader.whole || !HasValidRowCount()) return false;
+  TakeInto(file.auxiliaryBlock, h.auxiliaryBlock.data());
+  if (!file.auxiliaryBlock.whole) return false;
   ApplyFloat414Rule();
-  file.SeekTo(older::kRecordBlocks);
-  return ReadRecordBlocks(file);
+  return TakeRecordBlocks(file);
 }
-
-// The most bytes either layout reads: the header blocks at their longest
-// and every block the store can hold.
-constexpr size_t kLongestModelFileRead = [] {
-  namespace v1 = version1_layout;
-  constexpr int version1 = v1::kModelHeader + kModelHeaderSize + 2 + kRowIndexHeaderSize + 2 + kRowIndexTableSize +
-                           2 + kAuxiliaryBlockSize;
-  return static_cast<size_t>(std::max(version1, older_layout::kRecordBlocks)) +
-         static_cast<size_t>(kMaxBlocks) * kBlockSize;
-}();
 
 enum class ReadResult { kNoLayout, kIncomplete, kComplete };
 
 // Reads the layout the first word names, then brings what was read (all of
 // it or a part) into a usable state. A file without a first word has no
 // layout; the store stays empty.
-ReadResult ReadLayout(ModelFileCursor& file, const std::string& baseName, ModelHeaderPlace& place) {
-  uint8_t word[2];
-  if (!file.Read(word, 2)) return ReadResult::kNoLayout;
-  bool complete = ReadWord(word) == version1_layout::kVersion ? ReadVersion1Layout(file, baseName, place)
-                                                               : ReadOlderLayout(file, baseName, place);
+ReadResult ReadLayout(std::span<const uint8_t> bytes, const std::string& baseName, ModelHeaderPlace& place) {
+  const ModelFileBlocks file = ReadModelFileBlocks(bytes, {});
+  if (!file.hasLayout) return ReadResult::kNoLayout;
+  bool complete = file.version1 ? TakeVersion1Layout(file, baseName, place) : TakeOlderLayout(file, baseName, place);
   KeepCountersWithinWhatWasRead();
   UpgradeCombinationRecord();
   UpgradeElementRecords();
@@ -223,8 +187,7 @@ ReadResult ReadIntoStore(ModelInHand& inHand, std::span<const uint8_t> bytes, co
                          ModelHeaderPlace& place) {
   inHand.SetStoreAside();
   FreeAllRecords();
-  ModelFileCursor cursor(bytes);
-  return ReadLayout(cursor, baseName, place);
+  return ReadLayout(bytes, baseName, place);
 }
 
 void SelectModelUnitTables() {
@@ -274,8 +237,8 @@ OpenedModelFile OpenModelFile(const fs::path& path) {
 std::vector<uint8_t> ReadFileBytes(std::FILE* file) {
   std::vector<uint8_t> bytes;
   size_t held = 0;
-  while (held < kLongestModelFileRead) {
-    bytes.resize(std::min(kLongestModelFileRead, held + kModelFileBufferSize));
+  while (held < kLongestModelFile) {
+    bytes.resize(std::min(kLongestModelFile, held + kModelFileBufferSize));
     const size_t read = std::fread(bytes.data() + held, 1, bytes.size() - held, file);
     held += read;
     if (held < bytes.size()) break;

@@ -19,12 +19,4 @@ void SetBlockCount(int count) { SetModelHeaderWord(model_header::kBlockCount, st
 
 void SetFreeListHead(int index) { SetModelHeaderWord(model_header::kFreeListHead, static_cast<int16_t>(index)); }
 
-bool CountersDescribeStore(const uint8_t* modelHeader) {
-  int records = ReadWord(modelHeader + model_header::kRecordCount);
-  int blocks = ReadWord(modelHeader + model_header::kBlockCount);
-  int freeListHead = ReadWord(modelHeader + model_header::kFreeListHead);
-  return blocks >= 0 && blocks <= kMaxBlocks && records == blocks * kRecordsPerBlock && freeListHead >= 0 &&
-         freeListHead <= records;
-}
-
 }  // namespace tarvex

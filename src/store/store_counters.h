@@ -28,9 +28,4 @@ void SetRecordCount(int count);
 void SetBlockCount(int count);
 void SetFreeListHead(int index);
 
-// Whether the counters of a ModelHeader (the open model's or one read from a
-// file) describe a store: at most 2,000 blocks, 16 records a block and a
-// free-list head inside the store.
-bool CountersDescribeStore(const uint8_t* modelHeader);
-
 }  // namespace tarvex

@@ -1,8 +1,6 @@
 """The picture of a model: the SVG of `pipedb plot`, and what a notebook
 shows of a Model (its _repr_svg_) as a browser renders it."""
-import os
 import shutil
-import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -12,6 +10,7 @@ import tarvexpipedb as tp
 from conftest import SOURCE, pipedb, plain_environment
 
 sys.path.insert(0, str(SOURCE / "tests" / "plot"))
+import browser  # noqa: E402  (headless Chromium, as the picture tests start it)
 import plot_in_browser  # noqa: E402  (the pixel checks of pipedb plot's own browser test)
 
 SVG = "{http://www.w3.org/2000/svg}"
@@ -48,29 +47,21 @@ def test_a_notebook_shows_a_valid_svg_document():
 
 
 def test_a_notebook_output_renders_the_pipe_in_a_browser(pump, tmp_path):
-    browser = shutil.which("chromium") or shutil.which("chromium-browser")
-    if not browser:
+    if not (shutil.which("chromium") or shutil.which("chromium-browser")):
         pytest.skip("Chromium is not installed (scripts/install-deps.sh installs it)")
     with tp.Model.open(pump) as m:
         svg = m._repr_svg_()
         rows = [{"label": r.label, "kind": r.kind, "at": r.point} for r in m.rows if isinstance(r, tp.Row)]
-        anchors = [i for i, r in enumerate(r for r in m.rows if isinstance(r, tp.Row))
-                   if any(item.subtype == "PipeAnchor" for item in r.items)]
-        z_up = m.globals.zUp != 0
     (tmp_path / "picture.svg").write_text(svg, encoding="utf-8")
     # As a notebook's output cell holds it: the SVG's markup inside an HTML page.
     (tmp_path / "notebook.html").write_text(
         "<!DOCTYPE html><html><head><style>body{margin:0}</style></head><body><div class=\"output_svg\">"
         + svg + "</div></body></html>", encoding="utf-8")
-    root = ElementTree.fromstring(svg)
-    png = tmp_path / "notebook.png"
-    flags = plot_in_browser.CHROMIUM_FLAGS + ["--user-data-dir=" + str(tmp_path / "profile"),
-                                              "--window-size=%d,%d" % (float(root.attrib["width"]),
-                                                                       float(root.attrib["height"])),
-                                              "--screenshot=" + str(png)]
-    if os.geteuid() == 0:
-        flags.append("--no-sandbox")
-    subprocess.run([browser] + flags + ["file://" + str(tmp_path / "notebook.html")], check=True,
-                   capture_output=True, timeout=120, env=plain_environment())
-    picture = plot_in_browser.Picture(str(tmp_path / "picture.svg"), str(png))
-    assert plot_in_browser.check_view(picture, "iso", rows, z_up, anchors) == []
+    picture = plot_in_browser.Picture(str(tmp_path / "picture.svg"))
+    png = browser.screenshot_file("file://" + str(tmp_path / "notebook.html"), tmp_path / "notebook.png",
+                                  int(picture.width), int(picture.height), tmp_path, env=plain_environment())
+    # Where the scene puts the pipe and the items, from the 3-D page of the same model.
+    pipedb("view", pump, "-o", tmp_path / "pump.html")
+    scene = browser.scene_of_page(tmp_path / "pump.html")
+    assert plot_in_browser.check_pipe(picture, png, "iso", rows, scene) == []
+    assert plot_in_browser.check_symbols(picture, png, "iso", scene) == []

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   commands.push_back(pipedb::AddConvertCommand(app));
   commands.push_back(pipedb::AddCheckCommand(app));
   commands.push_back(pipedb::AddPlotCommand(app));
+  commands.push_back(pipedb::AddViewCommand(app));
   commands.push_back(pipedb::AddRowsCommand(app));
   commands.push_back(pipedb::AddLintCommand(app));
   commands.push_back(pipedb::AddDiffCommand(app));

@@ -5,13 +5,10 @@
 
 #include "commands/command.h"
 #include "commands/options.h"
+#include "commands/picture_model.h"
 #include "common/model_paths.h"
-#include "common/model_session.h"
-#include "common/private_copy.h"
 #include "document/document_file.h"
-#include "geometry/resolved_geometry.h"
-#include "plot/plot_scene.h"
-#include "plot/plot_svg.h"
+#include "plot/svg_picture.h"
 
 namespace pipedb {
 namespace {
@@ -36,16 +33,12 @@ Command AddPlotCommand(CLI::App& root) {
   app->add_flag("--labels", args->labels, "Show the rows' labels");
   AddOpenOptions(*app, args->open);
   return {app, [args] {
-            fs::path path = ExistingModelFile(args->model);
             fs::path out = AbsolutePath(args->out);
-            PrivateCopy copy(path);
-            ModelSession session(args->open);
-            session.Open(copy.Model(), copy.Original());
-            PlotScene scene = BuildPlotScene(tarvex::ResolveGeometryOfCopy(), session.Inventory());
-            PlotOptions options;
+            PictureModel model(args->model, args->open);
+            PictureOptions options;
             options.view = *PlotViewNamed(args->view);
             options.labels = args->labels;
-            WriteWholeFile(out, PlotSvg(scene, options));
+            WriteWholeFile(out, PipeSvg(model.Scene(), options));
           }};
 }
 

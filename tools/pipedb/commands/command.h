@@ -22,6 +22,7 @@ Command AddRecordsCommand(CLI::App& root);
 Command AddConvertCommand(CLI::App& root);
 Command AddCheckCommand(CLI::App& root);
 Command AddPlotCommand(CLI::App& root);
+Command AddViewCommand(CLI::App& root);
 Command AddRowsCommand(CLI::App& root);
 Command AddLintCommand(CLI::App& root);
 Command AddDiffCommand(CLI::App& root);

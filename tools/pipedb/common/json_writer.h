@@ -27,6 +27,7 @@ class JsonWriter {
   // A 32-bit float as its shortest decimal; null for none (or a NaN).
   JsonWriter& Float(std::optional<double> value);
   JsonWriter& Integer(long long value);
+  JsonWriter& Bool(bool value);
   JsonWriter& Null();
   // A line break before the next entry or the closing bracket (one entry a
   // line), after the comma; at the end of the text, a line break.

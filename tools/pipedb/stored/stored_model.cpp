@@ -9,10 +9,12 @@
 
 #include <cerrno>
 #include <iostream>
+#include <span>
 #include <system_error>
 
 #include "common/failures.h"
 #include "store/byte_order.h"
+#include "store/model_file_blocks.h"
 #include "store/model_file_layout.h"
 
 namespace pipedb {
@@ -21,132 +23,50 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tarvex;
 
-constexpr int kRowIndexTableBytes = kRowIndexEntries * 2;
-// The largest file either layout can describe; nothing past it is read.
-constexpr std::uintmax_t kLargestModelFile =
-    older_layout::kRecordBlocks + kRowIndexTableBytes + std::uintmax_t{kMaxBlocks} * kBlockSize;
-
 std::string Num(long long value) { return std::to_string(value); }
 
-// Reads forward through the file's bytes; every read is checked against
-// what is left, and a read that does not fit takes nothing.
-class Cursor {
- public:
-  explicit Cursor(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
-  void MoveTo(size_t offset) { at_ = offset; }
-  size_t Left() const { return at_ < bytes_.size() ? bytes_.size() - at_ : 0; }
-  bool Take(uint8_t* into, size_t count) {
-    if (Left() < count) return false;
-    std::memcpy(into, bytes_.data() + at_, count);
-    at_ += count;
-    return true;
+// A finding of the store's reader in the words the tool shows.
+std::string Described(const ModelFileFinding& finding) {
+  const std::string block = finding.block;
+  switch (finding.problem) {
+    case ModelFileProblem::kNoLayoutVersion:
+      return "the file is too short to hold a layout version";
+    case ModelFileProblem::kEndsBeforeLength:
+      return "the file ends before the length of the " + block;
+    case ModelFileProblem::kLengthAboveSize:
+      return "the " + block + " length " + Num(finding.value) + " is larger than its block (" + Num(finding.limit) +
+             " bytes)";
+    case ModelFileProblem::kEndsInsideBlock:
+      return "the file ends inside the " + block;
+    case ModelFileProblem::kEndsBeforeBlockEnd:
+      return "the file ends before the end of the " + block;
+    case ModelFileProblem::kRowCountOutside:
+      return "the row count " + Num(finding.value) + " is outside 0 .. " + Num(finding.limit);
+    case ModelFileProblem::kBlockCountOutside:
+      return "the block count " + Num(finding.value) + " is outside 0 .. " + Num(finding.limit);
+    case ModelFileProblem::kRecordCountNotBlocks:
+      return "the record count " + Num(finding.value) + " is not 16 times the block count " + Num(finding.limit);
+    case ModelFileProblem::kFreeListHeadOutside:
+      return "the free-list head " + Num(finding.value) + " is outside the store";
+    case ModelFileProblem::kRecordBlocksMissing:
+      return "the file holds " + Num(finding.value) + " of its " + Num(finding.limit) + " record blocks";
   }
-  bool TakeLength(int& length) {
-    uint8_t word[2];
-    if (!Take(word, 2)) return false;
-    length = static_cast<uint16_t>(ReadWord(word));
-    return true;
-  }
+  return "the file cannot be read";
+}
 
- private:
-  const std::vector<uint8_t>& bytes_;
-  size_t at_ = 0;
-};
-
-// A version-1 block: its length word, then that many bytes. A length above
-// the block's size is refused before anything is read: the rest of the file
-// cannot be located then.
-bool TakeBlockWithLength(Cursor& in, uint8_t* block, int blockSize, const char* name, StoredModel& model,
-                         int& length) {
-  if (!in.TakeLength(length)) {
-    model.problems.push_back(std::string("the file ends before the length of the ") + name);
-    return false;
-  }
-  if (length > blockSize) {
-    model.problems.push_back(std::string("the ") + name + " length " + Num(length) + " is larger than its block (" +
-                             Num(blockSize) + " bytes)");
-    return false;
-  }
-  if (!in.Take(block, static_cast<size_t>(length))) {
-    model.problems.push_back(std::string("the file ends inside the ") + name);
-    return false;
-  }
+// A block read whole, into its place in the stored model (the rest of which
+// stays zero); nothing of one that was not.
+template <size_t Size>
+bool TakeWhole(const StoredBlock& stored, std::array<uint8_t, Size>& block) {
+  if (!stored.whole) return false;
+  std::copy_n(stored.bytes.begin(), std::min(stored.bytes.size(), Size), block.begin());
   return true;
 }
 
-bool TakeFixedBlock(Cursor& in, size_t offset, uint8_t* block, int size, const char* name, StoredModel& model) {
-  in.MoveTo(offset);
-  if (in.Take(block, static_cast<size_t>(size))) return true;
-  model.problems.push_back(std::string("the file ends before the end of the ") + name);
-  return false;
-}
-
-void CheckRowCount(StoredModel& model) {
-  int rows = model.RowCount();
-  if (rows < 0 || rows > kMaxRows)
-    model.problems.push_back("the row count " + Num(rows) + " is outside 0 .. " + Num(kMaxRows));
-}
-
-// The blocks that the ModelHeader counts, as far as the file holds them and
-// never more than the store's limit.
-void TakeRecordBlocks(Cursor& in, StoredModel& model) {
-  int blocks = model.HeaderWord(model_header::kBlockCount);
-  int records = model.HeaderWord(model_header::kRecordCount);
-  int freeHead = model.HeaderWord(model_header::kFreeListHead);
-  if (blocks < 0 || blocks > kMaxBlocks)
-    model.problems.push_back("the block count " + Num(blocks) + " is outside 0 .. " + Num(kMaxBlocks));
-  if (records != blocks * kRecordsPerBlock)
-    model.problems.push_back("the record count " + Num(records) + " is not 16 times the block count " + Num(blocks));
-  if (freeHead < 0 || freeHead > records)
-    model.problems.push_back("the free-list head " + Num(freeHead) + " is outside the store");
-  int wanted = std::clamp(blocks, 0, kMaxBlocks);
-  for (int b = 1; b <= wanted; ++b) {
-    size_t at = model.records.size();
-    model.records.resize(at + kBlockSize);
-    if (!in.Take(model.records.data() + at, kBlockSize)) {
-      model.records.resize(at);
-      model.problems.push_back("the file holds " + Num(b - 1) + " of its " + Num(blocks) + " record blocks");
-      return;
-    }
-  }
-}
-
-void ParseVersion1(Cursor& in, StoredModel& model) {
-  in.MoveTo(version1_layout::kModelHeaderLength);
-  int length = 0;
-  if (!TakeBlockWithLength(in, model.modelHeader.data(), kModelHeaderSize, "ModelHeader", model, length)) return;
-  model.headerRead = true;
-  if (!TakeBlockWithLength(in, model.rowIndexHeader.data(), kRowIndexHeaderSize, "RowIndexHeader", model, length))
-    return;
-  CheckRowCount(model);
-  std::array<uint8_t, kRowIndexTableBytes> table{};
-  if (!TakeBlockWithLength(in, table.data(), kRowIndexTableBytes, "RowIndexTable", model, length)) return;
-  model.rowIndexTable.resize(static_cast<size_t>(length) / 2);
-  for (size_t e = 0; e < model.rowIndexTable.size(); ++e) model.rowIndexTable[e] = ReadWord(table.data() + 2 * e);
-  if (!TakeBlockWithLength(in, model.auxiliaryBlock.data(), kAuxiliaryBlockSize, "AuxiliaryBlock", model, length))
-    return;
-  TakeRecordBlocks(in, model);
-}
-
-void ParseOlder(Cursor& in, StoredModel& model) {
-  if (!TakeFixedBlock(in, older_layout::kModelHeader, model.modelHeader.data(), kModelHeaderSize, "ModelHeader",
-                      model))
-    return;
-  model.headerRead = true;
-  std::array<uint8_t, older_layout::kRowIndexBytes> rowIndex{};
-  if (!TakeFixedBlock(in, older_layout::kRowIndex, rowIndex.data(), older_layout::kRowIndexBytes,
-                      "RowIndexHeader and RowIndexTable", model))
-    return;
-  std::copy_n(rowIndex.begin(), kRowIndexHeaderSize, model.rowIndexHeader.begin());
-  CheckRowCount(model);
-  model.rowIndexTable.resize(older_layout::kRowIndexTableEntries);
-  for (int e = 0; e < older_layout::kRowIndexTableEntries; ++e)
-    model.rowIndexTable[e] = ReadWord(rowIndex.data() + kRowIndexHeaderSize + 2 * e);
-  if (!TakeFixedBlock(in, older_layout::kAuxiliaryBlock, model.auxiliaryBlock.data(), kAuxiliaryBlockSize,
-                      "AuxiliaryBlock", model))
-    return;
-  in.MoveTo(older_layout::kRecordBlocks);
-  TakeRecordBlocks(in, model);
+std::vector<int16_t> TableEntries(std::span<const uint8_t> bytes) {
+  std::vector<int16_t> entries(bytes.size() / 2);
+  for (size_t e = 0; e < entries.size(); ++e) entries[e] = ReadWord(bytes.data() + 2 * e);
+  return entries;
 }
 
 }  // namespace
@@ -190,17 +110,21 @@ const char* LayoutName(Layout layout) { return layout == Layout::Version1 ? "ver
 StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
   StoredModel model;
   model.fileSize = bytes.size();
-  Cursor in(bytes);
-  uint8_t first[2];
-  if (!in.Take(first, 2)) {
-    model.problems.push_back("the file is too short to hold a layout version");
-    return model;
+  const ModelFileBlocks file = ReadModelFileBlocks(
+      bytes, [&model](const ModelFileFinding& finding) { model.problems.push_back(Described(finding)); });
+  if (!file.hasLayout) return model;
+  model.layout = file.version1 ? Layout::Version1 : Layout::Older;
+  model.headerRead = TakeWhole(file.modelHeader, model.modelHeader);
+  if (file.version1) {
+    TakeWhole(file.rowIndexHeader, model.rowIndexHeader);
+    if (file.rowIndexTable.whole) model.rowIndexTable = TableEntries(file.rowIndexTable.bytes);
+  } else if (file.rowIndexHeader.whole) {
+    const std::span<const uint8_t> rowIndex = file.rowIndexHeader.bytes;
+    std::copy_n(rowIndex.begin(), kRowIndexHeaderSize, model.rowIndexHeader.begin());
+    model.rowIndexTable = TableEntries(rowIndex.subspan(kRowIndexHeaderSize));
   }
-  model.layout = ReadWord(first) == version1_layout::kVersion ? Layout::Version1 : Layout::Older;
-  if (model.layout == Layout::Version1)
-    ParseVersion1(in, model);
-  else
-    ParseOlder(in, model);
+  TakeWhole(file.auxiliaryBlock, model.auxiliaryBlock);
+  model.records.assign(file.recordBlocks.begin(), file.recordBlocks.end());
   return model;
 }
 
@@ -217,7 +141,7 @@ StoredModel ReadStoredModel(const fs::path& path) {
     throw failure(error);
   }
   std::uintmax_t size = static_cast<std::uintmax_t>(status.st_size);
-  std::vector<uint8_t> bytes(static_cast<size_t>(std::min(size, kLargestModelFile)));
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<std::uintmax_t>(size, kLongestModelFile)));
   size_t got = 0;
   while (got < bytes.size()) {
     ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);

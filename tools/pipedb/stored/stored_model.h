@@ -1,9 +1,11 @@
 #pragma once
-// A model file as it lies on disk, read without the library: the header
+// A model file as it lies on disk, read by the store's reader of the layout
+// (store/model_file_blocks.h) without opening it in the library: the header
 // blocks and the records exactly as stored, before an open stamps, trims or
 // upgrades anything. Reading is bounded: every length is checked against its
-// block and every count against its limit, and whatever does not fit is
-// reported as a problem instead of being read.
+// block and every count against its limit, and whatever the reader finds
+// wrong is a problem in the tool's words; a block not read whole is not
+// shown in part.
 #include <array>
 #include <cstdint>
 #include <filesystem>
