@@ -1,5 +1,7 @@
 // The model-document reader: any text gives a model or a DocumentError
-// naming its place, and nothing else (no other exception, no crash).
+// naming its place, and nothing else (no other exception, no crash); the
+// report of what saving such a model would lose (FindSaveLosses) takes
+// whatever objects it made.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CTarvexPipeDb db;
   db.NewFile();
   try {
-    pipedb::DumpJson document = pipedb::ParseDocument(std::string(reinterpret_cast<const char*>(data), size));
+    pipedb::DocumentJson document = pipedb::ParseDocument(std::string(reinterpret_cast<const char*>(data), size));
     pipedb::BuildModel(document, *db.GetAllPipeObjects());
+    for (const TarvexPipeDb::SaveLoss& loss : db.FindSaveLosses())
+      if (loss.message.empty()) __builtin_trap();  // every entry says what the save does
   } catch (const pipedb::DocumentError&) {
   }
   return 0;

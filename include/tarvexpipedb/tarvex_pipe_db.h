@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tarvexpipedb/export.h"
 #include "tarvexpipedb/pipe_lib_types.h"
 #include "tarvexpipedb/pipe_types.h"
+#include "tarvexpipedb/save_losses.h"
 
 class CObjectInventory;
 struct CLoadBuff;
@@ -70,6 +72,14 @@ class TARVEX_API CTarvexPipeDb {
   // writes "UP.DBS"). False, with the model path and names as they were and
   // errno holding the system's reason, when the file could not be written.
   bool SaveFile(const char* path, bool backup);
+  // Everything the next SaveFile would drop, cut, zero, merge or not store
+  // of the model in hand (save_losses.h), without saving or changing
+  // anything: objects at no position or named by no row, references to
+  // nothing, texts longer than their fields, values outside what their
+  // fields hold, labels that the next open reads as another's, members a
+  // kind does not keep, weights computed as 0. In (type, id) order; empty
+  // without a model and for a model that a save keeps whole.
+  std::vector<TarvexPipeDb::SaveLoss> FindSaveLosses() const;
   // Re-reads a file that an analysis has updated and copies its analysis
   // values into the objects in hand. False when the file could not be read
   // (and the user declined to take what could be read).

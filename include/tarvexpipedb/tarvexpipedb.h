@@ -2,6 +2,7 @@
 // Everything a host program of the piping-model database includes.
 #include "tarvexpipedb/export.h"
 #include "tarvexpipedb/pipe_types.h"
+#include "tarvexpipedb/no_value.h"
 #include "tarvexpipedb/pipe_lib_types.h"
 #include "tarvexpipedb/pipe_object.h"
 #include "tarvexpipedb/pipe_globals.h"

@@ -1,12 +1,13 @@
 #pragma once
 // Conversions between the number texts of model records and floats, for
-// host programs. A float holding the no-value marker (a quiet NaN) is a
-// value that was not given; it is written as a blank text and a blank text
-// reads as it. The texts never depend on the process locale: "1.33" is
+// host programs. A float holding the no-value marker (TarvexPipeDb::kNoValue,
+// a quiet NaN) is a value that was not given; it is written as a blank text
+// and a blank text reads as it. The texts never depend on the process locale: "1.33" is
 // written and read as 1.33 whatever decimal separator the host has set.
 #include <cstddef>
 
 #include "tarvexpipedb/export.h"
+#include "tarvexpipedb/no_value.h"
 
 // True for a null pointer, an empty text or a text of spaces only (0x20;
 // a tab is not blank).

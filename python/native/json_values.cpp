@@ -6,22 +6,22 @@
 namespace tarvexpy {
 
 namespace py = pybind11;
-using pipedb::DumpJson;
+using pipedb::DocumentJson;
 
-py::object ToPython(const DumpJson& value) {
+py::object ToPython(const DocumentJson& value) {
   switch (value.type()) {
-    case DumpJson::value_t::null: return py::none();
-    case DumpJson::value_t::boolean: return py::bool_(value.get<bool>());
-    case DumpJson::value_t::number_integer: return py::int_(value.get<int64_t>());
-    case DumpJson::value_t::number_unsigned: return py::int_(value.get<uint64_t>());
-    case DumpJson::value_t::number_float: return py::float_(value.get<double>());
-    case DumpJson::value_t::string: return py::str(value.get_ref<const std::string&>());
-    case DumpJson::value_t::array: {
+    case DocumentJson::value_t::null: return py::none();
+    case DocumentJson::value_t::boolean: return py::bool_(value.get<bool>());
+    case DocumentJson::value_t::number_integer: return py::int_(value.get<int64_t>());
+    case DocumentJson::value_t::number_unsigned: return py::int_(value.get<uint64_t>());
+    case DocumentJson::value_t::number_float: return py::float_(value.get<double>());
+    case DocumentJson::value_t::string: return py::str(value.get_ref<const std::string&>());
+    case DocumentJson::value_t::array: {
       py::list list(value.size());
       for (size_t i = 0; i < value.size(); ++i) list[i] = ToPython(value[i]);
       return list;
     }
-    case DumpJson::value_t::object: {
+    case DocumentJson::value_t::object: {
       py::dict dict;
       for (const auto& [key, member] : value.items()) dict[py::str(key)] = ToPython(member);
       return dict;
@@ -32,13 +32,13 @@ py::object ToPython(const DumpJson& value) {
 
 namespace {
 
-DumpJson FromFloat(double number) {
+DocumentJson FromFloat(double number) {
   if (std::isnan(number)) return nullptr;
   if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
   return number;
 }
 
-DumpJson FromInteger(py::handle value) {
+DocumentJson FromInteger(py::handle value) {
   int overflow = 0;
   long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
   if (overflow == 0) {
@@ -56,14 +56,14 @@ DumpJson FromInteger(py::handle value) {
 
 }  // namespace
 
-DumpJson FromPython(py::handle value) {
+DocumentJson FromPython(py::handle value) {
   if (value.is_none()) return nullptr;
   if (PyBool_Check(value.ptr())) return value.cast<bool>();
   if (PyLong_Check(value.ptr())) return FromInteger(value);
   if (PyFloat_Check(value.ptr())) return FromFloat(PyFloat_AsDouble(value.ptr()));
   if (PyUnicode_Check(value.ptr())) return value.cast<std::string>();
   if (PyDict_Check(value.ptr())) {
-    DumpJson object = DumpJson::object();
+    DocumentJson object = DocumentJson::object();
     for (auto [key, member] : py::reinterpret_borrow<py::dict>(value)) {
       if (!PyUnicode_Check(key.ptr())) throw py::type_error("the keys of a document's objects are texts");
       object[key.cast<std::string>()] = FromPython(member);
@@ -71,7 +71,7 @@ DumpJson FromPython(py::handle value) {
     return object;
   }
   if (PyList_Check(value.ptr()) || PyTuple_Check(value.ptr())) {
-    DumpJson array = DumpJson::array();
+    DocumentJson array = DocumentJson::array();
     for (py::handle element : value) array.push_back(FromPython(element));
     return array;
   }

@@ -10,8 +10,8 @@
 
 namespace tarvexpy {
 
-pybind11::object ToPython(const pipedb::DumpJson& value);
+pybind11::object ToPython(const pipedb::DocumentJson& value);
 // TypeError for a value that no document holds (a set, bytes, an object).
-pipedb::DumpJson FromPython(pybind11::handle value);
+pipedb::DocumentJson FromPython(pybind11::handle value);
 
 }  // namespace tarvexpy

@@ -20,7 +20,7 @@ namespace tarvexpy {
 namespace {
 
 using namespace TarvexPipeDb;
-using pipedb::DumpJson;
+using pipedb::DocumentJson;
 
 CPipeObject& Held(NativeModel& model, int32_t type, int32_t id) {
   CPipeObject* object = model.Objects().GetObjectById(id, static_cast<TarvexPipeTypes>(type));
@@ -43,13 +43,13 @@ bool IsElementSubtype(int32_t type) {
 }
 
 // The head of an entry of a new object of a class (a subtype for element data).
-DumpJson NewEntry(int32_t classType) {
+DocumentJson NewEntry(int32_t classType) {
   if (IsElementSubtype(classType)) return {{"type", PipeExtraData}, {"subType", classType}, {"id", 1}};
   return {{"type", classType}, {"id", 1}};
 }
 
-const pipedb::DumpedClass& TableOf(TarvexPipeTypes classType) {
-  const pipedb::DumpedClass* dumped = pipedb::DumpedClassOf(classType);
+const pipedb::ClassMembers& TableOf(TarvexPipeTypes classType) {
+  const pipedb::ClassMembers* dumped = pipedb::ClassMembersOf(classType);
   if (!dumped) throw pipedb::ValueError("", "this object has no members");
   return *dumped;
 }
@@ -90,30 +90,30 @@ void LoadStateToShow(NativeModel& model, int32_t type) {
 
 }  // namespace
 
-DumpJson ObjectEntryOf(NativeModel& model, int32_t type, int32_t id) {
+DocumentJson ObjectEntryOf(NativeModel& model, int32_t type, int32_t id) {
   LoadStateToShow(model, type);
   return pipedb::ObjectEntry(Held(model, type, id));
 }
 
-DumpJson MemberOf(NativeModel& model, int32_t type, int32_t id, const std::string& name) {
+DocumentJson MemberOf(NativeModel& model, int32_t type, int32_t id, const std::string& name) {
   CPipeObject& object = Held(model, type, id);
   if (name == "label") return pipedb::TextValue(object.GetLabel(), CPipeObject::kLabelSize);
   LoadStateToShow(model, type);
-  const pipedb::DumpedClass* dumped = pipedb::DumpedClassOf(ClassOf(object));
-  DumpJson members = dumped ? dumped->members(object) : DumpJson::object();
+  const pipedb::ClassMembers* dumped = pipedb::ClassMembersOf(ClassOf(object));
+  DocumentJson members = dumped ? dumped->members(object) : DocumentJson::object();
   if (!members.contains(name)) throw std::out_of_range(name);
   return members[name];
 }
 
-void SetMember(NativeModel& model, int32_t type, int32_t id, const std::string& name, const DumpJson& value) {
+void SetMember(NativeModel& model, int32_t type, int32_t id, const std::string& name, const DocumentJson& value) {
   CPipeObject& object = Held(model, type, id);
   if (name == "label") {
     object.SetLabel(pipedb::ReadText(value, CPipeObject::kLabelSize - 1).c_str());
     model.Changed();
     return;
   }
-  const pipedb::DumpedClass& table = TableOf(ClassOf(object));
-  const DumpJson before = table.members(object);
+  const pipedb::ClassMembers& table = TableOf(ClassOf(object));
+  const DocumentJson before = table.members(object);
   if (!before.contains(name)) throw pipedb::ValueError("", "no such member");
   if (table.shownOnly(name)) throw pipedb::ValueError("", "shown only: the model makes it of other members");
   try {
@@ -126,7 +126,7 @@ void SetMember(NativeModel& model, int32_t type, int32_t id, const std::string& 
   model.Changed();
 }
 
-int32_t CreateObject(NativeModel& model, const DumpJson& entry) {
+int32_t CreateObject(NativeModel& model, const DocumentJson& entry) {
   CObjectInventory& objects = model.Objects();
   {
     // Tried on an inventory of its own first, so that a refused value
@@ -192,25 +192,25 @@ void ShiftPositions(NativeModel& model, int32_t from, int32_t by) {
   model.Changed();
 }
 
-DumpJson DefaultEntry(int32_t type) {
+DocumentJson DefaultEntry(int32_t type) {
   CObjectInventory scratch;
   return pipedb::ObjectEntry(pipedb::BuildObject(NewEntry(type), scratch));
 }
 
-DumpJson NormalisedValue(int32_t type, const std::string& name, const DumpJson& value) {
+DocumentJson NormalisedValue(int32_t type, const std::string& name, const DocumentJson& value) {
   CObjectInventory scratch;
-  DumpJson entry = NewEntry(type);
+  DocumentJson entry = NewEntry(type);
   if (name == "label")
     entry["label"] = value;
   else
     entry["members"] = {{name, value}};
   CPipeObject& made = pipedb::BuildObject(entry, scratch);
-  DumpJson shown = pipedb::ObjectEntry(made);
+  DocumentJson shown = pipedb::ObjectEntry(made);
   return name == "label" ? shown["label"] : shown["members"][name];
 }
 
 bool IsShownOnly(int32_t type, const std::string& name) {
-  const pipedb::DumpedClass* dumped = pipedb::DumpedClassOf(static_cast<TarvexPipeTypes>(type));
+  const pipedb::ClassMembers* dumped = pipedb::ClassMembersOf(static_cast<TarvexPipeTypes>(type));
   return dumped && dumped->shownOnly(name);
 }
 

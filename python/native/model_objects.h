@@ -21,17 +21,17 @@ std::vector<ObjectKey> Positions(NativeModel& model);
 std::vector<int32_t> IdsOfType(NativeModel& model, int32_t type);
 // The entry of the object as the model document has it; ModelFailure when
 // the model does not hold it.
-pipedb::DumpJson ObjectEntryOf(NativeModel& model, int32_t type, int32_t id);
+pipedb::DocumentJson ObjectEntryOf(NativeModel& model, int32_t type, int32_t id);
 // One member ("label" among them); std::out_of_range for a name the object lacks.
-pipedb::DumpJson MemberOf(NativeModel& model, int32_t type, int32_t id, const std::string& name);
+pipedb::DocumentJson MemberOf(NativeModel& model, int32_t type, int32_t id, const std::string& name);
 // Sets one member ("label" among them); pipedb::ValueError (below the member's
 // name) when the member cannot take the value, which leaves it as it was.
-void SetMember(NativeModel& model, int32_t type, int32_t id, const std::string& name, const pipedb::DumpJson& value);
+void SetMember(NativeModel& model, int32_t type, int32_t id, const std::string& name, const pipedb::DocumentJson& value);
 // Makes the object an entry of a model document describes, none of the
 // model's objects being under its type and id (element data take the next
 // free id), and answers its id. DocumentError, the model unchanged, when a
 // value is refused.
-int32_t CreateObject(NativeModel& model, const pipedb::DumpJson& entry);
+int32_t CreateObject(NativeModel& model, const pipedb::DocumentJson& entry);
 void RemoveObject(NativeModel& model, int32_t type, int32_t id);
 // The positions of the rows that name the object (a definition, material,
 // load case, bend centre or item).
@@ -43,11 +43,11 @@ void ShiftPositions(NativeModel& model, int32_t from, int32_t by);
 
 // What an object of a class looks like before anything is set: its entry
 // in a document. Element data: `type` is the subtype.
-pipedb::DumpJson DefaultEntry(int32_t type);
+pipedb::DocumentJson DefaultEntry(int32_t type);
 // The value that setting `name` of a new object of the class to `value`
 // leaves there (a text as stored, a number as its float); ValueError or
 // DocumentError as a document would get.
-pipedb::DumpJson NormalisedValue(int32_t type, const std::string& name, const pipedb::DumpJson& value);
+pipedb::DocumentJson NormalisedValue(int32_t type, const std::string& name, const pipedb::DocumentJson& value);
 // Whether the member only shows what the model makes of others, so that
 // setting it has no effect.
 bool IsShownOnly(int32_t type, const std::string& name);

@@ -60,7 +60,7 @@ void TranslateFailures(std::exception_ptr failure) {
   }
 }
 
-py::object Json(const pipedb::DumpJson& value) { return tarvexpy::ToPython(value); }
+py::object Json(const pipedb::DocumentJson& value) { return tarvexpy::ToPython(value); }
 
 py::list Names(std::span<const pipedb::TypeName> family) {
   py::list names;

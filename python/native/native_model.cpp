@@ -6,13 +6,12 @@
 #include "warnings/damaged_links.h"
 #include "warnings/definition_extras.h"
 #include "model_failure.h"
-#include "warnings/label_warnings.h"
 #include "library_call.h"
 #include "document/model_document.h"
 #include "common/model_paths.h"
 #include "common/model_target.h"
 #include "stored/stored_model.h"
-#include "warnings/table_warnings.h"
+#include "warnings/save_loss_warnings.h"
 #include "tarvexpipedb/pipe_units.h"
 
 namespace tarvexpy {
@@ -75,15 +74,15 @@ std::unique_ptr<NativeModel> NativeModel::New(int units, const pipedb::OpenOptio
   return model;
 }
 
-std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DumpJson& document,
+std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DocumentJson& document,
                                                        const pipedb::OpenOptions& options) {
   LibraryCall call;
   std::unique_ptr<NativeModel> model(new NativeModel(options));
   pipedb::ModelSession session(options);
   session.New();
-  const pipedb::DumpJson unused = pipedb::BuildModel(document, session.Objects());
+  const pipedb::BuiltModel built = pipedb::BuildModel(document, session.Objects());
   model->db_ = session.Facade();
-  WarnOfLosses(unused);
+  for (const pipedb::BuiltModel::Warning& warning : built.warnings) AddWarning(WarningKind::SaveLoss, warning.message);
   return model;
 }
 
@@ -133,9 +132,7 @@ void NativeModel::Save(const std::string& given, bool replace) {
     }
     if (replace) pipedb::RemoveKeyedDatabase(out);
   }
-  WarnOfLosses(pipedb::LabelWarnings(objects));
-  WarnOfLosses(pipedb::DroppedDefinitionExtras(objects));
-  WarnOfLosses(pipedb::UserTableWarnings(objects));
+  WarnOfLosses(pipedb::SaveLossWarnings(db_.FindSaveLosses()));
 
   pipedb::ModelSession session(options_);
   LoadState(session);

@@ -28,7 +28,7 @@ class NativeModel {
   // A new model in the unit system `units` (1 English, 2 metric, 3 SI).
   static std::unique_ptr<NativeModel> New(int units, const pipedb::OpenOptions& options);
   // A new model made from the document; DocumentError at its first fault.
-  static std::unique_ptr<NativeModel> FromDocument(const pipedb::DumpJson& document,
+  static std::unique_ptr<NativeModel> FromDocument(const pipedb::DocumentJson& document,
                                                    const pipedb::OpenOptions& options);
   ~NativeModel();
 

@@ -59,26 +59,26 @@ std::string SavedPicture(NativeModel& model, const std::string& view, bool label
   return pipedb::PipeSvg(pipedb::BuildPipeScene(tarvex::ResolveGeometryOfCopy(), saved.Objects()), options);
 }
 
-pipedb::DumpJson SavedRowsTable(NativeModel& model) {
+pipedb::DocumentJson SavedRowsTable(NativeModel& model) {
   LibraryCall call;
   SavedView saved(model);
   return pipedb::RowsTableJson(pipedb::RowsTableOfModelInHand(saved.Objects()))["rows"];
 }
 
-pipedb::DumpJson SavedFindings(NativeModel& model) {
+pipedb::DocumentJson SavedFindings(NativeModel& model) {
   LibraryCall call;
   SavedView saved(model);
   return pipedb::FindingsJson(pipedb::LintModelInHand(saved.Objects()));
 }
 
-pipedb::DumpJson FileProblems(NativeModel& model) {
+pipedb::DocumentJson FileProblems(NativeModel& model) {
   LibraryCall call;
   if (!model.Path().empty()) return pipedb::ProblemsAsJson(pipedb::CheckModel(model.Path()));
   SavedView saved(model);
   return pipedb::ProblemsAsJson(pipedb::CheckModel(saved.File()));
 }
 
-pipedb::DumpJson FileProblems(const std::string& path) {
+pipedb::DocumentJson FileProblems(const std::string& path) {
   LibraryCall call;
   return pipedb::ProblemsAsJson(pipedb::CheckModel(pipedb::AbsolutePath(path)));
 }

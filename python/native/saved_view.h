@@ -45,14 +45,14 @@ std::vector<PositionPoint> SavedPoints(NativeModel& model);
 std::string SavedPicture(NativeModel& model, const std::string& view, bool labels);
 
 // The rows table of `pipedb rows --json` of the saved model: its "rows".
-pipedb::DumpJson SavedRowsTable(NativeModel& model);
+pipedb::DocumentJson SavedRowsTable(NativeModel& model);
 // The findings of `pipedb lint --json` of the saved model.
-pipedb::DumpJson SavedFindings(NativeModel& model);
+pipedb::DocumentJson SavedFindings(NativeModel& model);
 
 // The problems `pipedb check` finds in the model's file, or, for a model
 // that has none, in the file its save would write.
-pipedb::DumpJson FileProblems(NativeModel& model);
+pipedb::DocumentJson FileProblems(NativeModel& model);
 // ... in a file on disk.
-pipedb::DumpJson FileProblems(const std::string& path);
+pipedb::DocumentJson FileProblems(const std::string& path);
 
 }  // namespace tarvexpy

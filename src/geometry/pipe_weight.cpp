@@ -11,10 +11,8 @@
 namespace tarvex {
 
 double MaterialDensity(std::string_view type, const char* densityText) {
-  // The type field keeps 3 characters, so that is what is compared.
-  constexpr std::string_view kNonStandardType = "NST";
   std::string name = WithoutTrailingSpaces(std::string(type));
-  if (name.empty() || name.starts_with(kNonStandardType)) {
+  if (!IsLibraryMaterialType(name)) {
     int32_t error = 0;
     double density = ParseInchFraction(densityText, error);
     return error ? 0 : density / CurrentUnitFactor(TarvexPipeDb::UnitDensity, true);

@@ -34,6 +34,11 @@ std::string SpectrumField(const PipeLibrary& library, const char* name, const ch
 
 }  // namespace
 
+bool IsLibraryMaterialType(std::string_view storedType) {
+  while (!storedType.empty() && storedType.back() == ' ') storedType.remove_suffix(1);
+  return !storedType.empty() && storedType.substr(0, 3) != "NST";
+}
+
 double LibraryMaterialDensity(std::string_view material) {
   LibraryCall call(State().library.fileName.c_str());
   std::string name(material);

@@ -9,6 +9,11 @@
 
 namespace tarvex {
 
+// Whether a material's type (as its record keeps it, 3 characters) names a
+// material of the pipe library: not when it is blank or starts with "NST"
+// (a material not from the library, "NSTD"), whose density is its own.
+bool IsLibraryMaterialType(std::string_view storedType);
+
 // The density value of the library's material entry named `material`
 // (record kind 2), read as an inch fraction; 0 when the library has no such
 // entry.

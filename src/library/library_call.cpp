@@ -1,33 +1,25 @@
 #include "library/library_call.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-
 #include "config/settings_lookup.h"
-#include "platform/files.h"
 #include "store/model_state.h"
 
 namespace tarvex {
 namespace {
 
 constexpr const char* kLibrarySetting = "DUCTORA_LIB";
-constexpr const char* kMenuFile = "plibmenu.mnu";
 
 std::unique_ptr<LibrarySource> OpenNamedFile(const char* name) {
   if (name == nullptr || *name == '\0') return nullptr;
   return PipeLibrary::OpenFileSource(name);
 }
 
-void DeleteMenuFile() {
-  std::string folder = GetCurrentFolder();
-  std::string path = folder.empty() ? kMenuFile : (std::filesystem::path(folder) / kMenuFile).string();
-  if (std::remove(path.c_str()) != 0)
-    std::fprintf(stderr, "Could not delete '%s': %s\n", kMenuFile, std::strerror(errno));
-}
-
 }  // namespace
+
+std::string PipeLibraryFileInUse(const char* fileName) {
+  const char* named = GetConfigValue(kLibrarySetting);
+  if (OpenNamedFile(named)) return named;
+  return fileName ? fileName : "";
+}
 
 void OpenPipeLibrary(const char* fileName) {
   PipeLibraryState& library = State().library;
@@ -39,8 +31,6 @@ void OpenPipeLibrary(const char* fileName) {
 
 void ClosePipeLibrary() {
   PipeLibraryState& library = State().library;
-  if (!library.open) return;
-  DeleteMenuFile();
   library.open.reset();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Every library query opens the library at its start and closes it at its
 // end; nothing of it is kept between calls.
+#include <string>
+
 #include "library/pipe_library.h"
 
 namespace tarvex {
@@ -10,8 +12,12 @@ namespace tarvex {
 // opened) `fileName`. A library that cannot be opened or read stays
 // closed, and the queries answer as from an empty library.
 void OpenPipeLibrary(const char* fileName);
-// When open: deletes "plibmenu.mnu" from the current folder, writing to
-// standard error when that fails, and closes the library.
+// The file that the queries read: the one the setting "DUCTORA_LIB" names
+// when it can be opened, else `fileName`; empty when neither names one.
+std::string PipeLibraryFileInUse(const char* fileName);
+// Closes the library when it is open. Earlier generations deleted a menu
+// file, "plibmenu.mnu", from the current folder here; this library never
+// makes one, so a file of that name is the user's and stays.
 void ClosePipeLibrary();
 
 // One query's hold on the library: opened by the constructor, closed by the

@@ -2,6 +2,9 @@
 // Bounded copies into the fixed character arrays of the model classes.
 #include <cstddef>
 #include <cstring>
+#include <string_view>
+
+#include "objects/text_cuts.h"
 
 namespace tarvex {
 
@@ -19,6 +22,14 @@ inline void CopyBoundedText(char* field, std::size_t size, const char* text, std
 template <std::size_t N>
 void CopyFixedText(char (&field)[N], const char* text) {
   CopyBoundedText(field, N, text, N - 1);
+}
+
+// CopyFixedText into a member of `owner`, remembering whether the text was
+// cut (text_cuts.h); `member` is the member's name in a model document.
+template <std::size_t N>
+void SetMemberText(const CPipeObject& owner, std::string_view member, char (&field)[N], const char* text) {
+  NoteTextCut(owner, member, text, N - 1);
+  CopyFixedText(field, text);
 }
 
 }  // namespace tarvex

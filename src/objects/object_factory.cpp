@@ -1,6 +1,7 @@
 #include "objects/object_factory.h"
 
 #include "objects/numbered_label.h"
+#include "tarvexpipedb/no_value.h"
 #include "tarvexpipedb/pipe_center.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_def.h"
@@ -44,6 +45,15 @@ CPipeObject* MakeCopyOf(const CPipeObject* latest) {
   return made;
 }
 
+// A reducer's weight belongs to its own place in the run: a new one starts
+// without a value, so that the save computes it, whatever the latest
+// reducer weighed.
+CPipeObject* MakeReducer(const CPipeObject* latest) {
+  auto* reducer = static_cast<CPipeReducer*>(MakeCopyOf<CPipeReducer>(latest));
+  reducer->SetValue(TarvexPipeDb::kNoValue);
+  return reducer;
+}
+
 }  // namespace
 
 CPipeObject* MakeNewObject(TarvexPipeTypes type, int32_t id) {
@@ -69,7 +79,7 @@ CPipeObject* MakeNewObject(TarvexPipeTypes type, int32_t id) {
 
 CPipeObject* MakeNewExtraData(TarvexPipeTypes subtype, const CPipeObject* latest) {
   switch (subtype) {
-    case PipeReducer: return MakeCopyOf<CPipeReducer>(latest);
+    case PipeReducer: return MakeReducer(latest);
     case PipeAnchor: return MakeCopyOf<CPipeAnchor>(latest);
     case PipeDispl: return MakeCopyOf<CPipeDispl>(latest);
     case PipeSupport: return MakeCopyOf<CPipeSupport>(latest);

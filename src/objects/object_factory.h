@@ -17,7 +17,8 @@ CPipeObject* MakeNewObject(TarvexPipeDb::TarvexPipeTypes type, int32_t id);
 
 // A new element-data object of the class that `subtype` names, holding a
 // copy of `latest` (made with the class's assignment) when that is an
-// object of the same class. Null for a subtype that names no class.
+// object of the same class; a reducer starts with no weight (the save
+// computes it). Null for a subtype that names no class.
 CPipeObject* MakeNewExtraData(TarvexPipeDb::TarvexPipeTypes subtype, const CPipeObject* latest);
 
 }  // namespace tarvex

@@ -39,7 +39,8 @@ const char* CPipeCNF::GetCnfLine(int index) const {
 }
 
 void CPipeCNF::SetCnfLine(int index, const char* text) {
-  if (tarvex::InRange<kMaxCnfLines>(index)) tarvex::CopyFixedText(cnfLines_[index], text);
+  if (tarvex::InRange<kMaxCnfLines>(index))
+    tarvex::SetMemberText(*this, tarvex::EntryName("cnfLines", index), cnfLines_[index], text);
 }
 
 bool CPipeCNF::SetCnfFileName(const char* path) {

@@ -29,5 +29,5 @@ bool CPipeComment::IsSameAs(const CPipeObject& other) const {
          tarvex::TextsEqual(commentText_, comment->commentText_);
 }
 
-void CPipeComment::SetCommentText(const char* text) { tarvex::CopyFixedText(commentText_, text); }
-void CPipeComment::SetKindText(const char* text) { tarvex::CopyFixedText(kindText_, text); }
+void CPipeComment::SetCommentText(const char* text) { tarvex::SetMemberText(*this, "commentText", commentText_, text); }
+void CPipeComment::SetKindText(const char* text) { tarvex::SetMemberText(*this, "kindText", kindText_, text); }

@@ -54,6 +54,6 @@ float CPipeDef::GetDefValue(int index) const {
 
 void CPipeDef::SetDefValue(int index, float value) { tarvex::SetElement(defValues_, index, value); }
 
-void CPipeDef::SetSizeText(const char* text) { tarvex::CopyFixedText(sizeText_, text); }
-void CPipeDef::SetSchedule(const char* text) { tarvex::CopyFixedText(schedule_, text); }
-void CPipeDef::SetExtraText(const char* text) { tarvex::CopyFixedText(extraText_, text); }
+void CPipeDef::SetSizeText(const char* text) { tarvex::SetMemberText(*this, "sizeText", sizeText_, text); }
+void CPipeDef::SetSchedule(const char* text) { tarvex::SetMemberText(*this, "schedule", schedule_, text); }
+void CPipeDef::SetExtraText(const char* text) { tarvex::SetMemberText(*this, "extraText", extraText_, text); }

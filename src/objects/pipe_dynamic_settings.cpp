@@ -1,5 +1,7 @@
 #include "tarvexpipedb/pipe_dynamic_settings.h"
 
+#include "objects/checked_index.h"
+#include "objects/fixed_text.h"
 #include "objects/member_rules.h"
 #include "store/header_layout.h"
 #include "store/model_state.h"
@@ -135,7 +137,8 @@ bool CPipeHistoryLoad::IsSameAs(const CPipeObject& other) const {
 const char* CPipeHistoryLoad::GetHistoryName(int index) const { return tarvex::TextAt(historyNames_, index); }
 
 void CPipeHistoryLoad::SetHistoryName(int index, const char* text) {
-  tarvex::SetTextAt(historyNames_, index, text);
+  if (tarvex::InRange<kHistoryNameCount>(index))
+    tarvex::SetMemberText(*this, tarvex::EntryName("historyNames", index), historyNames_[index], text);
 }
 
 // ---- CPipePitch

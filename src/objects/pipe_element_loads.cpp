@@ -1,6 +1,8 @@
 #include "tarvexpipedb/pipe_element_loads.h"
 
 #include "objects/extra_data_values.h"
+#include "objects/checked_index.h"
+#include "objects/fixed_text.h"
 #include "objects/member_rules.h"
 #include "text/no_value.h"
 
@@ -22,7 +24,7 @@ void CPipeMass::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeMass::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeMass::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 // ---- CPipeWeight
 
@@ -42,7 +44,7 @@ void CPipeWeight::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeWeight::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeWeight::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 // ---- CPipeForce
 
@@ -63,7 +65,7 @@ void CPipeForce::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeForce::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeForce::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 // ---- CPipeSpectrum
 
@@ -87,11 +89,12 @@ void CPipeSpectrum::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeSpectrum::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeSpectrum::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 const char* CPipeSpectrum::GetSpectrumName(int index) const { return tarvex::TextAt(spectrumNames_, index); }
 
-void CPipeSpectrum::SetSpectrumName(int index, const char* text) { tarvex::SetTextAt(spectrumNames_, index, text); }
+void CPipeSpectrum::SetSpectrumName(int index, const char* text) { if (tarvex::InRange<kSpectrumNameCount>(index))
+    tarvex::SetMemberText(*this, tarvex::EntryName("spectrumNames", index), spectrumNames_[index], text); }
 
 // ---- CPipeHarmonic
 
@@ -119,7 +122,7 @@ void CPipeHarmonic::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeHarmonic::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeHarmonic::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 // ---- CPipeHistory
 
@@ -147,6 +150,6 @@ void CPipeHistory::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeHistory::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
-void CPipeHistory::SetHistoryName(const char* text) { tarvex::CopyText(historyName_, text); }
-void CPipeHistory::SetDirectionCode(const char* text) { tarvex::CopyText(directionCode_, text); }
+void CPipeHistory::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
+void CPipeHistory::SetHistoryName(const char* text) { tarvex::SetMemberText(*this, "historyName", historyName_, text); }
+void CPipeHistory::SetDirectionCode(const char* text) { tarvex::SetMemberText(*this, "directionCode", directionCode_, text); }

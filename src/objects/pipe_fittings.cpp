@@ -1,6 +1,7 @@
 #include "tarvexpipedb/pipe_fittings.h"
 
 #include "objects/extra_data_values.h"
+#include "objects/fixed_text.h"
 #include "objects/member_rules.h"
 #include "text/no_value.h"
 
@@ -77,8 +78,8 @@ void CPipeFlange::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeFlange::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
-void CPipeFlange::SetStandard(const char* text) { tarvex::CopyText(standard_, text); }
+void CPipeFlange::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
+void CPipeFlange::SetStandard(const char* text) { tarvex::SetMemberText(*this, "standard", standard_, text); }
 
 // ---- CPipeBellows
 
@@ -119,7 +120,7 @@ void CPipeBallandSlipJoint::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeBallandSlipJoint::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeBallandSlipJoint::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 // ---- CPipeValve
 
@@ -143,7 +144,7 @@ void CPipeValve::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeValve::SetStandard(const char* text) { tarvex::CopyText(standard_, text); }
+void CPipeValve::SetStandard(const char* text) { tarvex::SetMemberText(*this, "standard", standard_, text); }
 
 // ---- CPipeSIF
 

@@ -39,6 +39,6 @@ CPipeGlobals::~CPipeGlobals() = default;
 
 bool CPipeGlobals::IsSameAs(const CPipeObject&) const { return false; }
 
-void CPipeGlobals::SetGlobalText(const char* text) { tarvex::CopyFixedText(globalText_, text); }
-void CPipeGlobals::SetVersionText(const char* text) { tarvex::CopyFixedText(versionText_, text); }
-void CPipeGlobals::SetCompanyName(const char* text) { tarvex::CopyFixedText(companyName_, text); }
+void CPipeGlobals::SetGlobalText(const char* text) { tarvex::SetMemberText(*this, "globalText", globalText_, text); }
+void CPipeGlobals::SetVersionText(const char* text) { tarvex::SetMemberText(*this, "versionText", versionText_, text); }
+void CPipeGlobals::SetCompanyName(const char* text) { tarvex::SetMemberText(*this, "companyName", companyName_, text); }

@@ -22,7 +22,8 @@ const char* CPipeLoadCombo::GetFactorCell(int combination, int column) const {
 void CPipeLoadCombo::SetFactorCell(int combination, int column, const char* text) {
   if (!tarvex::InRange<CLoadBuff::kCombinations>(combination) || !tarvex::InRange<CLoadBuff::kColumns>(column))
     return;
-  tarvex::CopyFixedText(table_.factorCells[combination][column], text);
+  tarvex::SetMemberText(*this, tarvex::EntryName("factorCells", combination) + "/" + std::to_string(column),
+                        table_.factorCells[combination][column], text);
 }
 
 int16_t CPipeLoadCombo::GetGroupPosition(int group) const {

@@ -57,9 +57,9 @@ bool CPipeMaterial::IsSameAs(const CPipeObject& other) const {
          std::memcmp(tables_, material->tables_, sizeof(tables_[0]) * kComparedTableRows) == 0;
 }
 
-void CPipeMaterial::SetMaterialCode(const char* text) { tarvex::CopyFixedText(materialCode_, text); }
-void CPipeMaterial::SetMaterialName(const char* text) { tarvex::CopyFixedText(materialName_, text); }
-void CPipeMaterial::SetMaterialType(const char* text) { tarvex::CopyFixedText(materialType_, text); }
+void CPipeMaterial::SetMaterialCode(const char* text) { tarvex::SetMemberText(*this, "materialCode", materialCode_, text); }
+void CPipeMaterial::SetMaterialName(const char* text) { tarvex::SetMemberText(*this, "materialName", materialName_, text); }
+void CPipeMaterial::SetMaterialType(const char* text) { tarvex::SetMemberText(*this, "materialType", materialType_, text); }
 
 float CPipeMaterial::GetTableA(int index) const {
   return tarvex::ElementOr(tableA_, index, tarvex::NoValue());

@@ -8,16 +8,18 @@ CPipeObject::CPipeObject(int32_t id) : id_(id), label_{}, type_(static_cast<Tarv
 
 CPipeObject::CPipeObject(const CPipeObject& other) : id_(other.id_), type_(other.type_) {
   std::memcpy(label_, other.label_, kLabelSize);
+  tarvex::CopyTextCuts(other, *this);
 }
 
 CPipeObject& CPipeObject::operator=(const CPipeObject& other) {
   id_ = other.id_;
   std::memcpy(label_, other.label_, kLabelSize);
   type_ = other.type_;
+  tarvex::CopyTextCuts(other, *this);
   return *this;
 }
 
-CPipeObject::~CPipeObject() = default;
+CPipeObject::~CPipeObject() { tarvex::ForgetTextCuts(*this); }
 
 bool CPipeObject::IsSameAs(const CPipeObject& other) const {
   return id_ == other.id_ && type_ == other.type_ && std::strcmp(label_, other.label_) == 0;
@@ -28,7 +30,7 @@ bool CPipeObject::IsLess(const CPipeObject& other) const {
   return id_ < other.id_;
 }
 
-void CPipeObject::SetLabel(const char* text) { tarvex::CopyFixedText(label_, text); }
+void CPipeObject::SetLabel(const char* text) { tarvex::SetMemberText(*this, "label", label_, text); }
 
 _CPipeObjectIdTypeKey::_CPipeObjectIdTypeKey(int32_t id, TarvexPipeDb::TarvexPipeTypes type) : CPipeObject(id) {
   SetType(type);

@@ -1,6 +1,7 @@
 #include "tarvexpipedb/pipe_restraints.h"
 
 #include "objects/extra_data_values.h"
+#include "objects/fixed_text.h"
 #include "objects/item_names.h"
 #include "objects/member_rules.h"
 #include "text/no_value.h"
@@ -44,7 +45,7 @@ void CPipeDispl::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeDispl::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeDispl::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 // ---- CPipeAnchor
 
@@ -74,7 +75,7 @@ void CPipeAnchor::CopySubTypeData(CPipeExtraData* destination) const {
   tarvex::CopySubclassMembers(*this, destination);
 }
 
-void CPipeAnchor::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeAnchor::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }
 
 // ---- CPipeSupport
 
@@ -119,4 +120,4 @@ const char* CPipeSupport::GetFullLabel() {
   return FullLabelText();
 }
 
-void CPipeSupport::SetLocation(const char* text) { tarvex::CopyText(location_, text); }
+void CPipeSupport::SetLocation(const char* text) { tarvex::SetMemberText(*this, "location", location_, text); }

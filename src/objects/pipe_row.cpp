@@ -76,7 +76,7 @@ const char* CPipeRow::GetCoord(int n) const {
 }
 
 void CPipeRow::SetCoord(int n, const char* text) {
-  if (tarvex::InRange<3>(n - 1)) tarvex::CopyFixedText(coords_[n - 1], text);
+  if (tarvex::InRange<3>(n - 1)) tarvex::SetMemberText(*this, tarvex::NumberedName("coord", n), coords_[n - 1], text);
 }
 
 int32_t CPipeRow::GetExtraDataId(int n) const { return tarvex::ElementOr(extraDataIds_, n - 1, 0); }
@@ -85,4 +85,4 @@ void CPipeRow::SetExtraDataId(int n, int32_t id) { tarvex::SetElement(extraDataI
 bool CPipeRow::IsCoordPlain(int n) const { return tarvex::ElementOr(coordPlain_, n - 1, false); }
 void CPipeRow::SetCoordPlain(int n, bool plain) { tarvex::SetElement(coordPlain_, n - 1, plain); }
 
-void CPipeRow::SetKind(const char* text) { tarvex::CopyFixedText(kind_, text); }
+void CPipeRow::SetKind(const char* text) { tarvex::SetMemberText(*this, "kind", kind_, text); }

@@ -1,16 +1,18 @@
 #pragma once
-// The no-value marker: a float member whose value was not given holds a
-// quiet NaN with exactly these bits. It is written as a blank field and a
-// blank field reads as it. Test for it with std::isnan (any NaN counts).
+// The no-value marker (tarvexpipedb/no_value.h), with exactly the bits that
+// stored files and callers know: written as a blank field, a blank field
+// reads as it. Test for it with IsNoValue (any NaN counts).
 #include <bit>
-#include <cmath>
 #include <cstdint>
+
+#include "tarvexpipedb/no_value.h"
 
 namespace tarvex {
 
 inline constexpr uint32_t kNoValueBits = 0x7FC00000u;
+static_assert(std::bit_cast<uint32_t>(TarvexPipeDb::kNoValue) == kNoValueBits);
 
-inline float NoValue() { return std::bit_cast<float>(kNoValueBits); }
-inline bool IsNoValue(float value) { return std::isnan(value); }
+inline float NoValue() { return TarvexPipeDb::kNoValue; }
+inline bool IsNoValue(float value) { return TarvexPipeDb::IsNoValue(value); }
 
 }  // namespace tarvex

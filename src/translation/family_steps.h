@@ -9,10 +9,18 @@
 // records then stay in the store untouched, so a save keeps them as they
 // were (the pre-save sweep keeps every record that the header or a row
 // reaches).
+#include <vector>
+
 #include "tarvexpipedb/pipe_types.h"
+#include "tarvexpipedb/save_losses.h"
 #include "translation/translation_context.h"
 
 class CPipeObject;
+
+namespace tarvex {
+struct SaveLossScan;
+class SaveLossList;
+}  // namespace tarvex
 
 namespace tarvex {
 
@@ -71,6 +79,16 @@ void WriteLoadCombinations(SaveContext& context);
 // at least one row.
 void CheckRowsForSave(SaveContext& context);
 // (the view settings records are written last, then the change count rises)
+
+// --- What a save cannot keep (save_loss_steps.cpp) ---
+
+// Everything the next save would drop, cut, zero, merge or not store of
+// the inventory's objects, from the finders of each family, in (type, id)
+// order; nothing is saved or changed (CTarvexPipeDb::FindSaveLosses).
+std::vector<TarvexPipeDb::SaveLoss> FindSaveLosses(const CObjectInventory& inventory);
+// The geometry's part (reducer_weight_losses.cpp): reducers whose weight
+// the save computes as 0 or does not compute.
+void FindReducerWeightLosses(const SaveLossScan& scan, SaveLossList& losses);
 
 // --- Steps that callers also reach through the facade's own methods ---
 

@@ -80,21 +80,20 @@ TEST_F(LibraryTest, AnUnreadableLibraryIsEmpty) {
   }
 }
 
-TEST_F(LibraryTest, ClosingDeletesTheMenuFileOfTheCurrentFolder) {
+// The library makes no menu file, so closing it deletes none: a user's
+// "plibmenu.mnu" in the current folder stays, and without one nothing is said.
+TEST_F(LibraryTest, ClosingLeavesTheCurrentFolderAlone) {
   WriteFile(folder_ / "plibmenu.mnu", "menu");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(db_.LibGetTypeCount(PipeLibSizes, nullptr), 4);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "plibmenu.mnu"));
-}
+  EXPECT_EQ(tarvex::testing::ReadFile(folder_ / "plibmenu.mnu"), "menu");
 
-TEST_F(LibraryTest, AFailedDeleteIsWrittenToStandardErrorOncePerQuery) {
+  std::filesystem::remove(folder_ / "plibmenu.mnu");
   ::testing::internal::CaptureStderr();
-  // A named count asks the private query inside: the library is still
-  // closed once.
+  // A named count asks the private query inside: the library is closed once.
   EXPECT_EQ(db_.LibGetTypeCount(PipeLibSchedules, "4"), 4);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "Could not delete 'plibmenu.mnu': No such file or directory\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(State().library.open);
 }
 

@@ -2,6 +2,7 @@
 // most recent item of the same kind, labels and ids.
 #include <gtest/gtest.h>
 
+#include "tarvexpipedb/no_value.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_dynamic_settings.h"
 #include "tarvexpipedb/pipe_element_loads.h"
@@ -103,6 +104,22 @@ TEST(CreateExtraData, CopiesTheMostRecentItemOfItsKind) {
   EXPECT_STREQ(third->GetLabel(), "3");
   EXPECT_EQ(inventory.GetCountBySubType(PipeSupport), 3);
   EXPECT_EQ(inventory.GetCountByType(PipeExtraData), 5);
+}
+
+// A reducer's weight is its own place's: a new reducer starts without one,
+// so that the save computes it, whatever the latest reducer weighs.
+TEST(CreateExtraData, StartsAReducerWithoutAWeight) {
+  CObjectInventory inventory;
+  auto* first = static_cast<CPipeReducer*>(Create(inventory, PipeReducer));
+  EXPECT_TRUE(IsNoValue(first->GetValue()));
+  first->SetValue(12.5f);
+  first->SetLabel("R1");
+  auto* second = static_cast<CPipeReducer*>(Create(inventory, PipeReducer));
+  EXPECT_TRUE(IsNoValue(second->GetValue()));
+  EXPECT_STREQ(second->GetLabel(), "2");
+  // A cut, of the same members, still starts as a copy.
+  static_cast<CPipeCut*>(Create(inventory, PipeCut))->SetValue(3.0f);
+  EXPECT_EQ(static_cast<CPipeCut*>(Create(inventory, PipeCut))->GetValue(), 3.0f);
 }
 
 TEST(CreateExtraData, TakesTheNextFreeIdAfterRemovals) {

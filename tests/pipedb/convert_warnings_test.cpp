@@ -71,10 +71,11 @@ TEST_F(PipedbConvertWarnings, WithTheOptionOnTheExtraFieldsStayAndNoWarningIsGiv
 TEST_F(PipedbConvertWarnings, LabelsThatASaveCutsOrMakesUniqueAreWarnedOf) {
   RunResult run = RunPipedb({"convert", in.string(), out.string()});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definition label \"ABCD\" is saved as \"ABC\""));
-  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definition \"ABCE\" is saved under the label \"AB1\""));
-  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: material label \"MATX\" is saved as \"MAT\""));
-  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: load case \"LD13\" is saved under the label \"LD2\""));
+  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definition 1 \"ABCD\": its label is saved as \"ABC\": the model "
+                                 "file keeps 3 characters, the keyed database the whole label\n"));
+  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: definition 2 \"ABCE\": its label is saved as \"AB1\", made unique"));
+  EXPECT_THAT(run.err, HasSubstr("pipedb: warning: material 1 \"MATX\": its label is saved as \"MAT\""));
+  EXPECT_THAT(run.err, HasSubstr("\"LD13\": its label is saved as \"LD2\", made unique"));
   EXPECT_TRUE(run.out.empty());
   std::vector<json> after = Definitions(JsonOf({"dump", "--json", out.string()}));
   ASSERT_EQ(after.size(), 2u);

@@ -129,6 +129,7 @@ TEST_F(PipedbDamagedLinksOfALibraryModel, ASavedModelHasNone) {
   Create<CPipeCenter>(PipeCenter, 1)->SetLabel("Long");
   Held<CPipeRow>(PipeRow, 2)->SetCenterId(1);
   auto* support = Create<CPipeSupport>(PipeExtraData, 0, PipeSupport);
+  support->SetKind(CPipeSupport::Rigid);
   Held<CPipeRow>(PipeRow, 2)->SetExtraDataId1(support->GetId());
   const json info = JsonOf({"info", "--json", Save().string()});
   EXPECT_EQ(info["model"]["centres"], 1);

@@ -122,13 +122,13 @@ TEST(PipedbDiff, AModelThatCannotBeReadIsTroubleNotADifference) {
 json Document(const std::string& objects) { return json::parse("{\"objects\": [" + objects + "]}"); }
 
 TEST(ModelDiff, MatchesRowsByLabelCommentsByTextAndItemsByRowSlotAndKind) {
-  const DumpJson before = Document(R"(
+  const DocumentJson before = Document(R"(
     {"typeName": "PipeRow", "id": 1, "label": "A", "members": {"coord1": "0", "defId": 1, "extraDataId1": 1}},
     {"typeName": "PipeRow", "id": 2, "label": "A", "members": {"coord1": "1", "defId": 1}},
     {"typeName": "PipeComment", "id": 3, "label": "", "members": {"commentText": "note"}},
     {"typeName": "PipeDef", "id": 1, "label": "6", "members": {"schedule": "40"}},
     {"typeName": "PipeExtraData", "subTypeName": "PipeValve", "id": 1, "label": "V", "members": {"value1": 1.0}})");
-  const DumpJson after = Document(R"(
+  const DocumentJson after = Document(R"(
     {"typeName": "PipeComment", "id": 1, "label": "", "members": {"commentText": "note"}},
     {"typeName": "PipeRow", "id": 2, "label": "A", "members": {"coord1": "0", "defId": 5, "extraDataId1": 4}},
     {"typeName": "PipeRow", "id": 3, "label": "A", "members": {"coord1": "2", "defId": 5}},

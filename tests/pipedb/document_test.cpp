@@ -152,6 +152,8 @@ class PipedbDocument : public LibraryModelTest {
     bend->SetCoord(2, "30");
     bend->SetCoord(3, "0");
     bend->SetCenterId(1);
+    bend->SetDefId(1);
+    bend->SetMaterialId(1);
     auto* comment = Create<CPipeComment>(PipeComment, ++position_);
     comment->SetCommentText("Z\xFCrich, 90\xB0 elbow \"long radius\"");
 
@@ -218,7 +220,7 @@ TEST_F(PipedbDocument, HandWrittenDocumentListsOnlyWhatItSets) {
   fs::path document = folder / "hand.json";
   WriteFile(document, R"({"formatVersion": 1, "objects": [
     {"typeName": "PipeRow", "id": 1, "label": "10",
-     "members": {"coord1": "0", "coord2": "0", "coord3": "0", "extraDataId1": 70}},
+     "members": {"kind": "From", "coord1": "0", "coord2": "0", "coord3": "0", "extraDataId1": 70}},
     {"typeName": "PipeRow", "id": 2, "label": "20",
      "members": {"kind": "To", "coord1": "12", "coord2": "0", "coord3": "0", "extraDataId1": 30}},
     {"type": 12, "subTypeName": "PipeSupport", "id": 70, "label": "S70", "members": {"kind": 1}},
@@ -257,7 +259,7 @@ TEST_F(PipedbDocument, HandWrittenDocumentListsOnlyWhatItSets) {
 TEST_F(PipedbDocument, HarmonicExcitationNeedsNoSettingsInTheDocument) {
   fs::path document = folder / "harmonic.json";
   WriteFile(document, R"({"formatVersion": 1, "objects": [
-    {"typeName": "PipeRow", "id": 1, "members": {"extraDataId1": 1}},
+    {"typeName": "PipeRow", "id": 1, "members": {"kind": "From", "extraDataId1": 1}},
     {"typeName": "PipeExtraData", "subTypeName": "PipeHarmonic", "id": 1, "label": "H1",
      "members": {"axis": 2, "amplitudes": [0.5]}}
   ]})");
@@ -276,18 +278,29 @@ TEST_F(PipedbDocument, HarmonicExcitationNeedsNoSettingsInTheDocument) {
   EXPECT_EQ(harmonics, 1);
 }
 
-TEST_F(PipedbDocument, WarnsOfWhatTheSaveDoesNotKeep) {
+// What the save does not keep but a document may ask for is warned of at
+// its place, in the order of the document, and the model is saved.
+TEST_F(PipedbDocument, WarnsOfWhatTheSaveDoesNotKeepAtItsPlace) {
   fs::path document = folder / "warn.json";
   WriteFile(document, R"({"formatVersion": 1, "objects": [
-    {"typeName": "PipeRow", "id": 1, "label": "PUMP-NOZZLE", "members": {"defId": 1}},
+    {"typeName": "PipeRow", "id": 1, "label": "PUMP-NOZZLE", "members": {"kind": "From", "defId": 1}},
     {"typeName": "PipeDef", "id": 1, "label": "LONGNAME"},
-    {"typeName": "PipeMaterial", "id": 4, "label": "CS"}
+    {"typeName": "PipeMaterial", "id": 4, "label": "CS"},
+    {"typeName": "PipeRow", "id": 2, "label": "20", "members": {"kind": "To", "coord1": "10"}}
   ]})");
-  RunResult run = Convert(document, folder / "warn.dbs");
+  fs::path model = folder / "warn.dbs";
+  RunResult run = Convert(document, model);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.err, HasSubstr("warning: PipeMaterial 4 \"CS\" is named by no row: a save does not keep it"));
-  EXPECT_THAT(run.err, HasSubstr("warning: definition label \"LONGNAME\" is saved as \"LON\""));
-  EXPECT_THAT(run.err, HasSubstr("warning: row label \"PUMP-NOZZLE\" is saved as \"PUMP-NO\""));
+  const std::string at = "pipedb: warning: " + document.string() + ": ";
+  EXPECT_EQ(run.err,
+            at + "/objects/0/label: row 1 \"PUMP-NOZZLE\": its label \"PUMP-NOZZLE\" is saved as its first 7 "
+                     "characters, \"PUMP-NO\"\n" +
+                at + "/objects/1/label: definition 1 \"LONGNAME\": its label is saved as \"LON\": the model file "
+                     "keeps 3 characters, the keyed database the whole label\n" +
+                at + "/objects/2: material 4 \"CS\": not saved: no row names it, and a save keeps only what rows "
+                     "name\n" +
+                at + "/objects/3: row 2 \"20\" names no definition (defId): the element that ends at it has no section\n");
+  EXPECT_TRUE(fs::exists(model));
 }
 
 struct BadDocument {
@@ -348,6 +361,32 @@ TEST_F(PipedbDocument, FaultsAreNamedByTheirPlaceAndWriteNothing) {
        "/objects/0/members/schedule: duplicate key"},
       {"subtype on other objects", R"({"formatVersion": 1, "objects": [{"type": 6, "id": 1, "subType": 16}]})",
        "/objects/0/subType: only element data (type 12) have a subtype"},
+      // What the model file cannot hold, told by the library's report of the save.
+      {"row without a kind", R"({"formatVersion": 1, "objects": [{"type": 6, "id": 1, "members": {"coord1": "5"}}]})",
+       "/objects/0/members: expected \"kind\": a row is \"From\""},
+      {"row without members", R"({"formatVersion": 1, "objects": [{"type": 6, "id": 1}]})",
+       "/objects/0: expected \"kind\""},
+      {"row kind outside its list", R"({"formatVersion": 1, "objects": [{"type": 6, "id": 1, "members": {"kind": "Bogus"}}]})",
+       "/objects/0/members/kind: row 1 \".1\": its kind \"Bogus\" is saved as \"To\""},
+      {"support kind outside its list", R"({"formatVersion": 1, "objects": [
+        {"type": 6, "id": 1, "members": {"kind": "From", "extraDataId1": 1}},
+        {"type": 12, "subTypeName": "PipeSupport", "id": 1, "label": "S1", "members": {"kind": 99}}]})",
+       "/objects/1/members/kind: support 1 \"S1\": its kind 99 is no support kind"},
+      {"location longer than its field", R"({"formatVersion": 1, "objects": [
+        {"type": 6, "id": 1, "members": {"kind": "From", "extraDataId1": 1}},
+        {"type": 12, "subTypeName": "PipeSupport", "id": 1, "members": {"kind": 1, "location": "Middle"}}]})",
+       "/objects/1/members/location: support 1 \"1\": its location \"Middle\" is saved as its first 4 characters, \"Midd\""},
+      {"coordinate that is no number", R"({"formatVersion": 1, "objects": [
+        {"type": 6, "id": 1, "members": {"kind": "From", "coord1": "abc"}}]})",
+       "/objects/0/members/coord1: row 1 \".1\": its coord1 \"abc\" is no coordinate"},
+      {"unit system outside the four", R"({"formatVersion": 1, "objects": [
+        {"typeName": "PipeUnits", "members": {"inputUnits": 9}}]})",
+       "/objects/0/members/inputUnits: the unit systems: its inputUnits 9 is no unit system"},
+      {"schedule longer than its field", R"({"formatVersion": 1, "objects": [
+        {"type": 6, "id": 1, "members": {"kind": "From", "defId": 1}},
+        {"type": 8, "id": 1, "label": "6", "members": {"sizeText": "6", "schedule": "40S-XXS"}}]})",
+       "/objects/1/members/schedule: definition 1 \"6\": its schedule \"40S-XXS\" is saved as its first 3 "
+       "characters, \"40S\""},
   };
   for (const BadDocument& c : cases) {
     SCOPED_TRACE(c.name);

@@ -38,6 +38,19 @@ TEST(PipedbExamples, EachConvertsWithoutWarningsAndComesBack) {
     for (const json& object : dump["objects"])
       if (written.count(named(object))) saved.insert(named(object));
     EXPECT_EQ(saved, written);
+
+    // A new model's ambient temperature, 70, is in deg.F: an example in
+    // other units gives its own, and the model holds it.
+    int inputUnits = 1;
+    for (const json& object : dump["objects"])
+      if (object["typeName"] == "PipeUnits") inputUnits = object["members"]["inputUnits"];
+    double ambient = 0;
+    for (const json& object : dump["objects"])
+      if (object["typeName"] == "PipeGlobals") ambient = object["members"]["ambientTemperature"];
+    if (inputUnits == 1)
+      EXPECT_EQ(ambient, 70.0);
+    else
+      EXPECT_LT(ambient, 40.0) << "deg.C, not the 70 deg.F of a new model";
     converted.insert(entry.path().filename().string());
   }
   EXPECT_TRUE(converted.count("pump-discharge.json"));

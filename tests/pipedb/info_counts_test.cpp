@@ -34,32 +34,30 @@ TEST(PipedbInfoCounts, WarnsOfLabelsASaveCutsOrMakesUnique) {
   json warnings = JsonOf({"info", "--json", model.string()})["warnings"];
   ASSERT_EQ(warnings.size(), 5u) << warnings.dump(2);
   struct Expected {
-    const char* kind;
     const char* typeName;
-    std::vector<std::string> labels;
-    const char* storedLabel;
+    int id;
+    const char* saved;  // how the message tells what the save does with the label
   };
   const Expected expected[] = {
-      {"cut", "PipeDef", {"ABCD"}, "ABC"},
-      {"unique", "PipeDef", {"ABCE"}, "AB1"},
-      {"cut", "PipeMaterial", {"MATX"}, "MAT"},
-      {"cut", "PipeLoad", {"LD12"}, "LD1"},
-      {"unique", "PipeLoad", {"LD13"}, "LD2"},
+      {"PipeDef", 1, "\"ABCD\": its label is saved as \"ABC\": the model file keeps 3 characters"},
+      {"PipeDef", 2, "\"ABCE\": its label is saved as \"AB1\", made unique"},
+      {"PipeMaterial", 1, "\"MATX\": its label is saved as \"MAT\": the model file keeps 3 characters"},
+      {"PipeLoad", 1, "\"LD12\": its label is saved as \"LD1\": the model file keeps 3 characters"},
+      {"PipeLoad", 2, "\"LD13\": its label is saved as \"LD2\", made unique"},
   };
   for (size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(warnings[i]["kind"], expected[i].kind) << i;
+    EXPECT_EQ(warnings[i]["kind"], "cut") << i;
     EXPECT_EQ(warnings[i]["typeName"], expected[i].typeName) << i;
-    EXPECT_EQ(warnings[i]["labels"], json(expected[i].labels)) << i;
-    EXPECT_EQ(warnings[i]["storedLabel"], expected[i].storedLabel) << i;
+    EXPECT_EQ(warnings[i]["id"], expected[i].id) << i;
+    EXPECT_EQ(warnings[i]["member"], "label") << i;
+    EXPECT_THAT(warnings[i]["message"].get<std::string>(), HasSubstr(expected[i].saved)) << i;
   }
 
   RunResult text = RunPipedb({"info", model.string()});
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_THAT(text.out, HasSubstr("warning: definition label \"ABCD\" is saved as \"ABC\""));
-  EXPECT_THAT(text.out, HasSubstr("warning: definition \"ABCE\" is saved under the label \"AB1\", made unique: "
+  EXPECT_THAT(text.out, HasSubstr("warning: definition 2 \"ABCE\": its label is saved as \"AB1\", made unique: "
                                   "\"ABC\" is another's; the keyed database keeps the whole label\n"));
-  EXPECT_THAT(text.out, HasSubstr("warning: material label \"MATX\" is saved as \"MAT\""));
-  EXPECT_THAT(text.out, HasSubstr("warning: load case \"LD13\" is saved under the label \"LD2\", made unique"));
+  EXPECT_THAT(text.out, HasSubstr("warning: material 1 \"MATX\": its label is saved as \"MAT\""));
 }
 
 class PipedbInfoOfALibraryModel : public LibraryModelTest {};
@@ -91,10 +89,15 @@ TEST_F(PipedbInfoOfALibraryModel, DefinitionsWhoseStoredLabelsCoincideAreKeptAnd
   }
   json info = JsonOf({"info", "--json", Save().string()});
   EXPECT_EQ(info["model"]["definitions"], 4);
-  std::vector<std::pair<std::string, std::string>> unique;
+  std::vector<std::string> unique;
   for (const json& warning : info["warnings"])
-    if (warning["kind"] == "unique") unique.emplace_back(warning["labels"][0], warning["storedLabel"]);
-  EXPECT_EQ(unique, (std::vector<std::pair<std::string, std::string>>{{"", "1"}, {"SCH40B", "SC1"}}));
+    if (warning["message"].get<std::string>().find("made unique") != std::string::npos)
+      unique.push_back(warning["message"]);
+  EXPECT_EQ(unique, (std::vector<std::string>{
+                        "definition 2: its label is saved as \"1\", made unique: \"\" is another's; the keyed "
+                        "database keeps the whole label",
+                        "definition 4 \"SCH40B\": its label is saved as \"SC1\", made unique: \"SCH\" is another's; "
+                        "the keyed database keeps the whole label"}));
 }
 }  // namespace
 }  // namespace pipedb::test

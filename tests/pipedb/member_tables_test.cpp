@@ -45,7 +45,7 @@ CPipeObject* MakeObject(CObjectInventory& inventory, TarvexPipeTypes type) {
 // Every value changed into another that the member can hold: integers
 // moved by one, floats doubled (null becomes 2), flags flipped, texts replaced, images with a new
 // first byte, arrays element by element.
-DumpJson Altered(const DumpJson& value) {
+DocumentJson Altered(const DocumentJson& value) {
   if (value.is_null()) return 2;
   if (value.is_boolean()) return !value.get<bool>();
   if (value.is_number_integer()) return value.get<long long>() + 1;
@@ -56,22 +56,22 @@ DumpJson Altered(const DumpJson& value) {
     return text == "x" ? "y" : "x";
   }
   if (value.is_array()) {
-    DumpJson out = DumpJson::array();
-    for (const DumpJson& element : value) out.push_back(Altered(element));
+    DocumentJson out = DocumentJson::array();
+    for (const DocumentJson& element : value) out.push_back(Altered(element));
     return out;
   }
   return value;
 }
 
-std::vector<const DumpedClass*> EveryClass() {
-  std::vector<const DumpedClass*> classes;
-  for (std::span<const DumpedClass> family : {PipingClasses(), ElementDataClasses(), LoadClasses(), SettingsClasses()})
-    for (const DumpedClass& dumped : family) classes.push_back(&dumped);
+std::vector<const ClassMembers*> EveryClass() {
+  std::vector<const ClassMembers*> classes;
+  for (std::span<const ClassMembers> family : {PipingClasses(), ElementDataClasses(), LoadClasses(), SettingsClasses()})
+    for (const ClassMembers& dumped : family) classes.push_back(&dumped);
   return classes;
 }
 
 // The members without those shown only.
-DumpJson Settable(const DumpedClass& dumped, DumpJson members) {
+DocumentJson Settable(const ClassMembers& dumped, DocumentJson members) {
   for (auto it = members.begin(); it != members.end();) it = dumped.shownOnly(it.key()) ? members.erase(it) : ++it;
   return members;
 }
@@ -80,27 +80,27 @@ DumpJson Settable(const DumpedClass& dumped, DumpJson members) {
 class MemberTables : public LibraryModelTest {};
 
 TEST_F(MemberTables, EveryMemberIsSetFromTheValueItShows) {
-  for (const DumpedClass* dumped : EveryClass()) {
+  for (const ClassMembers* dumped : EveryClass()) {
     SCOPED_TRACE(NameOfType(dumped->type));
     CPipeObject* object = MakeObject(Objects(), dumped->type);
     ASSERT_NE(object, nullptr);
-    DumpJson shown = dumped->members(*object);
+    DocumentJson shown = dumped->members(*object);
     ASSERT_TRUE(shown.is_object());
     for (const auto& [name, value] : shown.items()) {
       SCOPED_TRACE(name);
       if (dumped->shownOnly(name)) {  // passed over
-        ASSERT_NO_THROW(dumped->assign(*object, DumpJson{{name, Altered(value)}}));
+        ASSERT_NO_THROW(dumped->assign(*object, DocumentJson{{name, Altered(value)}}));
         EXPECT_EQ(dumped->members(*object)[name], value);
         continue;
       }
-      DumpJson altered = Altered(value);
-      ASSERT_NO_THROW(dumped->assign(*object, DumpJson{{name, altered}}));
-      DumpJson after = dumped->members(*object);
+      DocumentJson altered = Altered(value);
+      ASSERT_NO_THROW(dumped->assign(*object, DocumentJson{{name, altered}}));
+      DocumentJson after = dumped->members(*object);
       EXPECT_EQ(after[name], altered);
       // Only this member changed (but what is shown from it).
       after[name] = value;
       EXPECT_EQ(Settable(*dumped, after), Settable(*dumped, shown));
-      dumped->assign(*object, DumpJson{{name, value}});
+      dumped->assign(*object, DocumentJson{{name, value}});
       EXPECT_EQ(dumped->members(*object), shown);
     }
   }
@@ -141,11 +141,11 @@ TEST_F(MemberTables, RefusesWhatAMemberCannotHold) {
     for (std::span<const TypeName> names : {ObjectTypeNames(), ElementSubtypeNames()})
       for (const TypeName& known : names)
         if (std::string(known.name) == c.typeName) type = known.type;
-    const DumpedClass* dumped = DumpedClassOf(type);
+    const ClassMembers* dumped = ClassMembersOf(type);
     ASSERT_NE(dumped, nullptr);
     CPipeObject* object = MakeObject(Objects(), type);
     try {
-      dumped->assign(*object, DumpJson::parse(c.members));
+      dumped->assign(*object, DocumentJson::parse(c.members));
       ADD_FAILURE() << "taken";
     } catch (const ValueError& e) {
       EXPECT_EQ(e.Where(), c.where);

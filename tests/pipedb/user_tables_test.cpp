@@ -184,19 +184,21 @@ TEST(PipedbUserTableWarnings, InfoAndConvertWarnOfWhatASaveDrops) {
   tarvex::testing::TempFolder folder;
   const fs::path model = WriteDroppingModel(folder / "drops.dbs");
   const json info = JsonOf({"info", "--json", model.string()});
-  std::vector<std::string> kinds;
-  for (const json& warning : info["warnings"]) kinds.push_back(warning["kind"]);
-  EXPECT_EQ(kinds, (std::vector<std::string>{"rows", "dropped", "points", "merge"})) << info["warnings"].dump();
+  std::vector<std::pair<std::string, std::string>> kinds;  // kind, member
+  for (const json& warning : info["warnings"]) kinds.emplace_back(warning["kind"], warning["member"]);
+  EXPECT_EQ(kinds, (std::vector<std::pair<std::string, std::string>>{
+                       {"dropped", "firstColumn/1"}, {"dropped", ""}, {"dropped", "times/3"}, {"merged", "label"}}))
+      << info["warnings"].dump();
   RunResult convert = RunPipedb({"convert", model.string(), (folder / "out.dbs").string()});
   ASSERT_EQ(convert.status, 0) << convert.err;
   for (const char* message :
-       {"pipedb: warning: user spectrum 1 \"SITE\" keeps its first 1 rows: row 2 has a zero, and the rows after it are "
-        "not saved\n",
-        "pipedb: warning: time-history function 1 \"ZERO\" is not saved: none of its times is other than 0\n",
-        "pipedb: warning: time-history function 2 \"GAP\" keeps its first 3 points: the points after its last time "
-        "other than 0 are not saved\n",
-        "pipedb: warning: time-history functions \"SAME\", \"SAME\" are saved under one name, \"SAME\", and read back "
-        "with the points of the last one\n"})
+       {"pipedb: warning: user spectrum 1 \"SITE\": it keeps its first 1 rows: row 2 has a zero, and the rows after "
+        "it are not saved\n",
+        "pipedb: warning: time-history function 1 \"ZERO\": not saved: none of its times is other than 0\n",
+        "pipedb: warning: time-history function 2 \"GAP\": it keeps its first 3 points: the points after its last "
+        "time other than 0 are not saved\n",
+        "pipedb: warning: time-history function 4 \"SAME\": it is saved under the name \"SAME\", and so is "
+        "time-history function 3 \"SAME\": the next open reads them with the points of the last one\n"})
     EXPECT_THAT(convert.err, HasSubstr(message));
   // What was warned of is gone from the converted model.
   const json dump = JsonOf({"dump", "--json", (folder / "out.dbs").string()});

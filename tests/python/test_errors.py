@@ -120,7 +120,7 @@ def test_what_a_save_does_not_keep_is_a_save_loss_warning(tmp_path):
     with tp.Model.new() as m:
         m.rows.append(tp.Row(label="10", kind="From", definition=tp.Definition(label="SCH40A")))
         m.rows.append(tp.Row(label="20", kind="To", definition=tp.Definition(label="SCH40B")))
-        with pytest.warns(tp.SaveLossWarning, match="SCH40B.* is saved under the label") as caught:
+        with pytest.warns(tp.SaveLossWarning, match="SCH40B.*: its label is saved as \"SC1\", made unique") as caught:
             m.save(tmp_path / "losses.dbs")
     # The warning points at the caller's line, not into the package.
     assert all(w.filename == __file__ for w in caught)

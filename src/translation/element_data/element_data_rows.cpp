@@ -22,14 +22,13 @@ int SlotOffset(int slot) { return row_links::kElementSlots[static_cast<size_t>(s
 // The row object numbers its slots 1 to 3.
 int RowSlotNumber(int slot) { return slot + 1; }
 
-// The item of a row slot, when it is of a catalogued kind.
-CPipeExtraData* WritableItem(CObjectInventory& inventory, int32_t id) {
+}  // namespace
+
+CPipeExtraData* WritableItem(const CObjectInventory& inventory, int32_t id) {
   if (id == 0) return nullptr;
   auto* item = dynamic_cast<CPipeExtraData*>(inventory.GetObjectById(id, TarvexPipeDb::PipeExtraData));
   return item && FindKindOfObject(*item) ? item : nullptr;
 }
-
-}  // namespace
 
 void LoadRowElementData(RecordView rowRecord, CPipeRow& row, ElementDataLoad& load) {
   for (int slot = 0; slot < kSlots; ++slot) {

@@ -13,6 +13,11 @@ class CPipeObject;
 class CPipeRow;
 
 namespace tarvex {
+struct SaveLossScan;
+class SaveLossList;
+}  // namespace tarvex
+
+namespace tarvex {
 
 // True for the element-data record types 10-17, 21-25, 36-38 and 46.
 bool IsElementDataRecordType(int type);
@@ -68,6 +73,9 @@ struct ElementDataLoad {
 // Makes the objects of the row record's three slots, adds them to the
 // inventory and puts their ids in the row's slots.
 void LoadRowElementData(RecordView rowRecord, CPipeRow& row, ElementDataLoad& load);
+// The item that a row slot's id names, when it is of a catalogued kind (the
+// save writes only those); null otherwise.
+CPipeExtraData* WritableItem(const CObjectInventory& inventory, int32_t id);
 // Writes each of the row's items into a fresh record listed in its slot of
 // the row record at `rowIndex`; an id that names no catalogued item leaves
 // the slot 0.
@@ -90,5 +98,11 @@ void ReadSupportVector(RecordView support, std::array<float, 3>& vector);
 // vector to the support that the row object of that id holds in the same
 // slot, which the inventory then updates.
 void UpdateSupportAnalysisValues(int position, CObjectInventory& inventory);
+
+// --- What a save cannot keep (element_data_losses.cpp) ---
+
+// Items no row names, texts longer than their fields, codes and flags their
+// fields narrow, kinds outside their lists, members a kind does not keep.
+void FindElementDataLosses(const SaveLossScan& scan, SaveLossList& losses);
 
 }  // namespace tarvex

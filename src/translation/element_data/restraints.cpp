@@ -8,6 +8,7 @@
 #include "tarvexpipedb/pipe_restraints.h"
 #include "translation/element_data/element_data_kind.h"
 #include "translation/element_data/element_data_translation.h"
+#include "translation/element_data/support_kinds.h"
 
 namespace tarvex {
 namespace {
@@ -85,19 +86,6 @@ bool WriteAnchor(CPipeAnchor& anchor, RecordView record) {
 
 // --- Support, type 12, with its continuation record of type 18 ---
 
-// What each support kind keeps in its records beside the fields every kind
-// writes. `limitValues` is how many of supportValue3, 4, 5 are read back;
-// kinds 10-12 write all three.
-struct SupportKindFields {
-  int32_t kind;
-  uint8_t code;  // record byte 17
-  bool stiffness;
-  bool direction;
-  bool value1;
-  bool vector;  // supportVector [0] in the record, [1] and [2] in the continuation
-  int limitValues;
-};
-
 using K = CPipeSupport::Kind;
 constexpr std::array<SupportKindFields, 12> kSupportKinds = {{
     // kind            code  stiffness direction value1 vector limitValues
@@ -118,12 +106,6 @@ constexpr std::array<SupportKindFields, 12> kSupportKinds = {{
 const SupportKindFields* SupportKindByCode(uint8_t code) {
   for (const SupportKindFields& fields : kSupportKinds)
     if (fields.code == code) return &fields;
-  return nullptr;
-}
-
-const SupportKindFields* SupportKindOf(int32_t kind) {
-  for (const SupportKindFields& fields : kSupportKinds)
-    if (fields.kind == kind) return &fields;
   return nullptr;
 }
 
@@ -224,6 +206,12 @@ constexpr std::array kRestraintKinds = {
 };
 
 }  // namespace
+
+const SupportKindFields* SupportKindOf(int32_t kind) {
+  for (const SupportKindFields& fields : kSupportKinds)
+    if (fields.kind == kind) return &fields;
+  return nullptr;
+}
 
 void ReadSupportVector(RecordView support, std::array<float, 3>& vector) {
   uint8_t* cont = LinkedRecord(support, support_record::kContinuation);

@@ -4,6 +4,11 @@
 class CObjectInventory;
 
 namespace tarvex {
+struct SaveLossScan;
+class SaveLossList;
+}  // namespace tarvex
+
+namespace tarvex {
 
 // Opening, after the configuration was read: the three objects from the
 // ModelHeader, with the two switches of the model database, which this
@@ -20,5 +25,9 @@ void WriteHeaderObjects(CObjectInventory& inventory);
 // the defaults of new models, the alternate-stress switch and the company
 // name from the configuration.
 void AddNewModelObjects(CObjectInventory& inventory);
+
+// What a save cannot keep of the global settings and the unit systems
+// (header_losses.cpp).
+void FindHeaderLosses(const SaveLossScan& scan, SaveLossList& losses);
 
 }  // namespace tarvex

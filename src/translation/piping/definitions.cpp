@@ -30,13 +30,6 @@ constexpr const char* kOtherSize = "Other";
 // The companion record that the split index names, or null.
 uint8_t* CompanionOf(RecordView record) { return RecordOfType(record.GetSplitIndex(), comp::kType); }
 
-float ReadNominalSize(RecordView record) {
-  std::string size = record.Text(dr::kSize, dr::kSizeWidth);
-  if (IsBlankText(size.c_str())) return NoValue();
-  int32_t error = 0;
-  return ParseInchFraction(size.c_str(), error);
-}
-
 void BlankDefinitionFields(RecordView record) {
   FillBlank(record, dr::kSize, dr::kSizeWidth);
   FillBlank(record, dr::kSchedule, dr::kScheduleWidth);
@@ -53,14 +46,13 @@ void WriteValueIfGiven(RecordView record, int offset, float value) {
   if (!IsNoValue(value)) WriteNumberField(record, offset, value);
 }
 
+bool IsOtherSize(const CPipeDef& definition) { return std::strcmp(definition.GetSizeText(), kOtherSize) == 0; }
+
 // The nominal size as a size name (flag bit set) or as a number; a size
-// named "Other" is written as its number and stops being a named size. A
-// named size without a name but with a number (a new definition given only
-// SetNominalSize) is written as the number, so the value is not lost.
+// named "Other" is written as its number and stops being a named size.
 void WriteNominalSize(CPipeDef& definition, RecordView record) {
-  bool other = std::strcmp(definition.GetSizeText(), kOtherSize) == 0;
-  bool onlyNumber = definition.GetSizeText()[0] == '\0' && !IsNoValue(definition.GetNominalSize());
-  bool named = definition.IsNamedSize() != 0 && !other && !onlyNumber;
+  bool other = IsOtherSize(definition);
+  bool named = StoresSizeName(definition);
   SetFlagBit(record, dr::kFlags, dr::kNamedSizeFlag, named);
   if (named) {
     record.SetText(dr::kSize, dr::kSizeWidth, std::string(definition.GetSizeText()).substr(0, dr::kSizeNameLength));
@@ -72,8 +64,7 @@ void WriteNominalSize(CPipeDef& definition, RecordView record) {
 
 void FillDefinitionRecord(CPipeDef& definition, RecordView record, bool withExtras) {
   BlankDefinitionFields(record);
-  std::string schedule = std::string(definition.GetSchedule()).substr(0, dr::kScheduleLength);
-  record.SetText(dr::kSchedule, dr::kScheduleWidth, WithoutTrailingSpaces(schedule));
+  record.SetText(dr::kSchedule, dr::kScheduleWidth, StoredSchedule(definition));
   for (int i = 0; i < CPipeDef::kDefValueCount; ++i)
     WriteValueIfGiven(record, dr::kDefValues[static_cast<size_t>(i)], definition.GetDefValue(i));
   WriteNominalSize(definition, record);
@@ -109,6 +100,23 @@ int NewDefinitionRecord(const CPipeDef& definition, const std::string& stored) {
 
 }  // namespace
 
+// A named size without a name but with a number (a new definition given
+// only SetNominalSize) is written as the number, so the value is not lost.
+bool StoresSizeName(const CPipeDef& definition) {
+  bool onlyNumber = definition.GetSizeText()[0] == '\0' && !IsNoValue(definition.GetNominalSize());
+  return definition.IsNamedSize() != 0 && !IsOtherSize(definition) && !onlyNumber;
+}
+
+std::string StoredSchedule(const CPipeDef& definition) {
+  return WithoutTrailingSpaces(std::string(definition.GetSchedule()).substr(0, dr::kScheduleLength));
+}
+
+float ReadNominalSize(const std::string& stored) {
+  if (IsBlankText(stored.c_str())) return NoValue();
+  int32_t error = 0;
+  return ParseInchFraction(stored.c_str(), error);
+}
+
 std::unique_ptr<CPipeDef> ReadDefinition(RecordView record, bool withExtras) {
   auto definition = std::make_unique<CPipeDef>();
   definition->SetLabel(record.Text(dr::kLabel, dr::kLabelWidth).c_str());
@@ -120,7 +128,7 @@ std::unique_ptr<CPipeDef> ReadDefinition(RecordView record, bool withExtras) {
   definition->SetIsNamedSize((record.Word(dr::kFlags) & dr::kNamedSizeFlag) != 0 ? 1 : 0);
   for (int i = 0; i < CPipeDef::kDefValueCount; ++i)
     definition->SetDefValue(i, ReadBlankAllowedField(record, dr::kDefValues[static_cast<size_t>(i)]));
-  definition->SetNominalSize(ReadNominalSize(record));
+  definition->SetNominalSize(ReadNominalSize(record.Text(dr::kSize, dr::kSizeWidth)));
 
   uint8_t* bytes = CompanionOf(record);
   if (!bytes) return definition;

@@ -65,9 +65,8 @@ void FillLoadRecord(const CPipeLoad& load, RecordView record) {
   }
 }
 
-// The values the worksheet receives: the leading positions in use, each
-// with its temperature and (for the first three) its pressure; everything
-// from the first position not in use on is 0. A no-value marker is in use.
+}  // namespace
+
 WorksheetValues WorksheetValuesOf(const CPipeLoad& load) {
   WorksheetValues values;
   for (int i = 0; i < static_cast<int>(values.temperatures.size()); ++i) {
@@ -79,8 +78,6 @@ WorksheetValues WorksheetValuesOf(const CPipeLoad& load) {
   }
   return values;
 }
-
-}  // namespace
 
 std::string WorksheetName(const std::string& stored, const std::string& label) {
   return label.substr(0, lr::kLabelLength) == stored ? label : stored;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "modeldb/worksheet.h"
 #include "store/record.h"
 #include "translation/piping/label_index.h"
 #include "translation/piping/shared_records.h"
@@ -41,6 +42,12 @@ std::string WorksheetName(const std::string& stored, const std::string& label);
 // is, as the reader above finds it (the whole label the model database
 // keeps for the stored one, or the stored label).
 std::string WorksheetNameOf(RecordView loadRecord);
+
+// The values a load case's worksheet entry receives: the leading positions
+// in use, each with its temperature and (for the first three) its pressure;
+// everything from the first position not in use on is 0. A no-value marker
+// is in use.
+WorksheetValues WorksheetValuesOf(const CPipeLoad& load);
 
 // Writing a point record whose bytes 54-55 still hold the previous point
 // row's load record: points it at the load record of `load` (null: none),

@@ -24,9 +24,6 @@ namespace cont = continuation_record;
 constexpr SharedRecordPlace kMaterialPlace{row_record::kMaterial, row_flags::kNewMaterial, mr::kType, mr::kLabel,
                                            mr::kLabelWidth, NumberedFamily::kMaterialLabel};
 
-// Piping codes whose material code is a number.
-bool CodeIsNumber(int32_t pipingCode) { return pipingCode == 4 || pipingCode == 8 || pipingCode == 9; }
-
 float TableEntry(const CPipeMaterial& material, mr::TableLink link, int k) {
   switch (link.table) {
     case mr::Table::kA: return material.GetTableA(k);
@@ -85,7 +82,7 @@ void WriteCode(CPipeMaterial& material, RecordView record) {
     WriteNumberField(record, mr::kCode, material.GetCodeValue());
     return;
   }
-  std::string code = WithoutTrailingSpaces(std::string(material.GetMaterialCode()).substr(0, mr::kCodeLength));
+  std::string code = StoredMaterialCode(material);
   material.SetMaterialCode(code.c_str());
   record.SetText(mr::kCode, mr::kCodeWidth, code);
 }
@@ -119,13 +116,19 @@ int NewMaterialRecord(const std::string& stored) {
 
 }  // namespace
 
+bool MaterialCodeIsNumber(int32_t pipingCode) { return pipingCode == 4 || pipingCode == 8 || pipingCode == 9; }
+
+std::string StoredMaterialCode(const CPipeMaterial& material) {
+  return WithoutTrailingSpaces(std::string(material.GetMaterialCode()).substr(0, mr::kCodeLength));
+}
+
 std::unique_ptr<CPipeMaterial> ReadMaterial(RecordView record, int32_t pipingCode) {
   auto material = std::make_unique<CPipeMaterial>();
   material->SetLabel(record.Text(mr::kLabel, mr::kLabelWidth).c_str());
   material->SetMaterialType(record.Text(mr::kMaterialType, mr::kMaterialTypeWidth).c_str());
   material->SetDensity(ReadNumberField(record, mr::kDensity));
   material->SetPoissonRatio(ReadNumberField(record, mr::kPoissonRatio));
-  if (CodeIsNumber(pipingCode)) {
+  if (MaterialCodeIsNumber(pipingCode)) {
     material->SetCodeIsText(false);
     material->SetCodeValue(ReadBlankAllowedField(record, mr::kCode));
   } else {

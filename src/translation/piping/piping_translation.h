@@ -22,6 +22,11 @@ class CPipeMaterial;
 class CPipeRow;
 
 namespace tarvex {
+struct SaveLossScan;
+class SaveLossList;
+}  // namespace tarvex
+
+namespace tarvex {
 
 // The model's settings that the translation of definitions and materials
 // depends on, taken from its settings objects.
@@ -119,11 +124,23 @@ std::unique_ptr<CPipeDef> ReadRowDefinition(RecordView rowRecord, CPipeRow& row,
 // uses it and filled whenever it differs from the previous point row's.
 void WriteDefinition(CPipeDef* definition, RecordView rowRecord, PipingWriteContext& context);
 
+// Whether the save writes the size as a name (sizeText) rather than as the
+// number nominalSize.
+bool StoresSizeName(const CPipeDef& definition);
+// The schedule as the record keeps it: 3 characters, no trailing spaces.
+std::string StoredSchedule(const CPipeDef& definition);
+// The nominal size that a size field's text reads back as (no value when blank).
+float ReadNominalSize(const std::string& stored);
+
 // --- Materials (materials.cpp) ---
 
 std::unique_ptr<CPipeMaterial> ReadMaterial(RecordView record, int32_t pipingCode);
 std::unique_ptr<CPipeMaterial> ReadRowMaterial(RecordView rowRecord, CPipeRow& row, PipingReadContext& context);
 void WriteMaterial(CPipeMaterial* material, RecordView rowRecord, PipingWriteContext& context);
+// The piping codes whose material code is a number (codeValue): 4, 8 and 9.
+bool MaterialCodeIsNumber(int32_t pipingCode);
+// The material code as the record keeps it: 8 characters, no trailing spaces.
+std::string StoredMaterialCode(const CPipeMaterial& material);
 
 // --- Centres (centres.cpp) ---
 
@@ -147,4 +164,13 @@ std::unique_ptr<CPipeComment> ReadComment(RecordView record);
 // or 0 when the comment could not be written.
 int WriteComment(const CPipeComment& comment);
 
+// --- What a save cannot keep (row_losses.cpp, section_losses.cpp;
+// objects/save_loss_scan.h) ---
+
+// Rows and comments: positions, labels, kinds, coordinate texts,
+// references to nothing, rows that hold nothing.
+void FindRowLosses(const SaveLossScan& scan, SaveLossList& losses);
+// What rows share: definitions, materials, load cases and centres no row
+// names, their stored labels, and the members their records do not keep.
+void FindSectionLosses(const SaveLossScan& scan, SaveLossList& losses);
 }  // namespace tarvex

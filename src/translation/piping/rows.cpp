@@ -10,7 +10,9 @@
 #include "records/element_data_record.h"
 #include "records/piping_fields.h"
 #include "records/record_fields.h"
+#include "records/row_kinds.h"
 #include "records/row_record.h"
+#include "objects/held_object.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/row_index.h"
@@ -38,28 +40,6 @@ using TarvexPipeDb::PipeDef;
 using TarvexPipeDb::PipeLoad;
 using TarvexPipeDb::PipeMaterial;
 using TarvexPipeDb::PipeRow;
-
-// The object of the type with the id, when the inventory holds one of the
-// class; null for id 0.
-template <class Object>
-Object* HeldObject(const CObjectInventory& inventory, int32_t id, TarvexPipeDb::TarvexPipeTypes type) {
-  return id == 0 ? nullptr : dynamic_cast<Object*>(inventory.GetObjectById(id, type));
-}
-
-const char* KindOfLetter(char letter) {
-  switch (letter) {
-    case 'T': case 't': case ' ': case '\0': return row_kind::kToText;
-    case 'C': case 'c': return row_kind::kCommentText;
-    default: return row_kind::kFromText;  // 'F', 'f' and any other letter
-  }
-}
-
-// Another kind text keeps the space that the record starts with, "To".
-char LetterOfKind(const char* kind) {
-  if (std::strcmp(kind, row_kind::kFromText) == 0) return row_kind::kFrom;
-  if (std::strcmp(kind, row_kind::kCommentText) == 0) return row_kind::kComment;
-  return row_kind::kTo;
-}
 
 // One pass over the text: find_first_of would search the marks once per character.
 bool HasFeetOrInchMark(std::string_view text) {

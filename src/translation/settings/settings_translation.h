@@ -21,6 +21,11 @@
 class CPipeSpectrumUser;
 
 namespace tarvex {
+struct SaveLossScan;
+class SaveLossList;
+}  // namespace tarvex
+
+namespace tarvex {
 
 // The ModelHeader bytes at `offset`: the words the settings live in.
 inline uint8_t* HeaderAt(int offset) { return State().header.modelHeader.data() + offset; }
@@ -96,5 +101,9 @@ void ReadHistoryLoadSettings(CObjectInventory& inventory);  // history_load_sett
 void WriteHistoryLoadSettings(const CObjectInventory& inventory);
 void ReadPitchSettings(CObjectInventory& inventory);     // pitch_settings.cpp
 void WritePitchSettings(const CObjectInventory& inventory);
+
+// What a save cannot keep of the user spectra and time-history functions
+// (user_table_losses.cpp).
+void FindUserTableLosses(const SaveLossScan& scan, SaveLossList& losses);
 
 }  // namespace tarvex

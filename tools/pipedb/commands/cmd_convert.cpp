@@ -8,8 +8,9 @@
 // will not keep as it is (rows, bends and links a damaged file loses, labels
 // it cuts or makes unique, definition fields that the configuration leaves
 // out, user-table rows, points and functions it drops, objects no row
-// names) is warned about on standard error. A document with a fault writes
-// nothing.
+// names, and everything else the library's FindSaveLosses tells) is warned
+// about on standard error. A document with a fault, or one that asks for
+// a value the model file cannot hold, writes nothing.
 #include <memory>
 
 #include "commands/command.h"
@@ -23,8 +24,7 @@
 #include "stored/stored_model.h"
 #include "warnings/damaged_links.h"
 #include "warnings/definition_extras.h"
-#include "warnings/label_warnings.h"
-#include "warnings/table_warnings.h"
+#include "warnings/save_loss_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -44,9 +44,8 @@ void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
   ReportWarnings(DamagedLinkWarnings(stored));
-  ReportWarnings(LabelWarnings(session.Inventory()));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
-  ReportWarnings(UserTableWarnings(session.Inventory()));
+  ReportWarnings(SaveLossWarnings(session.SaveLosses()));
   // The save carries the keyed database to a name that has none,
   // and the older format's files; the custom units go along here.
   if (args.force) RemoveKeyedDatabase(out);
@@ -67,20 +66,17 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
 
 void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = AbsolutePath(args.in);
-  DumpJson document = ReadDocumentFile(in);
+  DocumentJson document = ReadDocumentFile(in);
   RefuseToReplace(out, args.force);
   ModelSession session(args.open);
   session.New();
-  DumpJson unused;
+  BuiltModel model;
   try {
-    unused = BuildModel(document, session.Objects());
+    model = BuildModel(document, session.Objects());
   } catch (const DocumentError& e) {
     throw CommandFailure(in.string() + ": " + e.what());
   }
-  ReportWarnings(unused);
-  ReportWarnings(LabelWarnings(session.Inventory()));
-  ReportWarnings(DroppedDefinitionExtras(session.Inventory()));
-  ReportWarnings(UserTableWarnings(session.Inventory()));
+  TellDocumentLosses(in.string(), model, session.SaveLosses());
   if (args.force) RemoveKeyedDatabase(out);
   session.Save(out);
 }

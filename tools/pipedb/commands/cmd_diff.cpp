@@ -32,9 +32,9 @@ struct DiffArguments {
 };
 
 // The time stamps and change counts of a model file's header, as stored.
-DumpJson HeaderStamps(const std::filesystem::path& file) {
+DocumentJson HeaderStamps(const std::filesystem::path& file) {
   StoredModel stored = ReadStoredModel(file);
-  DumpJson header = DumpJson::object();
+  DocumentJson header = DocumentJson::object();
   for (const auto& [name, offset] : {std::pair{"lastOpenedDate", mh::kLastOpenedDate},
                                      {"lastStampTime", mh::kLastStampTime},
                                      {"lastChangeDate", mh::kLastChangeDate},
@@ -52,11 +52,11 @@ DumpJson HeaderStamps(const std::filesystem::path& file) {
 std::string DocumentOf(const std::string& given, const DiffArguments& args) {
   try {
     ModelInHand model(given, args.open, DocumentModel::kReopened);
-    DumpJson document = ModelDocument(model.Inventory(), "");
+    DocumentJson document = ModelDocument(model.Inventory(), "");
     if (args.all && !IsDocumentName(given)) document["header"] = HeaderStamps(model.File());
     return document.dump();
   } catch (const std::exception& e) {
-    return DumpJson{{"failure", AsTheUserNamesIt(e.what())}}.dump();
+    return DocumentJson{{"failure", AsTheUserNamesIt(e.what())}}.dump();
   }
 }
 
@@ -73,16 +73,16 @@ Command AddDiffCommand(CLI::App& root) {
   AddOpenOptions(*app, args->open);
   return {app, [args] {
             const std::string given[2] = {args->a, args->b};
-            DumpJson documents[2];
+            DocumentJson documents[2];
             RunInWorkerProcesses(
                 2, 2, [&](size_t i) { return DocumentOf(given[i], *args); },
                 [&](size_t i, const WorkerAnswer& answer) {
-                  documents[i] = answer.answered ? DumpJson::parse(answer.text) : DumpJson{{"failure", answer.failure}};
+                  documents[i] = answer.answered ? DocumentJson::parse(answer.text) : DocumentJson{{"failure", answer.failure}};
                 },
                 [](size_t) {});
-            for (const DumpJson& document : documents)
+            for (const DocumentJson& document : documents)
               if (document.contains("failure")) throw TroubleFailure(document["failure"].get<std::string>());
-            DumpJson difference = DiffModels(documents[0], documents[1], DiffOptions{args->all});
+            DocumentJson difference = DiffModels(documents[0], documents[1], DiffOptions{args->all});
             if (args->json)
               std::cout << difference.dump(2) << '\n';
             else

@@ -27,7 +27,7 @@ struct DumpArguments {
 
 constexpr size_t kNameWidth = 22;
 
-void PrintHeading(const DumpJson& entry) {
+void PrintHeading(const DocumentJson& entry) {
   std::cout << entry["typeName"].get<std::string>() << " (" << entry["type"].dump() << ") id " << entry["id"].dump()
             << " label " << DisplayValue(entry["label"]);
   if (entry.contains("subType"))
@@ -37,9 +37,9 @@ void PrintHeading(const DumpJson& entry) {
 }
 
 // A table (an array of arrays) shows one row per line under its name.
-bool IsTable(const DumpJson& value) { return value.is_array() && !value.empty() && value.front().is_array(); }
+bool IsTable(const DocumentJson& value) { return value.is_array() && !value.empty() && value.front().is_array(); }
 
-void PrintBlock(const DumpJson& entry) {
+void PrintBlock(const DocumentJson& entry) {
   PrintHeading(entry);
   for (const auto& [name, value] : entry["members"].items()) {
     if (!IsTable(value)) {
@@ -47,21 +47,21 @@ void PrintBlock(const DumpJson& entry) {
       continue;
     }
     std::cout << "  " << name << '\n';
-    for (const DumpJson& row : value) std::cout << "    " << DisplayValue(row) << '\n';
+    for (const DocumentJson& row : value) std::cout << "    " << DisplayValue(row) << '\n';
   }
 }
 
 // The model document (model_document.h) exactly as ModelDocument(...).dump(2)
 // writes it, made and written object by object.
 void PrintJsonDump(const fs::path& path, const std::vector<CPipeObject*>& objects) {
-  std::string out = "{\n  \"format\": " + DumpJson(kDocumentFormat).dump() +
-                    ",\n  \"formatVersion\": " + DumpJson(kDocumentFormatVersion).dump() +
-                    ",\n  \"file\": " + DumpJson(path.string()).dump() + ",\n  \"objects\": [";
+  std::string out = "{\n  \"format\": " + DocumentJson(kDocumentFormat).dump() +
+                    ",\n  \"formatVersion\": " + DocumentJson(kDocumentFormatVersion).dump() +
+                    ",\n  \"file\": " + DocumentJson(path.string()).dump() + ",\n  \"objects\": [";
   constexpr size_t kFlushAt = 1 << 20;
   out.reserve(2 * kFlushAt);  // an entry added past the mark needs no new buffer
   // One serializer writes every entry straight into the text, its lines
   // moved in by the two levels it stands at.
-  nlohmann::detail::serializer<DumpJson> write(nlohmann::detail::output_adapter<char>(out), ' ');
+  nlohmann::detail::serializer<DocumentJson> write(nlohmann::detail::output_adapter<char>(out), ' ');
   for (size_t i = 0; i < objects.size(); ++i) {
     out += i == 0 ? "\n    " : ",\n    ";
     write.dump(ObjectEntry(*objects[i]), true, false, 2, 4);

@@ -19,8 +19,7 @@
 #include "modeldb/database_file.h"
 #include "stored/stored_model.h"
 #include "warnings/damaged_links.h"
-#include "warnings/label_warnings.h"
-#include "warnings/table_warnings.h"
+#include "warnings/save_loss_warnings.h"
 
 namespace pipedb {
 namespace {
@@ -116,6 +115,19 @@ nlohmann::json StoredInfo(const StoredModel& model) {
   };
 }
 
+// The library that the model's queries and saves read, and what chose it.
+nlohmann::json PipeLibraryInfo(const PipeLibraryChoice& library) {
+  if (library.file.empty()) return nullptr;
+  return {{"file", library.file.string()}, {"from", library.from}};
+}
+
+std::string PipeLibraryText(const nlohmann::json& library) {
+  if (library.is_null()) return "none";
+  const std::string from = library["from"];
+  return library["file"].get<std::string>() +
+         (from == "shipped" ? " (shipped with pipedb)" : from == "--lib" ? " (--lib)" : " (the setting \"DUCTORA_LIB\")");
+}
+
 void PrintLine(const char* label, const std::string& value) { std::cout << Padded(label, 16) << value << '\n'; }
 
 std::string QuotedJson(const nlohmann::json& text) { return Quoted(text.get<std::string>()); }
@@ -172,6 +184,7 @@ void PrintText(const nlohmann::json& info) {
                                 store["freeRecords"].dump() + " free, free-list head " + store["freeListHead"].dump());
   PrintLine("rows", info["rows"].dump());
   PrintLine("keyed database", KeyedDatabase(info["keyedDatabase"]));
+  PrintLine("pipe library", PipeLibraryText(info["pipeLibrary"]));
   if (info.contains("model")) PrintLine("model", DescribeModelCounts(info["model"]));
   if (info.contains("loadCombinations")) PrintLine("combinations", DescribeLoadCombinations(info["loadCombinations"]));
   for (const char* group : {"objects", "elementData"}) {
@@ -200,13 +213,12 @@ Command AddInfoCommand(CLI::App& root) {
             PrivateCopy copy(path);
             info["keyedDatabase"] = KeyedDatabaseInfo(path, copy.Model());
             ModelSession session(args->open);
+            info["pipeLibrary"] = PipeLibraryInfo(session.PipeLibrary());
             session.Open(copy.Model(), copy.Original());
             info.update(CountObjects(session.Inventory()));
             info["loadCombinations"] = SummariseLoadCombinations(session.Inventory());
             info["warnings"] = DamagedLinkWarnings(model);
-            for (nlohmann::json& warning : LabelWarnings(session.Inventory()))
-              info["warnings"].push_back(std::move(warning));
-            for (nlohmann::json& warning : UserTableWarnings(session.Inventory()))
+            for (nlohmann::json& warning : SaveLossWarnings(session.SaveLosses()))
               info["warnings"].push_back(std::move(warning));
             if (args->json)
               PrintJson(info);

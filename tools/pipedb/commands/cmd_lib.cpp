@@ -33,10 +33,6 @@ constexpr const char* kTypesHelp =
 
 fs::path LibraryFile(const LibArguments& args) { return args.lib.empty() ? ShippedLibraryFile() : fs::path(args.lib); }
 
-void AddLibOption(CLI::App& app, std::string& lib) {
-  app.add_option("--lib", lib, "Pipe library file (the one shipped with pipedb otherwise)")->type_name("FILE");
-}
-
 void Build(const LibArguments& args) {
   std::ifstream in(args.data, std::ios::binary);
   if (!in) throw CommandFailure("cannot read " + args.data);

@@ -30,13 +30,13 @@ struct LintArguments {
 std::string LintOne(const std::filesystem::path& path, const OpenOptions& open) {
   try {
     ModelInHand model(path.string(), open);
-    return DumpJson{{"findings", FindingsJson(LintModelInHand(model.Inventory()))}}.dump();
+    return DocumentJson{{"findings", FindingsJson(LintModelInHand(model.Inventory()))}}.dump();
   } catch (const std::exception& e) {
-    return DumpJson{{"failure", AsTheUserNamesIt(e.what())}}.dump();
+    return DocumentJson{{"failure", AsTheUserNamesIt(e.what())}}.dump();
   }
 }
 
-void PrintText(const std::filesystem::path& model, const DumpJson& entry) {
+void PrintText(const std::filesystem::path& model, const DocumentJson& entry) {
   if (entry.contains("failure")) {
     std::cout << model.string() << ": cannot be linted: " << entry["failure"].get<std::string>() << '\n';
     return;
@@ -71,15 +71,15 @@ Command AddLintCommand(CLI::App& root) {
   return {app, [args] {
             const std::vector<std::filesystem::path> models = ModelsNamed(args->models);
             const int jobs = args->jobs > 0 ? args->jobs : DefaultJobs();
-            DumpJson report = DumpJson::array();
+            DocumentJson report = DocumentJson::array();
             size_t errors = 0, warnings = 0, withErrors = 0;
             ProgressBar bar(models.size());
             RunInWorkerProcesses(
                 models.size(), jobs, [&](size_t i) { return LintOne(models[i], args->open); },
                 [&](size_t i, const WorkerAnswer& answer) {
-                  DumpJson entry = answer.answered ? DumpJson::parse(answer.text) : DumpJson{{"failure", answer.failure}};
+                  DocumentJson entry = answer.answered ? DocumentJson::parse(answer.text) : DocumentJson{{"failure", answer.failure}};
                   size_t modelErrors = entry.contains("failure") ? 1 : 0, modelWarnings = 0;
-                  for (const auto& finding : entry.value("findings", DumpJson::array()))
+                  for (const auto& finding : entry.value("findings", DocumentJson::array()))
                     ++(finding["severity"] == "error" ? modelErrors : modelWarnings);
                   errors += modelErrors;
                   warnings += modelWarnings;
@@ -88,9 +88,9 @@ Command AddLintCommand(CLI::App& root) {
                     bar.Clear();
                     PrintText(models[i], entry);
                   }
-                  DumpJson model = {{"file", models[i].string()}};
+                  DocumentJson model = {{"file", models[i].string()}};
                   if (entry.contains("failure")) model["failure"] = entry["failure"];
-                  model["findings"] = entry.value("findings", DumpJson::array());
+                  model["findings"] = entry.value("findings", DocumentJson::array());
                   model["errors"] = modelErrors;
                   model["warnings"] = modelWarnings;
                   report.push_back(std::move(model));
@@ -98,7 +98,7 @@ Command AddLintCommand(CLI::App& root) {
                 [&](size_t finished) { bar.Show(finished); });
             bar.Clear();
             if (args->json)
-              std::cout << DumpJson{{"models", report}, {"errors", errors}, {"warnings", warnings}}.dump(2) << '\n';
+              std::cout << DocumentJson{{"models", report}, {"errors", errors}, {"warnings", warnings}}.dump(2) << '\n';
             else if (models.size() > 1)
               std::cout << models.size() << " models linted: " << models.size() - withErrors << " without errors, "
                         << withErrors << " with errors; " << Counted(static_cast<long long>(warnings), "warning")

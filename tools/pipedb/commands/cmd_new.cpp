@@ -23,6 +23,7 @@ Command AddNewCommand(CLI::App& root) {
   CLI::App* app = root.add_subcommand("new", "Create a new model and save it");
   AddNewModelArgument(*app, "model", args->model, "The model file to create (.dbs)");
   AddCnfOption(*app, args->open.cnf);
+  AddLibOption(*app, args->open.lib);
   AddForceFlag(*app, args->force);
   return {app, [args] {
             fs::path model = AbsolutePath(args->model);

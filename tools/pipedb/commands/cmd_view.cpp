@@ -46,7 +46,7 @@ Command AddViewCommand(CLI::App& root) {
             const std::string file = FileNameText(model.Path().filename().string());
             ViewPageTexts texts{scene.title.empty() ? file : scene.title, FactsLine(file, scene)};
             RowsTable rows = BuildRowsTable(model.Inventory(), model.Geometry());
-            WriteWholeFile(out, ViewPage(SceneJson(scene, rows, file), texts));
+            WriteWholeFile(out, ViewPage(scene, SceneJson(scene, rows, file), texts));
           }};
 }
 

@@ -7,7 +7,7 @@
 #include "common/private_copy.h"
 #include "document/document_file.h"
 #include "document/model_document.h"
-#include "warnings/label_warnings.h"
+#include "warnings/save_loss_warnings.h"
 
 namespace pipedb {
 
@@ -20,13 +20,15 @@ ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options, D
     return;
   }
   file_ = AbsolutePath(given);
-  DumpJson document = ReadDocumentFile(file_);
+  DocumentJson document = ReadDocumentFile(file_);
   session_.New();
+  BuiltModel built;
   try {
-    ReportWarnings(BuildModel(document, session_.Objects()));
+    built = BuildModel(document, session_.Objects());
   } catch (const DocumentError& e) {
     throw CommandFailure(file_.string() + ": " + e.what());
   }
+  TellDocumentLosses(file_.string(), built, session_.SaveLosses(), Refusals::kWarn);
   documentFolder_.path = MakeTemporaryFolder();
   const std::filesystem::path model = documentFolder_.path / (file_.stem().string() + tarvex::kModelFileExtension);
   session_.Save(model);

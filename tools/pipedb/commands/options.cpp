@@ -67,8 +67,13 @@ void AddCnfOption(CLI::App& app, std::string& cnf) {
       ->type_name("FILE");
 }
 
+void AddLibOption(CLI::App& app, std::string& lib) {
+  app.add_option("--lib", lib, "Pipe library file (the one shipped with pipedb otherwise)")->type_name("FILE");
+}
+
 void AddOpenOptions(CLI::App& app, OpenOptions& options) {
   AddCnfOption(app, options.cnf);
+  AddLibOption(app, options.lib);
   AddOpenAnywayFlag(app, options.openAnyway);
 }
 

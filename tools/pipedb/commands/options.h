@@ -15,6 +15,9 @@ CLI::Validator WholeNumberIn(int low, int high);
 
 void AddCnfOption(CLI::App& app, std::string& cnf);
 void AddOpenAnywayFlag(CLI::App& app, bool& openAnyway);
+// --lib FILE: the pipe library (the one shipped with pipedb otherwise).
+void AddLibOption(CLI::App& app, std::string& lib);
+// --cnf, --lib and --open-anyway.
 void AddOpenOptions(CLI::App& app, OpenOptions& options);
 void AddJsonFlag(CLI::App& app, bool& json);
 void AddForceFlag(CLI::App& app, bool& force);

@@ -8,6 +8,8 @@
 #include "common/failures.h"
 #include "common/model_paths.h"
 #include "common/private_copy.h"
+#include "common/shipped_library.h"
+#include "library/library_call.h"
 #include "store/model_file.h"
 #include "store/model_state.h"
 
@@ -37,6 +39,17 @@ ModelSession::ModelSession(const OpenOptions& options) : openAnyway_(options.ope
   std::string cnf = options.cnf.empty() ? std::string() : AbsolutePath(options.cnf).string();
   if (!db_.SetCNFFilename(cnf.c_str())) throw CommandFailure("the configuration file path is too long: " + cnf);
   TarvexSetPromptHandler(&ModelSession::AnswerOpenAnyway, this);
+
+  // Paths made absolute: an open moves the current directory.
+  fs::path named = options.lib.empty() ? FindShippedLibraryFile().value_or(fs::path()) : AbsolutePath(options.lib);
+  if (!options.lib.empty() && !fs::is_regular_file(named, error))
+    throw CommandFailure("no such pipe library: " + named.string());
+  db_.SetLibFilename(named.c_str());
+  const fs::path used = tarvex::PipeLibraryFileInUse(named.c_str());
+  library_ = {used, used.empty() ? "" : used != named ? "DUCTORA_LIB" : options.lib.empty() ? "shipped" : "--lib"};
+  if (!options.lib.empty() && used != named)
+    std::cerr << "pipedb: warning: --lib " << named.string() << " is not used: the setting \"DUCTORA_LIB\" names "
+              << used.string() << ", which the library reads first\n";
 }
 
 ModelSession::~ModelSession() {

@@ -5,6 +5,7 @@
 // absolute before the library sees it.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tarvexpipedb/tarvexpipedb.h"
 
@@ -14,6 +15,14 @@ namespace pipedb {
 struct OpenOptions {
   std::string cnf;          // configuration file; none is read when empty
   bool openAnyway = false;  // take a file that cannot be read completely
+  std::string lib;          // pipe library file; the shipped one when empty
+};
+
+// The pipe library that the library reads for a model's save (reducer
+// weights from a material's library type) and queries.
+struct PipeLibraryChoice {
+  std::filesystem::path file;  // empty: none
+  std::string from;            // "DUCTORA_LIB", "--lib", "shipped"; empty with no file
 };
 
 class ModelSession {
@@ -31,6 +40,12 @@ class ModelSession {
   // Saves the model at `model` (an absolute path ending in ".dbs" in any
   // case); CommandFailure with the system's reason when it cannot be written.
   void Save(const std::filesystem::path& model);
+  // What saving the model in hand would not keep (FindSaveLosses).
+  std::vector<TarvexPipeDb::SaveLoss> SaveLosses() const { return db_.FindSaveLosses(); }
+  // The library the session's model uses: the file the setting
+  // "DUCTORA_LIB" names when it can be opened (the library's own rule),
+  // else --lib, else the one shipped with pipedb.
+  const PipeLibraryChoice& PipeLibrary() const { return library_; }
   const CObjectInventory& Inventory();
   CObjectInventory& Objects();
   // The facade itself: a copy of it keeps the session's objects alive after
@@ -45,6 +60,7 @@ class ModelSession {
   bool openAnyway_;
   std::string question_;  // the last question the library asked
   std::filesystem::path startFolder_;
+  PipeLibraryChoice library_;
 };
 
 }  // namespace pipedb

@@ -16,10 +16,10 @@ namespace {
 struct Entity {
   std::string key;
   std::string type;  // the type name (an item's kind: its subtype name)
-  DumpJson id;
+  DocumentJson id;
   std::string label;
-  DumpJson members = DumpJson::object();
-  DumpJson where = DumpJson::object();  // an item's row and slot
+  DocumentJson members = DocumentJson::object();
+  DocumentJson where = DocumentJson::object();  // an item's row and slot
 };
 
 // What a row names, by the member that holds its id and the member that
@@ -40,24 +40,24 @@ constexpr const char* kItemSlots[] = {"extraDataId1", "extraDataId2", "extraData
 // materials and load cases of other rows.
 constexpr const char* kSaveFlags[] = {"newDef", "newMaterial", "newLoad"};
 
-std::string TypeName(const DumpJson& object) { return object.value("typeName", std::string()); }
-std::string LabelOf(const DumpJson& object) { return object.value("label", std::string()); }
+std::string TypeName(const DocumentJson& object) { return object.value("typeName", std::string()); }
+std::string LabelOf(const DocumentJson& object) { return object.value("label", std::string()); }
 
 class ModelEntities {
  public:
-  ModelEntities(const DumpJson& document, const DiffOptions& options) {
-    const DumpJson& objects = document.at("objects");
-    for (const DumpJson& object : objects) byTypeAndId_[{TypeName(object), object.value("id", DumpJson())}] = &object;
+  ModelEntities(const DocumentJson& document, const DiffOptions& options) {
+    const DocumentJson& objects = document.at("objects");
+    for (const DocumentJson& object : objects) byTypeAndId_[{TypeName(object), object.value("id", DocumentJson())}] = &object;
     std::map<std::string, int> seen;  // occurrences of each key so far
     auto keyed = [&](const std::string& key) { return key + "#" + std::to_string(seen[key]++); };
-    for (const DumpJson& object : objects) {
+    for (const DocumentJson& object : objects) {
       const std::string type = TypeName(object);
       if (type == "PipeCenter" || type == "PipeExtraData") continue;  // compared with their rows
       Entity entity;
       entity.type = type;
-      entity.id = object.value("id", DumpJson());
+      entity.id = object.value("id", DocumentJson());
       entity.label = LabelOf(object);
-      entity.members = object.value("members", DumpJson::object());
+      entity.members = object.value("members", DocumentJson::object());
       if (type == "PipeRow") {
         entity.key = keyed("row " + entity.label);
         AddRow(entity, options);
@@ -84,7 +84,7 @@ class ModelEntities {
   const std::vector<Entity>& Entities() const { return entities_; }
 
  private:
-  const DumpJson* Find(const std::string& type, const DumpJson& id) const {
+  const DocumentJson* Find(const std::string& type, const DocumentJson& id) const {
     auto it = byTypeAndId_.find({type, id});
     return it == byTypeAndId_.end() ? nullptr : it->second;
   }
@@ -94,12 +94,12 @@ class ModelEntities {
   void AddRow(Entity& row, const DiffOptions& options) {
     // On a bend's row the word is the index of a bend record, which every
     // save gives afresh.
-    if (!options.all && row.members.value("centerId", DumpJson(0)) != 0) row.members.erase("analysisWord1");
+    if (!options.all && row.members.value("centerId", DocumentJson(0)) != 0) row.members.erase("analysisWord1");
     for (const NamedByRow& named : kNamedByRow) {
-      const DumpJson id = row.members.value(named.idMember, DumpJson(0));
-      const DumpJson* object = id == 0 ? nullptr : Find(named.typeName, id);
+      const DocumentJson id = row.members.value(named.idMember, DocumentJson(0));
+      const DocumentJson* object = id == 0 ? nullptr : Find(named.typeName, id);
       row.members.erase(named.idMember);
-      row.members[named.shownAs] = object ? DumpJson(LabelOf(*object)) : DumpJson(nullptr);
+      row.members[named.shownAs] = object ? DocumentJson(LabelOf(*object)) : DocumentJson(nullptr);
     }
     if (!options.all)
       for (const char* flag : kSaveFlags) row.members.erase(flag);
@@ -107,16 +107,16 @@ class ModelEntities {
     std::vector<Entity> items;
     for (int slot = 1; slot <= 3; ++slot) {
       const char* member = kItemSlots[slot - 1];
-      const DumpJson id = row.members.value(member, DumpJson(0));
+      const DocumentJson id = row.members.value(member, DocumentJson(0));
       row.members.erase(member);
-      const DumpJson* item = id == 0 ? nullptr : Find("PipeExtraData", id);
+      const DocumentJson* item = id == 0 ? nullptr : Find("PipeExtraData", id);
       if (!item) continue;
       Entity entity;
       entity.type = item->value("subTypeName", std::string("PipeExtraData"));
       entity.key = row.key + " slot " + std::to_string(slot) + " " + entity.type;
       entity.id = id;
       entity.label = LabelOf(*item);
-      entity.members = item->value("members", DumpJson::object());
+      entity.members = item->value("members", DocumentJson::object());
       entity.members["label"] = entity.label;
       entity.where = {{"row", row.label}, {"slot", slot}};
       items.push_back(std::move(entity));
@@ -125,30 +125,30 @@ class ModelEntities {
     for (Entity& item : items) entities_.push_back(std::move(item));
   }
 
-  std::map<std::pair<std::string, DumpJson>, const DumpJson*> byTypeAndId_;
+  std::map<std::pair<std::string, DocumentJson>, const DocumentJson*> byTypeAndId_;
   std::vector<Entity> entities_;
 };
 
-DumpJson Whole(const Entity& entity) {
-  DumpJson out = {{"type", entity.type}, {"id", entity.id}, {"label", entity.label}};
+DocumentJson Whole(const Entity& entity) {
+  DocumentJson out = {{"type", entity.type}, {"id", entity.id}, {"label", entity.label}};
   for (const auto& [key, value] : entity.where.items()) out[key] = value;
   out["members"] = entity.members;
   return out;
 }
 
-DumpJson ChangedMembers(const Entity& before, const Entity& after) {
-  DumpJson changed = DumpJson::object();
+DocumentJson ChangedMembers(const Entity& before, const Entity& after) {
+  DocumentJson changed = DocumentJson::object();
   auto add = [&](const std::string& name) {
     if (changed.contains(name)) return;
-    DumpJson old = before.members.value(name, DumpJson()), now = after.members.value(name, DumpJson());
-    if (old != now) changed[name] = DumpJson::array({old, now});
+    DocumentJson old = before.members.value(name, DocumentJson()), now = after.members.value(name, DocumentJson());
+    if (old != now) changed[name] = DocumentJson::array({old, now});
   };
   for (const auto& [name, value] : before.members.items()) add(name);
   for (const auto& [name, value] : after.members.items()) add(name);
   return changed;
 }
 
-std::string Named(const DumpJson& entry) {
+std::string Named(const DocumentJson& entry) {
   std::string text = entry["type"].get<std::string>();
   if (!entry["label"].get<std::string>().empty()) text += " " + Quoted(entry["label"].get<std::string>());
   if (entry.contains("row"))
@@ -160,21 +160,21 @@ std::string Named(const DumpJson& entry) {
 
 }  // namespace
 
-DumpJson DiffModels(const DumpJson& a, const DumpJson& b, const DiffOptions& options) {
+DocumentJson DiffModels(const DocumentJson& a, const DocumentJson& b, const DiffOptions& options) {
   ModelEntities before(a, options), after(b, options);
   std::map<std::string, const Entity*> beforeByKey, afterByKey;
   for (const Entity& entity : before.Entities()) beforeByKey[entity.key] = &entity;
   for (const Entity& entity : after.Entities()) afterByKey[entity.key] = &entity;
-  DumpJson added = DumpJson::array(), removed = DumpJson::array(), changed = DumpJson::array();
+  DocumentJson added = DocumentJson::array(), removed = DocumentJson::array(), changed = DocumentJson::array();
   for (const Entity& entity : after.Entities()) {
     auto it = beforeByKey.find(entity.key);
     if (it == beforeByKey.end()) {
       added.push_back(Whole(entity));
       continue;
     }
-    DumpJson members = ChangedMembers(*it->second, entity);
+    DocumentJson members = ChangedMembers(*it->second, entity);
     if (members.empty()) continue;
-    DumpJson entry = {{"type", entity.type}, {"id", entity.id}, {"label", entity.label}};
+    DocumentJson entry = {{"type", entity.type}, {"id", entity.id}, {"label", entity.label}};
     for (const auto& [key, value] : entity.where.items()) entry[key] = value;
     entry["members"] = std::move(members);
     changed.push_back(std::move(entry));
@@ -184,21 +184,21 @@ DumpJson DiffModels(const DumpJson& a, const DumpJson& b, const DiffOptions& opt
   return {{"added", added}, {"removed", removed}, {"changed", changed}};
 }
 
-bool IsSame(const DumpJson& difference) {
+bool IsSame(const DocumentJson& difference) {
   return difference["added"].empty() && difference["removed"].empty() && difference["changed"].empty();
 }
 
-std::string DifferenceText(const DumpJson& difference) {
+std::string DifferenceText(const DocumentJson& difference) {
   std::string out;
-  for (const DumpJson& entry : difference["changed"]) {
+  for (const DocumentJson& entry : difference["changed"]) {
     std::string members;
     for (const auto& [name, values] : entry["members"].items())
       members += (members.empty() ? "" : ", ") + name + " " + DisplayValue(values[0]) + " -> " +
                  DisplayValue(values[1]);
     out += "changed " + Named(entry) + ": " + members + "\n";
   }
-  for (const DumpJson& entry : difference["added"]) out += "added " + Named(entry) + "\n";
-  for (const DumpJson& entry : difference["removed"]) out += "removed " + Named(entry) + "\n";
+  for (const DocumentJson& entry : difference["added"]) out += "added " + Named(entry) + "\n";
+  for (const DocumentJson& entry : difference["removed"]) out += "removed " + Named(entry) + "\n";
   return out;
 }
 

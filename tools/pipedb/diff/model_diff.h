@@ -28,12 +28,12 @@ struct DiffOptions {
 // "slot"), changed ones as {"type", "id", "label", "members": {"name": [old,
 // new]}}; a member one side lacks is null there. `a` and `b` are model
 // documents, each with an optional "header" object of stamps and counts.
-DumpJson DiffModels(const DumpJson& a, const DumpJson& b, const DiffOptions& options);
+DocumentJson DiffModels(const DocumentJson& a, const DocumentJson& b, const DiffOptions& options);
 
 // True when the difference holds nothing.
-bool IsSame(const DumpJson& difference);
+bool IsSame(const DocumentJson& difference);
 
 // One line per object: "changed PipeRow \"30\" (row 3): coord1 \"4\" -> \"5\"".
-std::string DifferenceText(const DumpJson& difference);
+std::string DifferenceText(const DocumentJson& difference);
 
 }  // namespace pipedb

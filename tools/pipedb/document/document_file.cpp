@@ -15,7 +15,7 @@ namespace pipedb {
 
 namespace fs = std::filesystem;
 
-DumpJson ReadDocumentFile(const fs::path& path) {
+DocumentJson ReadDocumentFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw CommandFailure("cannot read " + path.string() + ": " + std::strerror(errno));
   std::ostringstream text;

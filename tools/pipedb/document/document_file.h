@@ -10,7 +10,7 @@ namespace pipedb {
 
 // The document in the file; CommandFailure naming the file when it cannot
 // be read or is no JSON.
-DumpJson ReadDocumentFile(const std::filesystem::path& path);
+DocumentJson ReadDocumentFile(const std::filesystem::path& path);
 // CommandFailure when the file exists and `force` is not set, or when its
 // folder does not exist.
 void RefuseToReplaceDocument(const std::filesystem::path& path, bool force);

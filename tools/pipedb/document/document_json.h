@@ -3,8 +3,8 @@
 
 namespace pipedb {
 
-// The JSON of the dump and of model documents; keeps the members in
-// declaration order.
-using DumpJson = nlohmann::ordered_json;
+// The JSON of model documents (and of pipedb dump, which shows one); keeps
+// the members in declaration order.
+using DocumentJson = nlohmann::ordered_json;
 
 }  // namespace pipedb

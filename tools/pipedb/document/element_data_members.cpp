@@ -137,28 +137,28 @@ constexpr Member<History> kHistoryMembers[] = {
     Text<&History::GetDirectionCode, &History::SetDirectionCode, History::kDirectionCodeSize>("directionCode"),
 };
 
-constexpr DumpedClass kClasses[] = {
-    Dumped<Reducer, kReducerMembers>(PipeReducer),
-    Dumped<Anchor, kAnchorMembers>(PipeAnchor),
-    Dumped<Displ, kDisplMembers>(PipeDispl),
-    Dumped<Support, kSupportMembers>(PipeSupport),
-    Dumped<Tee, kTeeMembers>(PipeTee),
-    Dumped<Mass, kMassMembers>(PipeMass),
-    Dumped<Weight, kWeightMembers>(PipeWeight),
-    Dumped<Force, kForceMembers>(PipeForce),
-    Dumped<Spectrum, kSpectrumMembers>(PipeSpectrum),
-    Dumped<Harmonic, kHarmonicMembers>(PipeHarmonic),
-    Dumped<History, kHistoryMembers>(PipeHistory),
-    Dumped<Flange, kFlangeMembers>(PipeFlange),
-    Dumped<Bellows, kBellowsMembers>(PipeBellows),
-    Dumped<Cut, kCutMembers>(PipeCut),
-    Dumped<Valve, kValveMembers>(PipeValve),
-    Dumped<Sif, kSifMembers>(PipeSIF),
-    Dumped<Joint, kJointMembers>(PipeBallandSlipJoint),
+constexpr ClassMembers kClasses[] = {
+    WithMembers<Reducer, kReducerMembers>(PipeReducer),
+    WithMembers<Anchor, kAnchorMembers>(PipeAnchor),
+    WithMembers<Displ, kDisplMembers>(PipeDispl),
+    WithMembers<Support, kSupportMembers>(PipeSupport),
+    WithMembers<Tee, kTeeMembers>(PipeTee),
+    WithMembers<Mass, kMassMembers>(PipeMass),
+    WithMembers<Weight, kWeightMembers>(PipeWeight),
+    WithMembers<Force, kForceMembers>(PipeForce),
+    WithMembers<Spectrum, kSpectrumMembers>(PipeSpectrum),
+    WithMembers<Harmonic, kHarmonicMembers>(PipeHarmonic),
+    WithMembers<History, kHistoryMembers>(PipeHistory),
+    WithMembers<Flange, kFlangeMembers>(PipeFlange),
+    WithMembers<Bellows, kBellowsMembers>(PipeBellows),
+    WithMembers<Cut, kCutMembers>(PipeCut),
+    WithMembers<Valve, kValveMembers>(PipeValve),
+    WithMembers<Sif, kSifMembers>(PipeSIF),
+    WithMembers<Joint, kJointMembers>(PipeBallandSlipJoint),
 };
 
 }  // namespace
 
-std::span<const DumpedClass> ElementDataClasses() { return kClasses; }
+std::span<const ClassMembers> ElementDataClasses() { return kClasses; }
 
 }  // namespace pipedb

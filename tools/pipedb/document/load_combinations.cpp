@@ -34,7 +34,7 @@ std::string Cases(const CPipeLoadCombo& combo, int combination) {
   return cases;
 }
 
-DumpJson MaskText(uint8_t* record, int combination) {
+DocumentJson MaskText(uint8_t* record, int combination) {
   if (!record) return nullptr;
   char text[16];
   std::snprintf(text, sizeof text, "0x%08x",
@@ -44,11 +44,11 @@ DumpJson MaskText(uint8_t* record, int combination) {
 
 }  // namespace
 
-DumpJson CombinationRows(const CPipeLoadCombo& combo) {
+DocumentJson CombinationRows(const CPipeLoadCombo& combo) {
   uint8_t* record = tarvex::LoadCombinationRecord();
-  DumpJson rows = DumpJson::array();
+  DocumentJson rows = DocumentJson::array();
   for (int i = 0; i < combo.GetCount() && i < CLoadBuff::kCombinations; ++i)
-    rows.push_back(DumpJson::array({MaskText(record, i), Cases(combo, i)}));
+    rows.push_back(DocumentJson::array({MaskText(record, i), Cases(combo, i)}));
   return rows;
 }
 

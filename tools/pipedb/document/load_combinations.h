@@ -15,7 +15,7 @@ namespace pipedb {
 
 // One row per combination in use: [mask as "0x%08x" (null when the model
 // holds no combination record), cases].
-DumpJson CombinationRows(const CPipeLoadCombo& combo);
+DocumentJson CombinationRows(const CPipeLoadCombo& combo);
 
 // {"count": n, "defaults": true/false}, or null when the model has no
 // combination table.

@@ -25,16 +25,16 @@ constexpr Member<Load> kLoadMembers[] = {
 constexpr Member<Combo> kFactorCells = {
     "factorCells",
     [](const Combo& c) {
-      DumpJson combinations = DumpJson::array();
+      DocumentJson combinations = DocumentJson::array();
       for (int i = 0; i < CLoadBuff::kCombinations; ++i)
         combinations.push_back(ValuesBy(
             CLoadBuff::kColumns, [&](int k) { return c.GetFactorCell(i, k); },
             [](const char* cell) { return TextValue(cell, CLoadBuff::kCellSize); }));
       return combinations;
     },
-    [](Combo& c, const DumpJson& value) {
-      ReadElements(value, CLoadBuff::kCombinations, [&](int i, const DumpJson& cells) {
-        ReadElements(cells, CLoadBuff::kColumns, [&](int k, const DumpJson& cell) {
+    [](Combo& c, const DocumentJson& value) {
+      ReadElements(value, CLoadBuff::kCombinations, [&](int i, const DocumentJson& cells) {
+        ReadElements(cells, CLoadBuff::kColumns, [&](int k, const DocumentJson& cell) {
           c.SetFactorCell(i, k, ReadText(cell, CLoadBuff::kCellSize - 1).c_str());
         });
       });
@@ -113,9 +113,9 @@ constexpr Member<HistoryLoad> HistoryInteger(const char* name) {
   return {name,
           [](const HistoryLoad& h) {
             int32_t value = (h.*Get)();
-            return value == HistoryLoad::kNoIntegerValue ? DumpJson(nullptr) : DumpJson(value);
+            return value == HistoryLoad::kNoIntegerValue ? DocumentJson(nullptr) : DocumentJson(value);
           },
-          [](HistoryLoad& h, const DumpJson& value) {
+          [](HistoryLoad& h, const DocumentJson& value) {
             int32_t read = HistoryLoad::kNoIntegerValue;
             if (!value.is_null()) ReadInto(read, value);
             (h.*Set)(read);
@@ -142,21 +142,21 @@ constexpr Member<Pitch> kPitchMembers[] = {
     Value<&Pitch::IsPitchFlag2, &Pitch::SetPitchFlag2>("pitchFlag2"),
 };
 
-constexpr DumpedClass kClasses[] = {
-    Dumped<Load, kLoadMembers>(PipeLoad),
-    Dumped<Combo, kComboMembers>(PipeLoadCombo),
-    Dumped<SpectrumUser, kSpectrumUserMembers>(PipeSpectrumUser),
-    Dumped<HistoryUser, kHistoryUserMembers>(PipeHistoryUser),
-    Dumped<HarmonicUser, kHarmonicUserMembers>(PipeHarmonicUser),
-    Dumped<Seismic, kSeismicMembers>(PipeSeismic),
-    Dumped<Wind, kWindMembers>(PipeWind),
-    Dumped<Response, kResponseMembers>(PipeResponse),
-    Dumped<HistoryLoad, kHistoryLoadMembers>(PipeHistoryLoad),
-    Dumped<Pitch, kPitchMembers>(PipePitch),
+constexpr ClassMembers kClasses[] = {
+    WithMembers<Load, kLoadMembers>(PipeLoad),
+    WithMembers<Combo, kComboMembers>(PipeLoadCombo),
+    WithMembers<SpectrumUser, kSpectrumUserMembers>(PipeSpectrumUser),
+    WithMembers<HistoryUser, kHistoryUserMembers>(PipeHistoryUser),
+    WithMembers<HarmonicUser, kHarmonicUserMembers>(PipeHarmonicUser),
+    WithMembers<Seismic, kSeismicMembers>(PipeSeismic),
+    WithMembers<Wind, kWindMembers>(PipeWind),
+    WithMembers<Response, kResponseMembers>(PipeResponse),
+    WithMembers<HistoryLoad, kHistoryLoadMembers>(PipeHistoryLoad),
+    WithMembers<Pitch, kPitchMembers>(PipePitch),
 };
 
 }  // namespace
 
-std::span<const DumpedClass> LoadClasses() { return kClasses; }
+std::span<const ClassMembers> LoadClasses() { return kClasses; }
 
 }  // namespace pipedb

@@ -33,7 +33,7 @@ constexpr auto Value(const char* name) {
   using T = typename Accessor<decltype(Get)>::Object;
   using V = typename Accessor<decltype(Get)>::Result;
   return Member<T>{name, [](const T& object) { return ShowValue<V>((object.*Get)()); },
-                   [](T& object, const DumpJson& value) {
+                   [](T& object, const DocumentJson& value) {
                      V read = (object.*Get)();
                      ReadInto(read, value);
                      (object.*Set)(read);
@@ -44,7 +44,7 @@ template <auto Get, auto Set, size_t kSize>
 constexpr auto Text(const char* name) {
   using T = typename Accessor<decltype(Get)>::Object;
   return Member<T>{name, [](const T& object) { return TextValue((object.*Get)(), kSize); },
-                   [](T& object, const DumpJson& value) { (object.*Set)(ReadText(value, kSize - 1).c_str()); }};
+                   [](T& object, const DocumentJson& value) { (object.*Set)(ReadText(value, kSize - 1).c_str()); }};
 }
 
 template <auto Get, auto Set, int kCount>
@@ -56,8 +56,8 @@ constexpr auto Indexed(const char* name) {
                      return ValuesBy(
                          kCount, [&](int i) { return (object.*Get)(i); }, [](V v) { return ShowValue<V>(v); });
                    },
-                   [](T& object, const DumpJson& value) {
-                     ReadElements(value, kCount, [&](int i, const DumpJson& element) {
+                   [](T& object, const DocumentJson& value) {
+                     ReadElements(value, kCount, [&](int i, const DocumentJson& element) {
                        V read = (object.*Get)(i);
                        ReadInto(read, element);
                        (object.*Set)(i, read);
@@ -74,8 +74,8 @@ constexpr auto IndexedText(const char* name) {
                          kCount, [&](int i) { return (object.*Get)(i); },
                          [](const char* text) { return TextValue(text, kSize); });
                    },
-                   [](T& object, const DumpJson& value) {
-                     ReadElements(value, kCount, [&](int i, const DumpJson& element) {
+                   [](T& object, const DocumentJson& value) {
+                     ReadElements(value, kCount, [&](int i, const DocumentJson& element) {
                        (object.*Set)(i, ReadText(element, kSize - 1).c_str());
                      });
                    }};

@@ -23,42 +23,42 @@ namespace pipedb {
 template <class T>
 struct Member {
   const char* name;
-  DumpJson (*value)(const T&);
-  void (*assign)(T&, const DumpJson&) = nullptr;
+  DocumentJson (*value)(const T&);
+  void (*assign)(T&, const DocumentJson&) = nullptr;
   bool shownOnly = false;
 };
 
 template <class T>
-constexpr Member<T> ShownOnly(const char* name, DumpJson (*value)(const T&)) {
+constexpr Member<T> ShownOnly(const char* name, DocumentJson (*value)(const T&)) {
   return {name, value, nullptr, true};
 }
 
 // A class of the model and the functions that list and set its members.
-struct DumpedClass {
+struct ClassMembers {
   TarvexPipeDb::TarvexPipeTypes type;  // the object's type; for element data its subtype
-  DumpJson (*members)(const CPipeObject&);
+  DocumentJson (*members)(const CPipeObject&);
   // Sets each member that the JSON object names; ValueError, below the
   // member's name, for a name the class lacks or a value it cannot take.
-  void (*assign)(CPipeObject&, const DumpJson&);
+  void (*assign)(CPipeObject&, const DocumentJson&);
   // Whether the member of this name is shown only.
   bool (*shownOnly)(const std::string& name);
 };
 
 // {"name": value, ...} from the table of T; null for an object of another class.
 template <class T, const auto& kMembers>
-DumpJson MembersOf(const CPipeObject& object) {
+DocumentJson MembersOf(const CPipeObject& object) {
   const T* typed = dynamic_cast<const T*>(&object);
   if (!typed) return nullptr;
-  DumpJson members = DumpJson::object();
+  DocumentJson members = DocumentJson::object();
   // The names are distinct: appended without the search for one already there.
-  auto& entries = members.get_ref<DumpJson::object_t&>();
+  auto& entries = members.get_ref<DocumentJson::object_t&>();
   entries.reserve(std::size(kMembers));
   for (const Member<T>& member : kMembers) entries.emplace_back(member.name, member.value(*typed));
   return members;
 }
 
 template <class T, const auto& kMembers>
-void AssignMembersOf(CPipeObject& object, const DumpJson& members) {
+void AssignMembersOf(CPipeObject& object, const DocumentJson& members) {
   T* typed = dynamic_cast<T*>(&object);
   if (!typed) throw ValueError("", "the object is not of this class");
   if (!members.is_object()) throw ValueError("", "expected an object of members by name");
@@ -100,17 +100,17 @@ bool IsShownOnly(const std::string& name) {
 }
 
 template <class T, const auto& kMembers>
-constexpr DumpedClass Dumped(TarvexPipeDb::TarvexPipeTypes type) {
+constexpr ClassMembers WithMembers(TarvexPipeDb::TarvexPipeTypes type) {
   return {type, &MembersOf<T, kMembers>, &AssignMembersOf<T, kMembers>, &IsShownOnly<T, kMembers>};
 }
 
 // The families, one source each.
-std::span<const DumpedClass> PipingClasses();       // rows, comments, definitions, materials, centres
-std::span<const DumpedClass> ElementDataClasses();  // the element-data subclasses, by subtype
-std::span<const DumpedClass> LoadClasses();         // load cases, combinations, user tables, dynamic settings
-std::span<const DumpedClass> SettingsClasses();     // globals, project, units, configuration, view settings
+std::span<const ClassMembers> PipingClasses();       // rows, comments, definitions, materials, centres
+std::span<const ClassMembers> ElementDataClasses();  // the element-data subclasses, by subtype
+std::span<const ClassMembers> LoadClasses();         // load cases, combinations, user tables, dynamic settings
+std::span<const ClassMembers> SettingsClasses();     // globals, project, units, configuration, view settings
 
 // The class of an object type, or of an element-data subtype; null for none.
-const DumpedClass* DumpedClassOf(TarvexPipeDb::TarvexPipeTypes type);
+const ClassMembers* ClassMembersOf(TarvexPipeDb::TarvexPipeTypes type);
 
 }  // namespace pipedb

@@ -8,7 +8,7 @@
 
 namespace pipedb {
 
-DumpJson FloatValue(float value) {
+DocumentJson FloatValue(float value) {
   if (std::isnan(value)) return nullptr;
   // JSON has no infinity; a text keeps it visible.
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
@@ -21,13 +21,13 @@ DumpJson FloatValue(float value) {
   return shown;
 }
 
-DumpJson TextValue(const char* text, size_t width) {
+DocumentJson TextValue(const char* text, size_t width) {
   std::string_view value(text, strnlen(text, width));
   size_t end = value.find_last_not_of(' ');
   return Latin1ToUtf8(value.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
-DumpJson ImageValue(const uint8_t* bytes, int count) { return Hex(bytes, count, ""); }
+DocumentJson ImageValue(const uint8_t* bytes, int count) { return Hex(bytes, count, ""); }
 
 ValueError::ValueError(std::string where, const std::string& message)
     : std::runtime_error(message), where_(std::move(where)) {}
@@ -40,7 +40,7 @@ std::string PointerToken(const std::string& key) {
   return token;
 }
 
-float ReadFloat(const DumpJson& value) {
+float ReadFloat(const DocumentJson& value) {
   if (value.is_null()) return std::numeric_limits<float>::quiet_NaN();
   if (value.is_string()) {
     if (value == "inf") return std::numeric_limits<float>::infinity();
@@ -56,12 +56,12 @@ float ReadFloat(const DumpJson& value) {
   return static_cast<float>(number);
 }
 
-bool ReadBool(const DumpJson& value) {
+bool ReadBool(const DocumentJson& value) {
   if (!value.is_boolean()) throw ValueError("", "expected true or false");
   return value.get<bool>();
 }
 
-long long ReadInteger(const DumpJson& value, long long low, long long high) {
+long long ReadInteger(const DocumentJson& value, long long low, long long high) {
   if (!value.is_number_integer()) throw ValueError("", "expected an integer");
   bool inRange = value.is_number_unsigned() ? value.get<unsigned long long>() <= static_cast<unsigned long long>(high)
                                             : value.get<long long>() >= low && value.get<long long>() <= high;
@@ -71,7 +71,7 @@ long long ReadInteger(const DumpJson& value, long long low, long long high) {
   return value.get<long long>();
 }
 
-std::string ReadText(const DumpJson& value, size_t capacity) {
+std::string ReadText(const DocumentJson& value, size_t capacity) {
   if (!value.is_string()) throw ValueError("", "expected a text");
   // The parser has checked the UTF-8; the model's characters are those of
   // Latin-1 (one or two UTF-8 bytes, the lead byte below 0xC4).
@@ -94,7 +94,7 @@ std::string ReadText(const DumpJson& value, size_t capacity) {
   return text;
 }
 
-std::vector<uint8_t> ReadImage(const DumpJson& value, int count) {
+std::vector<uint8_t> ReadImage(const DocumentJson& value, int count) {
   auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
   std::string expected = "expected " + std::to_string(2 * count) + " lower-case hex digits";
   if (!value.is_string()) throw ValueError("", expected);
@@ -109,12 +109,12 @@ std::vector<uint8_t> ReadImage(const DumpJson& value, int count) {
   return bytes;
 }
 
-std::string DisplayValue(const DumpJson& value) {
+std::string DisplayValue(const DocumentJson& value) {
   if (value.is_null()) return "none";
   if (value.is_string()) return Quoted(value.get<std::string>());
   if (!value.is_array()) return value.dump();
   std::string out = "[";
-  for (const DumpJson& element : value) out += (out.size() > 1 ? ", " : "") + DisplayValue(element);
+  for (const DocumentJson& element : value) out += (out.size() > 1 ? ", " : "") + DisplayValue(element);
   return out + "]";
 }
 

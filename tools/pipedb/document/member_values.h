@@ -18,12 +18,12 @@
 
 namespace pipedb {
 
-DumpJson FloatValue(float value);
+DocumentJson FloatValue(float value);
 // The text of a field of `width` bytes, up to its first NUL, without the
 // spaces that pad fixed-width fields at its end.
-DumpJson TextValue(const char* text, size_t width);
+DocumentJson TextValue(const char* text, size_t width);
 // Bytes as lower-case hex digits: an image carried without being read.
-DumpJson ImageValue(const uint8_t* bytes, int count);
+DocumentJson ImageValue(const uint8_t* bytes, int count);
 
 // A JSON value that a member cannot take: where it is, as a JSON pointer
 // below the member ("" for the member itself), and what was expected.
@@ -43,20 +43,20 @@ class ValueError : public std::runtime_error {
 std::string PointerToken(const std::string& key);
 
 // A number (range of a 32-bit float), null for no value, or "inf"/"-inf".
-float ReadFloat(const DumpJson& value);
-bool ReadBool(const DumpJson& value);
+float ReadFloat(const DocumentJson& value);
+bool ReadBool(const DocumentJson& value);
 // An integer within [low, high].
-long long ReadInteger(const DumpJson& value, long long low, long long high);
+long long ReadInteger(const DocumentJson& value, long long low, long long high);
 // A text of at most `capacity` characters of the model's 8-bit character
 // set, returned in that set.
-std::string ReadText(const DumpJson& value, size_t capacity);
+std::string ReadText(const DocumentJson& value, size_t capacity);
 // `count` bytes as ImageValue shows them.
-std::vector<uint8_t> ReadImage(const DumpJson& value, int count);
+std::vector<uint8_t> ReadImage(const DocumentJson& value, int count);
 // An array of at most `count` elements, each passed with its index to
 // `take`; an element's error is reported below its index. Elements left
 // out keep their values.
 template <class Take>
-void ReadElements(const DumpJson& value, size_t count, Take take) {
+void ReadElements(const DocumentJson& value, size_t count, Take take) {
   if (!value.is_array()) throw ValueError("", "expected an array of " + std::to_string(count) + " values");
   if (value.size() > count)
     throw ValueError("", "out of range: an array of at most " + std::to_string(count) + " values");
@@ -72,7 +72,7 @@ void ReadElements(const DumpJson& value, size_t count, Take take) {
 // Any member type the classes use: float, bool, integers and enumerations,
 // and std::arrays of them, shown and read the same way everywhere.
 template <class V>
-DumpJson ShowValue(const V& value) {
+DocumentJson ShowValue(const V& value) {
   if constexpr (std::is_same_v<V, float>) {
     return FloatValue(value);
   } else if constexpr (std::is_same_v<V, bool> || std::is_integral_v<V>) {
@@ -80,7 +80,7 @@ DumpJson ShowValue(const V& value) {
   } else if constexpr (std::is_enum_v<V>) {
     return static_cast<std::underlying_type_t<V>>(value);
   } else {
-    DumpJson out = DumpJson::array();
+    DocumentJson out = DocumentJson::array();
     for (const auto& element : value) out.push_back(ShowValue(element));
     return out;
   }
@@ -88,7 +88,7 @@ DumpJson ShowValue(const V& value) {
 
 // Reads `value` into `target`; elements an array leaves out keep theirs.
 template <class V>
-void ReadInto(V& target, const DumpJson& value) {
+void ReadInto(V& target, const DocumentJson& value) {
   if constexpr (std::is_same_v<V, float>) {
     target = ReadFloat(value);
   } else if constexpr (std::is_same_v<V, bool>) {
@@ -100,35 +100,35 @@ void ReadInto(V& target, const DumpJson& value) {
     ReadInto(number, value);
     target = static_cast<V>(number);
   } else {
-    ReadElements(value, target.size(), [&](int i, const DumpJson& element) { ReadInto(target[i], element); });
+    ReadElements(value, target.size(), [&](int i, const DocumentJson& element) { ReadInto(target[i], element); });
   }
 }
 
 template <size_t N>
-DumpJson FloatValues(const std::array<float, N>& values) {
+DocumentJson FloatValues(const std::array<float, N>& values) {
   return ShowValue(values);
 }
 
 template <class T, size_t N>
-DumpJson Values(const std::array<T, N>& values) {
+DocumentJson Values(const std::array<T, N>& values) {
   return ShowValue(values);
 }
 
 // The values get(0) .. get(count - 1), each through `show`.
 template <class Get, class Show>
-DumpJson ValuesBy(int count, Get get, Show show) {
-  DumpJson out = DumpJson::array();
+DocumentJson ValuesBy(int count, Get get, Show show) {
+  DocumentJson out = DocumentJson::array();
   for (int i = 0; i < count; ++i) out.push_back(show(get(i)));
   return out;
 }
 
 template <class Get>
-DumpJson FloatsBy(int count, Get get) {
+DocumentJson FloatsBy(int count, Get get) {
   return ValuesBy(count, get, FloatValue);
 }
 
 // The display of a value in the text output: null as "none", texts quoted,
 // arrays in brackets.
-std::string DisplayValue(const DumpJson& value);
+std::string DisplayValue(const DocumentJson& value);
 
 }  // namespace pipedb

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <string_view>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -58,7 +59,7 @@ constexpr Reference kRowReferences[] = {
     {&CPipeRow::GetExtraDataId3, "extraDataId3", PipeExtraData, "element data"},
 };
 
-// Objects that a save keeps only while a row names them.
+// Objects that rows name by ids from 1.
 constexpr TarvexPipeTypes kNamedByRows[] = {PipeDef, PipeMaterial, PipeLoad, PipeCenter, PipeExtraData};
 
 // One entry of "objects", its envelope read and checked.
@@ -67,7 +68,7 @@ struct Entry {
   TarvexPipeTypes type;
   TarvexPipeTypes subType;  // element data only
   int32_t id;
-  const DumpJson* json;
+  const DocumentJson* json;
 
   std::string Pointer() const { return "/objects/" + std::to_string(index); }
   std::string Pointer(const char* key) const { return Pointer() + "/" + key; }
@@ -89,7 +90,7 @@ std::string Listed(std::span<const char* const> names) {
   return list;
 }
 
-void CheckKeys(const DumpJson& object, std::span<const char* const> keys, const std::string& pointer,
+void CheckKeys(const DocumentJson& object, std::span<const char* const> keys, const std::string& pointer,
                const char* what) {
   std::vector<bool> seen(keys.size());
   for (const auto& item : object.items()) {
@@ -103,7 +104,7 @@ void CheckKeys(const DumpJson& object, std::span<const char* const> keys, const 
   }
 }
 
-int32_t ReadId(const DumpJson& value, const std::string& pointer) {
+int32_t ReadId(const DocumentJson& value, const std::string& pointer) {
   return Reading(pointer, [&] {
     int32_t id = 0;
     ReadInto(id, value);
@@ -112,7 +113,7 @@ int32_t ReadId(const DumpJson& value, const std::string& pointer) {
 }
 
 // The type an entry gives by number, by name, or by both when they agree.
-TarvexPipeTypes TypeOf(const DumpJson& entry, const std::string& pointer, const char* numberKey, const char* nameKey,
+TarvexPipeTypes TypeOf(const DocumentJson& entry, const std::string& pointer, const char* numberKey, const char* nameKey,
                        std::span<const TypeName> names, const char* what) {
   std::optional<TarvexPipeTypes> byNumber, byName;
   if (entry.contains(numberKey)) {
@@ -142,7 +143,7 @@ std::optional<int32_t> FixedIdOf(TarvexPipeTypes type) {
   return std::nullopt;
 }
 
-Entry ReadEntry(const DumpJson& json, size_t index) {
+Entry ReadEntry(const DocumentJson& json, size_t index) {
   Entry entry{index, static_cast<TarvexPipeTypes>(0), static_cast<TarvexPipeTypes>(0), 0, &json};
   if (!json.is_object()) throw DocumentError(entry.Pointer(), "expected an object");
   CheckKeys(json, kEntryKeys, entry.Pointer(), "an object");
@@ -175,7 +176,7 @@ Entry ReadEntry(const DumpJson& json, size_t index) {
 
 // Every entry, refusing two objects of one type and id, and a row and a
 // comment at one position.
-std::vector<Entry> ReadEntries(const DumpJson& objects) {
+std::vector<Entry> ReadEntries(const DocumentJson& objects) {
   std::vector<Entry> entries;
   std::map<std::pair<int32_t, int32_t>, size_t> seen;
   std::map<int32_t, size_t> positions;
@@ -198,7 +199,7 @@ std::vector<Entry> ReadEntries(const DumpJson& objects) {
   return entries;
 }
 
-void CheckDocument(const DumpJson& document) {
+void CheckDocument(const DocumentJson& document) {
   if (!document.is_object()) throw DocumentError("", "expected an object with \"formatVersion\" and \"objects\"");
   CheckKeys(document, kDocumentKeys, "", "a model document");
   if (document.contains("format") && document["format"] != kDocumentFormat)
@@ -249,38 +250,33 @@ CPipeObject* MakeItem(const Entry& entry, CObjectInventory& inventory) {
 }
 
 void SetLabelAndMembers(const Entry& entry, CPipeObject& object) {
-  const DumpJson& json = *entry.json;
+  const DocumentJson& json = *entry.json;
   if (json.contains("label"))
     object.SetLabel(Reading(entry.Pointer("label"),
                             [&] { return ReadText(json["label"], CPipeObject::kLabelSize - 1); })
                         .c_str());
   if (!json.contains("members")) return;
-  const DumpedClass* dumped = DumpedClassOf(entry.type == PipeExtraData ? entry.subType : entry.type);
+  const ClassMembers* dumped = ClassMembersOf(entry.type == PipeExtraData ? entry.subType : entry.type);
   if (!dumped) throw DocumentError(entry.Pointer("members"), "this object has no members to set");
   Reading(entry.Pointer("members"), [&] { dumped->assign(object, json["members"]); });
 }
 
-// A row's record keeps 7 characters of its label.
-DumpJson CutRowLabelWarning(const CPipeObject& row) {
-  std::string label = Latin1ToUtf8(row.GetLabel());
-  std::string stored = Latin1ToUtf8(std::string(row.GetLabel()).substr(0, tarvex::row_record::kLabelLength));
-  return {{"kind", "cut"},
-          {"typeName", "PipeRow"},
-          {"labels", {label}},
-          {"storedLabel", stored},
-          {"message", "row label " + Quoted(label) + " is saved as " + Quoted(stored) + ": the model file keeps " +
-                          std::to_string(tarvex::row_record::kLabelLength) + " characters"}};
+// A row gives its kind: left out, a new row's "From" would start a new,
+// unconnected run where the writer most likely meant it to go on.
+void CheckRowKind(const Entry& entry) {
+  const DocumentJson& json = *entry.json;
+  if (json.contains("members") && json["members"].contains("kind")) return;
+  throw DocumentError(json.contains("members") ? entry.Pointer("members") : entry.Pointer(),
+                      "expected \"kind\": a row is \"From\" (it starts a run), \"To\" (it continues from the "
+                      "previous point) or \"Comment\"");
 }
 
-DumpJson UnusedWarning(const Entry& entry, const CPipeObject& object) {
-  std::string name = NameOfType(entry.type == PipeExtraData ? entry.subType : entry.type);
-  std::string label = Latin1ToUtf8(object.GetLabel());
-  return {{"kind", "unused"},
-          {"typeName", name},
-          {"id", entry.id},
-          {"label", label},
-          {"message", name + " " + std::to_string(entry.id) + " " + Quoted(label) +
-                          " is named by no row: a save does not keep it"}};
+// A point whose element has no section: the save keeps the row as it is,
+// but an analysis has nothing to take its pipe from.
+BuiltModel::Warning NoDefinitionWarning(const Entry& entry, const CPipeRow& row) {
+  return {entry.index, entry.Pointer(),
+          "row " + std::to_string(entry.id) + " " + Quoted(Latin1ToUtf8(row.GetLabel())) +
+              " names no definition (defId): the element that ends at it has no section"};
 }
 
 // Builds the document's tree as the parser reads it. Keys are appended to
@@ -289,21 +285,21 @@ DumpJson UnusedWarning(const Entry& entry, const CPipeObject& object) {
 // checks the object's keys).
 class TreeBuilder {
  public:
-  explicit TreeBuilder(DumpJson& root) : root_(root) {}
+  explicit TreeBuilder(DocumentJson& root) : root_(root) {}
 
   bool null() { return Put(nullptr); }
   bool boolean(bool value) { return Put(value); }
-  bool number_integer(DumpJson::number_integer_t value) { return Put(value); }
-  bool number_unsigned(DumpJson::number_unsigned_t value) { return Put(value); }
-  bool number_float(DumpJson::number_float_t value, const std::string&) { return Put(value); }
+  bool number_integer(DocumentJson::number_integer_t value) { return Put(value); }
+  bool number_unsigned(DocumentJson::number_unsigned_t value) { return Put(value); }
+  bool number_float(DocumentJson::number_float_t value, const std::string&) { return Put(value); }
   bool string(std::string& value) { return Put(std::move(value)); }
-  bool binary(DumpJson::binary_t& value) { return Put(DumpJson::binary(std::move(value))); }
-  bool start_object(std::size_t) { return Open(DumpJson::object()); }
+  bool binary(DocumentJson::binary_t& value) { return Put(DocumentJson::binary(std::move(value))); }
+  bool start_object(std::size_t) { return Open(DocumentJson::object()); }
   bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(DumpJson::array()); }
+  bool start_array(std::size_t) { return Open(DocumentJson::array()); }
   bool end_array() { return Close(); }
   bool key(std::string& name) {
-    auto& keys = open_.back()->get_ref<DumpJson::object_t&>();
+    auto& keys = open_.back()->get_ref<DocumentJson::object_t&>();
     keys.emplace_back(std::move(name), nullptr);
     pending_ = &keys.back().second;
     return true;
@@ -319,11 +315,11 @@ class TreeBuilder {
   // array. The places of the open containers stay put: only the innermost
   // one grows.
   template <class V>
-  DumpJson* Place(V&& value) {
+  DocumentJson* Place(V&& value) {
     if (open_.empty()) return &(root_ = std::forward<V>(value));
-    DumpJson* parent = open_.back();
+    DocumentJson* parent = open_.back();
     if (parent->is_object()) return &(*pending_ = std::forward<V>(value));
-    auto& elements = parent->get_ref<DumpJson::array_t&>();
+    auto& elements = parent->get_ref<DocumentJson::array_t&>();
     elements.emplace_back(std::forward<V>(value));
     return &elements.back();
   }
@@ -332,7 +328,7 @@ class TreeBuilder {
     Place(std::forward<V>(value));
     return true;
   }
-  bool Open(DumpJson container) {
+  bool Open(DocumentJson container) {
     open_.push_back(Place(std::move(container)));
     return true;
   }
@@ -341,9 +337,9 @@ class TreeBuilder {
     return true;
   }
 
-  DumpJson& root_;
-  std::vector<DumpJson*> open_;
-  DumpJson* pending_ = nullptr;
+  DocumentJson& root_;
+  std::vector<DocumentJson*> open_;
+  DocumentJson* pending_ = nullptr;
 };
 
 }  // namespace
@@ -351,12 +347,12 @@ class TreeBuilder {
 DocumentError::DocumentError(const std::string& pointer, const std::string& message)
     : CommandFailure(pointer.empty() ? message : pointer + ": " + message), pointer_(pointer), message_(message) {}
 
-DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& file) {
+DocumentJson ModelDocument(const CObjectInventory& inventory, const std::string& file) {
   std::vector<CPipeObject*> all = AllObjects(inventory);
-  DumpJson objects = DumpJson::array();
-  objects.get_ref<DumpJson::array_t&>().reserve(all.size());
+  DocumentJson objects = DocumentJson::array();
+  objects.get_ref<DocumentJson::array_t&>().reserve(all.size());
   for (CPipeObject* object : all) objects.push_back(ObjectEntry(*object));
-  DumpJson document = {{"format", kDocumentFormat}, {"formatVersion", kDocumentFormatVersion}};
+  DocumentJson document = {{"format", kDocumentFormat}, {"formatVersion", kDocumentFormatVersion}};
   if (!file.empty()) document["file"] = file;
   document["objects"] = std::move(objects);
   return document;
@@ -365,9 +361,9 @@ DumpJson ModelDocument(const CObjectInventory& inventory, const std::string& fil
 std::string DocumentText(const CObjectInventory& inventory) {
   std::string text;
   // One serializer writes every object, each made and written in turn.
-  nlohmann::detail::serializer<DumpJson> write(nlohmann::detail::output_adapter<char>(text), ' ');
+  nlohmann::detail::serializer<DocumentJson> write(nlohmann::detail::output_adapter<char>(text), ' ');
   text += "{\"format\": ";
-  write.dump(DumpJson(kDocumentFormat), false, false, 0);
+  write.dump(DocumentJson(kDocumentFormat), false, false, 0);
   text += ", \"formatVersion\": " + std::to_string(kDocumentFormatVersion) + ", \"objects\": [";
   bool first = true;
   for (CPipeObject* object : AllObjects(inventory)) {
@@ -378,21 +374,35 @@ std::string DocumentText(const CObjectInventory& inventory) {
   return text + "\n]}\n";
 }
 
-DumpJson ParseDocument(const std::string& text) {
-  DumpJson document;
+DocumentJson ParseDocument(const std::string& text) {
+  DocumentJson document;
   TreeBuilder builder(document);
-  DumpJson::sax_parse(text.data(), text.data() + text.size(), &builder);
+  DocumentJson::sax_parse(text.data(), text.data() + text.size(), &builder);
   return document;
 }
 
-CPipeObject& BuildObject(const DumpJson& json, CObjectInventory& inventory) {
+std::string BuiltModel::PointerOf(TarvexPipeTypes type, int32_t id, const std::string& member) const {
+  auto found = entries_.find({type, id});
+  if (found == entries_.end()) return "";
+  std::string pointer = "/objects/" + std::to_string(found->second);
+  if (member.empty()) return pointer;
+  if (member == "label") return pointer + "/label";
+  return pointer + "/members/" + member;
+}
+
+size_t BuiltModel::IndexOf(TarvexPipeTypes type, int32_t id) const {
+  auto found = entries_.find({type, id});
+  return found == entries_.end() ? std::numeric_limits<size_t>::max() : found->second;
+}
+
+CPipeObject& BuildObject(const DocumentJson& json, CObjectInventory& inventory) {
   Entry entry = ReadEntry(json, 0);
   CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
   SetLabelAndMembers(entry, *object);
   return *object;
 }
 
-DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory) {
+BuiltModel BuildModel(const DocumentJson& document, CObjectInventory& inventory) {
   CheckDocument(document);
   std::vector<Entry> entries = ReadEntries(document["objects"]);
 
@@ -401,16 +411,17 @@ DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory) {
     bool aItem = a.type == PipeExtraData, bItem = b.type == PipeExtraData;
     return aItem != bItem ? bItem : aItem && a.id < b.id;
   });
+  BuiltModel model;
   std::vector<std::pair<const Entry*, CPipeObject*>> made;
   std::map<int32_t, int32_t> itemIds;  // the document's id of an item -> its id in the model
   for (const Entry& entry : entries) {
     CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
     SetLabelAndMembers(entry, *object);
     if (entry.type == PipeExtraData) itemIds[entry.id] = object->GetId();
+    model.Note(entry.type, object->GetId(), entry.index);
     made.push_back({&entry, object});
   }
 
-  std::set<std::pair<int32_t, int32_t>> named;  // (type, document id) that rows name
   for (auto [entry, object] : made) {
     auto* row = dynamic_cast<CPipeRow*>(object);
     if (entry->type != PipeRow || !row) continue;
@@ -423,21 +434,15 @@ DumpJson BuildModel(const DumpJson& document, CObjectInventory& inventory) {
         throw DocumentError(entry->Pointer() + "/members/" + reference.member,
                             "names " + std::string(reference.noun) + " " + std::to_string(id) +
                                 ", which the document does not hold");
-      named.insert({reference.type, id});
     }
     for (int slot = 1; slot <= 3; ++slot)
       if (int32_t id = row->GetExtraDataId(slot)) row->SetExtraDataId(slot, itemIds[id]);
+    CheckRowKind(*entry);
+    const std::string_view kind = row->GetKind();
+    if ((kind == tarvex::row_kind::kFromText || kind == tarvex::row_kind::kToText) && row->GetDefId() == 0)
+      model.warnings.push_back(NoDefinitionWarning(*entry, *row));
   }
-
-  DumpJson warnings = DumpJson::array();
-  for (auto [entry, object] : made) {
-    bool namedByRows =
-        std::find(std::begin(kNamedByRows), std::end(kNamedByRows), entry->type) != std::end(kNamedByRows);
-    if (namedByRows && !named.count({entry->type, entry->id})) warnings.push_back(UnusedWarning(*entry, *object));
-    if (entry->type == PipeRow && std::strlen(object->GetLabel()) > tarvex::row_record::kLabelLength)
-      warnings.push_back(CutRowLabelWarning(*object));
-  }
-  return warnings;
+  return model;
 }
 
 }  // namespace pipedb

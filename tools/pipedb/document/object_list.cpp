@@ -16,17 +16,17 @@ using namespace TarvexPipeDb;
 // A type of each of the inventory's sets.
 constexpr TarvexPipeTypes kOneTypePerSet[] = {PipeGlobals, PipeDef, PipeMaterial, PipeLoad, PipeExtraData};
 
-DumpJson MembersOfClass(const CPipeObject& object, TarvexPipeTypes classType) {
-  const DumpedClass* dumped = DumpedClassOf(classType);
-  DumpJson members = dumped ? dumped->members(object) : nullptr;
-  return members.is_null() ? DumpJson::object() : members;
+DocumentJson MembersOfClass(const CPipeObject& object, TarvexPipeTypes classType) {
+  const ClassMembers* dumped = ClassMembersOf(classType);
+  DocumentJson members = dumped ? dumped->members(object) : nullptr;
+  return members.is_null() ? DocumentJson::object() : members;
 }
 
 }  // namespace
 
-const DumpedClass* DumpedClassOf(TarvexPipeTypes type) {
-  for (std::span<const DumpedClass> family : {PipingClasses(), ElementDataClasses(), LoadClasses(), SettingsClasses()})
-    for (const DumpedClass& dumped : family)
+const ClassMembers* ClassMembersOf(TarvexPipeTypes type) {
+  for (std::span<const ClassMembers> family : {PipingClasses(), ElementDataClasses(), LoadClasses(), SettingsClasses()})
+    for (const ClassMembers& dumped : family)
       if (dumped.type == type) return &dumped;
   return nullptr;
 }
@@ -38,10 +38,10 @@ std::vector<CPipeObject*> AllObjects(const CObjectInventory& inventory) {
   return objects;
 }
 
-DumpJson ObjectEntry(CPipeObject& object) {
-  DumpJson entry = DumpJson::object();
+DocumentJson ObjectEntry(CPipeObject& object) {
+  DocumentJson entry = DocumentJson::object();
   // Distinct keys: appended without the search for one already there.
-  auto& keys = entry.get_ref<DumpJson::object_t&>();
+  auto& keys = entry.get_ref<DocumentJson::object_t&>();
   keys.emplace_back("type", object.GetType());
   keys.emplace_back("typeName", NameOfType(object.GetType()));
   keys.emplace_back("id", object.GetId());

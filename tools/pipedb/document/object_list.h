@@ -14,6 +14,6 @@ std::vector<CPipeObject*> AllObjects(const CObjectInventory& inventory);
 // {"type", "typeName", "id", "label", "members": {...}}; element data also
 // carry "subType", "subTypeName" and "fullLabel" (composed anew, which is
 // why the object is not const).
-DumpJson ObjectEntry(CPipeObject& object);
+DocumentJson ObjectEntry(CPipeObject& object);
 
 }  // namespace pipedb

@@ -62,15 +62,15 @@ constexpr Member<Def> kDefMembers[] = {
 constexpr Member<Material> kMaterialTables = {
     "tables",
     [](const Material& m) {
-      DumpJson rows = DumpJson::array();
+      DocumentJson rows = DocumentJson::array();
       for (int row = 0; row < Material::kTableRows; ++row)
         rows.push_back(FloatsBy(Material::kTableSize, [&](int i) { return m.GetTable(row, i); }));
       return rows;
     },
-    [](Material& m, const DumpJson& value) {
-      ReadElements(value, Material::kTableRows, [&](int row, const DumpJson& values) {
+    [](Material& m, const DocumentJson& value) {
+      ReadElements(value, Material::kTableRows, [&](int row, const DocumentJson& values) {
         ReadElements(values, Material::kTableSize,
-                     [&](int i, const DumpJson& entry) { m.SetTable(row, i, ReadFloat(entry)); });
+                     [&](int i, const DocumentJson& entry) { m.SetTable(row, i, ReadFloat(entry)); });
       });
     },
 };
@@ -96,16 +96,16 @@ constexpr Member<Center> kCentreMembers[] = {
     Indexed<&Center::GetCenterValue, &Center::SetCenterValue, Center::kCenterValueCount>("centerValues"),
 };
 
-constexpr DumpedClass kClasses[] = {
-    Dumped<Row, kRowMembers>(PipeRow),
-    Dumped<Comment, kCommentMembers>(PipeComment),
-    Dumped<Def, kDefMembers>(PipeDef),
-    Dumped<Material, kMaterialMembers>(PipeMaterial),
-    Dumped<Center, kCentreMembers>(PipeCenter),
+constexpr ClassMembers kClasses[] = {
+    WithMembers<Row, kRowMembers>(PipeRow),
+    WithMembers<Comment, kCommentMembers>(PipeComment),
+    WithMembers<Def, kDefMembers>(PipeDef),
+    WithMembers<Material, kMaterialMembers>(PipeMaterial),
+    WithMembers<Center, kCentreMembers>(PipeCenter),
 };
 
 }  // namespace
 
-std::span<const DumpedClass> PipingClasses() { return kClasses; }
+std::span<const ClassMembers> PipingClasses() { return kClasses; }
 
 }  // namespace pipedb

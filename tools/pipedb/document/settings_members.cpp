@@ -49,8 +49,8 @@ constexpr Member<Project> kTextBlock = {
           Project::kTextBlockLines, [&](int line) { return p.GetTextBlockLine(line); },
           [](const std::string& line) { return TextValue(line.c_str(), line.size()); });
     },
-    [](Project& p, const DumpJson& value) {
-      ReadElements(value, Project::kTextBlockLines, [&](int line, const DumpJson& text) {
+    [](Project& p, const DocumentJson& value) {
+      ReadElements(value, Project::kTextBlockLines, [&](int line, const DocumentJson& text) {
         p.SetTextBlockLine(line, ReadText(text, Project::kTextBlockLineWidth).c_str());
       });
     },
@@ -82,9 +82,9 @@ constexpr Member<Cnf> kCnfLines = {
           used, [&](int i) { return cnf.GetCnfLine(i); },
           [](const char* line) { return TextValue(line, Cnf::kCnfLineSize); });
     },
-    [](Cnf& cnf, const DumpJson& value) {
+    [](Cnf& cnf, const DocumentJson& value) {
       for (int i = 0; i < Cnf::kMaxCnfLines; ++i) cnf.SetCnfLine(i, "");
-      ReadElements(value, Cnf::kMaxCnfLines, [&](int i, const DumpJson& line) {
+      ReadElements(value, Cnf::kMaxCnfLines, [&](int i, const DocumentJson& line) {
         cnf.SetCnfLine(i, ReadText(line, Cnf::kCnfLineSize - 1).c_str());
       });
     },
@@ -116,7 +116,7 @@ constexpr Member<Cnf> kCnfMembers[] = {
 template <const uint8_t* (View::*Get)() const, void (View::*Set)(const uint8_t*)>
 constexpr Member<View> Image(const char* name) {
   return {name, [](const View& v) { return ImageValue((v.*Get)(), View::kImageSize); },
-          [](View& v, const DumpJson& value) { (v.*Set)(ReadImage(value, View::kImageSize).data()); }};
+          [](View& v, const DocumentJson& value) { (v.*Set)(ReadImage(value, View::kImageSize).data()); }};
 }
 
 constexpr Member<View> kViewMembers[] = {
@@ -125,16 +125,16 @@ constexpr Member<View> kViewMembers[] = {
     Image<&View::GetSettingsF, &View::SetSettingsF>("settingsF"),
 };
 
-constexpr DumpedClass kClasses[] = {
-    Dumped<Globals, kGlobalsMembers>(PipeGlobals),
-    Dumped<Project, kProjectMembers>(PipeProject),
-    Dumped<Units, kUnitsMembers>(PipeUnits),
-    Dumped<Cnf, kCnfMembers>(PipeCNF),
-    Dumped<View, kViewMembers>(PipeViewSettings),
+constexpr ClassMembers kClasses[] = {
+    WithMembers<Globals, kGlobalsMembers>(PipeGlobals),
+    WithMembers<Project, kProjectMembers>(PipeProject),
+    WithMembers<Units, kUnitsMembers>(PipeUnits),
+    WithMembers<Cnf, kCnfMembers>(PipeCNF),
+    WithMembers<View, kViewMembers>(PipeViewSettings),
 };
 
 }  // namespace
 
-std::span<const DumpedClass> SettingsClasses() { return kClasses; }
+std::span<const ClassMembers> SettingsClasses() { return kClasses; }
 
 }  // namespace pipedb

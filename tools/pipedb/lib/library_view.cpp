@@ -5,15 +5,14 @@
 
 #include "common/failures.h"
 #include "common/output.h"
+#include "common/shipped_library.h"
 #include "lib/library_fields.h"
 #include "library/library_layout.h"
-#include "platform/process_paths.h"
 
 namespace pipedb {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr const char* kShippedName = "pipe-library.lib";
 
 nlohmann::ordered_json FieldData(const LibraryField& field, int row, const tarvex::LibraryRecord& record) {
   int at = field.offset + row * field.width;
@@ -37,11 +36,7 @@ bool IsEmptyField(const nlohmann::ordered_json& value) { return value.is_string(
 }  // namespace
 
 fs::path ShippedLibraryFile() {
-  fs::path folder = tarvex::HostProgramPath().parent_path();
-  for (const fs::path& candidate : {folder / kShippedName, folder / ".." / "share" / "tarvexpipedb" / kShippedName}) {
-    std::error_code ec;
-    if (fs::is_regular_file(candidate, ec)) return candidate.lexically_normal();
-  }
+  if (std::optional<fs::path> shipped = FindShippedLibraryFile()) return *shipped;
   throw CommandFailure("no pipe library was found beside pipedb or in its share folder; name one with --lib");
 }
 

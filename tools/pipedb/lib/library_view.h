@@ -11,8 +11,8 @@
 
 namespace pipedb {
 
-// The library beside pipedb (the build folder), else the one installed with
-// it (../share/tarvexpipedb); CommandFailure when there is neither.
+// The library shipped with pipedb (common/shipped_library.h); CommandFailure
+// when there is none.
 std::filesystem::path ShippedLibraryFile();
 
 // The library in `file`; CommandFailure when it is missing or is not a pipe

@@ -262,12 +262,12 @@ std::vector<Finding> LintModelInHand(const CObjectInventory& inventory) {
   return LintModel(inventory, tarvex::ResolveGeometryOfCopy());
 }
 
-DumpJson FindingsJson(const std::vector<Finding>& findings) {
-  DumpJson out = DumpJson::array();
+DocumentJson FindingsJson(const std::vector<Finding>& findings) {
+  DocumentJson out = DocumentJson::array();
   for (const Finding& finding : findings)
     out.push_back({{"severity", SeverityName(finding.severity)},
                    {"code", finding.code},
-                   {"position", finding.position ? DumpJson(*finding.position) : DumpJson(nullptr)},
+                   {"position", finding.position ? DocumentJson(*finding.position) : DocumentJson(nullptr)},
                    {"label", Latin1ToUtf8(finding.label)},
                    {"message", Latin1ToUtf8(finding.message)}});
   return out;

@@ -43,7 +43,7 @@ std::vector<Finding> LintModelInHand(const CObjectInventory& inventory);
 
 // [{"severity": "error" | "warning", "code", "position" (null for none),
 // "label", "message"}], texts in UTF-8.
-DumpJson FindingsJson(const std::vector<Finding>& findings);
+DocumentJson FindingsJson(const std::vector<Finding>& findings);
 const char* SeverityName(Severity severity);
 
 }  // namespace pipedb

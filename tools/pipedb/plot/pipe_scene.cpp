@@ -254,6 +254,19 @@ void Place(SceneItem& placed, const CPipeExtraData& item, const PipeScene& scene
 
 }  // namespace
 
+std::vector<ItemKind> LegendKinds(const PipeScene& scene) {
+  std::vector<bool> shown(kItemKindCount, false);
+  for (const SceneItem& item : scene.items) {
+    shown[static_cast<size_t>(item.kind)] = true;
+    if (item.kind == ItemKind::Anchor && item.directionSource != DirectionSource::None)
+      shown[static_cast<size_t>(ItemKind::Displacement)] = true;
+  }
+  std::vector<ItemKind> kinds;
+  for (int k = 0; k < kItemKindCount; ++k)
+    if (shown[static_cast<size_t>(k)]) kinds.push_back(static_cast<ItemKind>(k));
+  return kinds;
+}
+
 Vec3 UpAxis(bool zUp) { return zUp ? Vec3{0, 0, 1} : Vec3{0, 1, 0}; }
 
 Vec3 ArcPoint(const tarvex::ResolvedBend& bend, double t) {

@@ -80,6 +80,10 @@ struct PipeScene {
 // the rows, sections and element data from the inventory.
 PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObjectInventory& inventory);
 
+// The kinds a legend of the scene lists, in their order: each item's, and
+// an imposed displacement where an anchor imposes one.
+std::vector<ItemKind> LegendKinds(const PipeScene& scene);
+
 // The point at `t` (0 to 1) of a bend's arc from its near to its far tangent.
 tarvex::Vec3 ArcPoint(const tarvex::ResolvedBend& bend, double t);
 

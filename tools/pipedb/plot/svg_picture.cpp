@@ -360,12 +360,10 @@ class Picture {
   }
 
   double LegendHeight() const {
-    std::set<ItemKind> kinds;
-    for (const SceneItem& item : scene_.items) kinds.insert(item.kind);
     std::set<double> sizes;
     for (const SceneElement& e : scene_.elements) sizes.insert(e.outsideDiameter);
-    // The title, the pipe sizes, the point, the kinds and an anchor's movement.
-    return 40 + kLegendRow * (static_cast<double>(kinds.size() + std::max<size_t>(sizes.size(), 1)) + 2.5);
+    // The title, the pipe sizes, the point and the kinds.
+    return 40 + kLegendRow * (static_cast<double>(LegendKinds(scene_).size() + std::max<size_t>(sizes.size(), 1)) + 1.5);
   }
 
   void Legend() {
@@ -391,25 +389,8 @@ class Picture {
       entry("pipe", icon, text);
     }
     entry("point", "<circle r=\"2.5\" fill=\"#222\"/>", "A row's point");
-    std::set<ItemKind> kinds;
-    for (const SceneItem& item : scene_.items) {
-      kinds.insert(item.kind);
-      if (item.kind == ItemKind::Anchor && item.directionSource != DirectionSource::None)
-        kinds.insert(ItemKind::Displacement);
-    }
-    for (ItemKind kind : kinds) {
-      std::string icon = "<path d=\"M-22 0 L22 0\" stroke=\"" + std::string(kPipeColour) +
-                         "\" stroke-width=\"4\" stroke-linecap=\"round\"/>";
-      // A fitting that ends at its place is shown ending at the middle of its line.
-      std::string symbol = SymbolSvg(kind, LegendPose());
-      bool endsThere = kind == ItemKind::Valve || kind == ItemKind::Reducer;
-      icon += endsThere ? "<g transform=\"translate(11 0)\">" + symbol + "</g>" : symbol;
-      double top = 0, bottom = 0;
-      SymbolReach(kind, top, bottom);
-      entry(std::string(ItemKindKey(kind)),
-            "<g transform=\"translate(0 " + Num(-0.7 * (top + bottom) / 2) + ") scale(0.7)\">" + icon + "</g>",
-            std::string(ItemKindName(kind)));
-    }
+    for (ItemKind kind : LegendKinds(scene_))
+      entry(std::string(ItemKindKey(kind)), LegendIcon(kind), std::string(ItemKindName(kind)));
     out_ << "</g>\n";
   }
 

@@ -170,6 +170,8 @@ std::string SymbolSvg(ItemKind kind, const SymbolPose& pose) {
   return Marked("?", colour);
 }
 
+namespace {
+
 SymbolPose LegendPose() {
   SymbolPose pose;
   pose.hasDirection = true;
@@ -179,6 +181,8 @@ SymbolPose LegendPose() {
   return pose;
 }
 
+// How far the symbol of a kind in its legend pose reaches above (negative)
+// and below the pipe, in pixels.
 void SymbolReach(ItemKind kind, double& top, double& bottom) {
   const double b = LegendPose().pipeHalfWidth + 1;
   top = -10, bottom = 10;
@@ -193,6 +197,20 @@ void SymbolReach(ItemKind kind, double& top, double& bottom) {
     case ItemKind::Valve: top = -b - 12; bottom = b + 6; break;
     default: break;
   }
+}
+
+}  // namespace
+
+std::string LegendIcon(ItemKind kind) {
+  std::string icon = "<path d=\"M-22 0 L22 0\" stroke=\"" + std::string(kPipeColour) +
+                     "\" stroke-width=\"4\" stroke-linecap=\"round\"/>";
+  // A fitting that ends at its place is shown ending at the middle of its line.
+  std::string symbol = SymbolSvg(kind, LegendPose());
+  bool endsThere = kind == ItemKind::Valve || kind == ItemKind::Reducer;
+  icon += endsThere ? "<g transform=\"translate(11 0)\">" + symbol + "</g>" : symbol;
+  double top = 0, bottom = 0;
+  SymbolReach(kind, top, bottom);
+  return "<g transform=\"translate(0 " + Num(-0.7 * (top + bottom) / 2) + ") scale(0.7)\">" + icon + "</g>";
 }
 
 }  // namespace pipedb

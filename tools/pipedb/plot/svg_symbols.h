@@ -29,10 +29,8 @@ struct SymbolPose {
 // reducer end there, lying back along the pipe).
 std::string SymbolSvg(ItemKind kind, const SymbolPose& pose);
 
-// The pose of a kind in the legend: its direction up, the pipe across.
-SymbolPose LegendPose();
-// How far the symbol of a kind in its legend pose reaches above (negative)
-// and below the pipe, in pixels, so that the legend can centre it.
-void SymbolReach(ItemKind kind, double& top, double& bottom);
+// A kind's symbol as a legend shows it, upright on a stretch of pipe,
+// centred on the origin within about 44 by 24 pixels.
+std::string LegendIcon(ItemKind kind);
 
 }  // namespace pipedb

@@ -5,6 +5,7 @@
 
 #include "plot/embedded_texts.h"
 #include "plot/markup_text.h"
+#include "plot/svg_symbols.h"
 
 namespace pipedb {
 namespace {
@@ -20,9 +21,23 @@ void AppendScriptSafe(std::string& out, const std::string& json) {
   }
 }
 
+std::string LegendEntry(std::string_view kind, const std::string& icon, std::string_view text) {
+  return "<li data-kind=\"" + std::string(kind) + "\"><svg class=\"icon\" width=\"44\" height=\"26\" "
+         "viewBox=\"-22 -13 44 26\" aria-hidden=\"true\">" + icon + "</svg>" + MarkupEscaped(text) + "</li>\n";
+}
+
+std::string Legend(const PipeScene& scene) {
+  std::string out = LegendEntry("pipe",
+                                "<path d=\"M-20 0 L20 0\" stroke=\"" + std::string(kPipeColour) +
+                                    "\" stroke-width=\"7\" stroke-linecap=\"round\"/>",
+                                "Pipe, drawn at its outside diameter");
+  for (ItemKind kind : LegendKinds(scene)) out += LegendEntry(ItemKindKey(kind), LegendIcon(kind), ItemKindName(kind));
+  return out;
+}
+
 }  // namespace
 
-std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts) {
+std::string ViewPage(const PipeScene& scene, const std::string& sceneJson, const ViewPageTexts& texts) {
   std::string_view page = embedded::kViewPageHtml;
   std::string out;
   out.reserve(page.size() + sceneJson.size() + embedded::kThreeJs.size() + embedded::kOrbitControlsJs.size() +
@@ -33,6 +48,7 @@ std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts) {
     else if (name == "notice") out += MarkupEscaped(embedded::kThreeJsNotice);
     else if (name == "style") out += embedded::kViewPageCss;
     else if (name == "scene") AppendScriptSafe(out, sceneJson);
+    else if (name == "legend") out += Legend(scene);
     else if (name == "three") out += embedded::kThreeJs;
     else if (name == "controls") out += embedded::kOrbitControlsJs;
     else if (name == "script") out += embedded::kViewPageJs;

@@ -5,6 +5,8 @@
 // security policy forbids it to.
 #include <string>
 
+#include "plot/pipe_scene.h"
+
 namespace pipedb {
 
 struct ViewPageTexts {
@@ -15,6 +17,7 @@ struct ViewPageTexts {
 // `sceneJson`: the scene (SceneJson), put into its script element with
 // '<', '>' and '&' (which JSON has only in strings) as \u escapes, so that
 // no text of the model ends the element or starts markup.
-std::string ViewPage(const std::string& sceneJson, const ViewPageTexts& texts);
+// The legend shows the symbols of the SVG picture beside each kind's name.
+std::string ViewPage(const PipeScene& scene, const std::string& sceneJson, const ViewPageTexts& texts);
 
 }  // namespace pipedb

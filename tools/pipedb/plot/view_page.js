@@ -636,7 +636,7 @@
     });
   });
 
-  // -- buttons, toggles and legend -------------------------------------------------
+  // -- buttons and toggles ----------------------------------------------------------
   Array.prototype.forEach.call(document.querySelectorAll('#views button'), function (button) {
     button.addEventListener('click', function () {
       if (button.dataset.view === 'fit') fit(); else setView(button.dataset.view);
@@ -644,25 +644,6 @@
   });
   showLabels.addEventListener('change', layOutLabels);
   showItems.addEventListener('change', function () { symbols.visible = showItems.checked; render(); });
-
-  var legend = document.getElementById('legend-entries');
-  function legendEntry(colour, text) {
-    var li = document.createElement('li'), swatch = document.createElement('span');
-    swatch.className = 'swatch';
-    swatch.style.background = '#' + colour.toString(16).padStart(6, '0');
-    li.appendChild(swatch);
-    li.appendChild(document.createTextNode(text));
-    legend.appendChild(li);
-  }
-  legendEntry(PIPE, 'Pipe, drawn at its outside diameter');
-  var listed = {};
-  data.items.forEach(function (item) {
-    if (listed[item.kind]) return;
-    listed[item.kind] = true;
-    legendEntry(KINDS[item.kind] || 0x777777, item.name + (LETTERS[item.kind] ? ' (' + LETTERS[item.kind] + ')' : ''));
-  });
-  if (!listed.displacement && data.items.some(function (i) { return i.kind === 'anchor' && i.direction; }))
-    legendEntry(DISPLACED, 'Imposed displacement');
 
   // For scripts and tests: the camera, and the views.
   window.pipedbView = {

@@ -131,7 +131,7 @@ std::string RowsTableJsonText(const RowsTable& table) {
   return std::move(json.Text());
 }
 
-DumpJson RowsTableJson(const RowsTable& table) { return DumpJson::parse(RowsTableJsonText(table)); }
+DocumentJson RowsTableJson(const RowsTable& table) { return DocumentJson::parse(RowsTableJsonText(table)); }
 
 std::string RowsTableText(const RowsTable& table) {
   const ModelUnits& units = table.units;

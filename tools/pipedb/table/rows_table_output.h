@@ -10,7 +10,7 @@
 namespace pipedb {
 
 // {"units": {...}, "rows": [...], "totals": {...}}; texts in UTF-8.
-DumpJson RowsTableJson(const RowsTable& table);
+DocumentJson RowsTableJson(const RowsTable& table);
 // The same as text, one row a line (what `pipedb rows --json` prints).
 std::string RowsTableJsonText(const RowsTable& table);
 std::string RowsTableText(const RowsTable& table);

@@ -11,7 +11,6 @@
 #include "records/row_record.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_cnf.h"
-#include "tarvexpipedb/pipe_def.h"
 #include "tarvexpipedb/text_helpers.h"
 #include "translation/piping/label_index.h"
 
@@ -63,17 +62,6 @@ nlohmann::json DroppedDefinitionExtras(const StoredModel& model, const CObjectIn
     float value = tarvex::ReadBlankAllowedField(RecordView(companion->data()), comp::kExtraValue);
     if (IsEmptyString(text.c_str()) && std::isnan(value)) continue;
     warnings.push_back(DroppedWarning(label, text, value));
-  }
-  return warnings;
-}
-
-nlohmann::json DroppedDefinitionExtras(const CObjectInventory& inventory) {
-  nlohmann::json warnings = nlohmann::json::array();
-  if (OptionIsOn(inventory)) return warnings;
-  for (auto it = inventory.Begin(PipeDef); it != inventory.End(PipeDef); ++it) {
-    const auto* def = dynamic_cast<const CPipeDef*>(*it);
-    if (!def || (IsEmptyString(def->GetExtraText()) && std::isnan(def->GetExtraValue()))) continue;
-    warnings.push_back(DroppedWarning(def->GetLabel(), def->GetExtraText(), def->GetExtraValue()));
   }
   return warnings;
 }

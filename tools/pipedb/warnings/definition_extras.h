@@ -17,10 +17,8 @@ namespace pipedb {
 // "extraText", "extraValue", "message"}, for each definition that the rows
 // of the stored file name whose companion record holds an extra text or
 // value (each label once, as the reader shares definitions by label).
-// Nothing with the option on.
+// Nothing with the option on. (What a save drops of the definitions in
+// hand, the library tells: FindSaveLosses.)
 nlohmann::json DroppedDefinitionExtras(const StoredModel& model, const CObjectInventory& inventory);
-// The same for the definitions that the inventory holds (a model made from
-// a document), each with an extra text or value.
-nlohmann::json DroppedDefinitionExtras(const CObjectInventory& inventory);
 
 }  // namespace pipedb
