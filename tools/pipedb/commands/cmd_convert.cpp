@@ -10,15 +10,22 @@
 // out, user-table rows, points and functions it drops, objects no row
 // names, and everything else the library's FindSaveLosses tells) is warned
 // about on standard error. A document with a fault, or one that asks for
-// a value the model file cannot hold, writes nothing.
+// a value the model file cannot hold, writes nothing. With --units the
+// model is written in another unit system (conversion/unit_conversion.h);
+// a document may then be written as a document again.
+#include <iostream>
 #include <memory>
 
 #include "commands/command.h"
+#include "commands/model_in_hand.h"
 #include "commands/options.h"
 #include "common/model_paths.h"
+#include "common/model_units.h"
+#include "common/output.h"
 #include "common/model_session.h"
 #include "common/model_target.h"
 #include "common/private_copy.h"
+#include "conversion/unit_conversion.h"
 #include "document/document_file.h"
 #include "document/model_document.h"
 #include "stored/stored_model.h"
@@ -34,7 +41,21 @@ struct ConvertArguments {
   std::string out;
   OpenOptions open;
   bool force = false;
+  int units = 0;  // the unit system to convert to; 0 to keep the model's
 };
+
+// With --units, the model in hand in that unit system; nothing changes and
+// the command fails when a value would no longer fit its field.
+void ConvertUnitsIfAsked(const ConvertArguments& args, CObjectInventory& inventory) {
+  if (args.units == 0) return;
+  UnitConversion conversion = ConvertModelUnits(inventory, args.units);
+  for (const std::string& refusal : conversion.refusals) std::cerr << "pipedb: " << refusal << '\n';
+  if (!conversion.refusals.empty())
+    throw CommandFailure(args.in + ": " + Counted(static_cast<long long>(conversion.refusals.size()), "value") +
+                         " would not fit " + (conversion.refusals.size() == 1 ? "its field" : "their fields") +
+                         " in " + UnitSystemName(args.units) + "; nothing written");
+  ReportWarnings(conversion.carried);
+}
 
 void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = ExistingModelFile(args.in);
@@ -46,6 +67,7 @@ void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   ReportWarnings(DamagedLinkWarnings(stored));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
   ReportWarnings(SaveLossWarnings(session.SaveLosses()));
+  ConvertUnitsIfAsked(args, session.Objects());
   // The save carries the keyed database to a name that has none,
   // and the older format's files; the custom units go along here.
   if (args.force) RemoveKeyedDatabase(out);
@@ -59,24 +81,26 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
   PrivateCopy copy(in);
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
+  ConvertUnitsIfAsked(args, session.Objects());
   // The document is the model alone, so that it does not change with the
   // file it came from.
   WriteWholeFile(out, DocumentText(session.Inventory()));
 }
 
-void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
+// A document made into a model and saved, or (with --units only) written
+// as a document again.
+void FromDocument(const ConvertArguments& args, const fs::path& out, bool toDocument) {
   fs::path in = AbsolutePath(args.in);
   DocumentJson document = ReadDocumentFile(in);
-  RefuseToReplace(out, args.force);
+  if (toDocument)
+    RefuseToReplaceDocument(out, args.force);
+  else
+    RefuseToReplace(out, args.force);
   ModelSession session(args.open);
-  session.New();
-  BuiltModel model;
-  try {
-    model = BuildModel(document, session.Objects());
-  } catch (const DocumentError& e) {
-    throw CommandFailure(in.string() + ": " + e.what());
-  }
+  BuiltModel model = MakeModelOfDocument(in, document, session);
   TellDocumentLosses(in.string(), model, session.SaveLosses());
+  ConvertUnitsIfAsked(args, session.Objects());
+  if (toDocument) return WriteWholeFile(out, DocumentText(session.Inventory()));
   if (args.force) RemoveKeyedDatabase(out);
   session.Save(out);
 }
@@ -93,12 +117,13 @@ Command AddConvertCommand(CLI::App& root) {
   AddNewModelOrDocumentArgument(*app, "out", args->out, "The model file (.dbs) or model document (.json) to write");
   AddOpenOptions(*app, args->open);
   AddForceFlag(*app, args->force);
+  AddUnitsOption(*app, args->units, "Write the model in this unit system, every value converted");
   return {app, [args] {
             fs::path out = AbsolutePath(args->out);
             bool fromDocument = IsDocumentName(args->in), toDocument = IsDocumentName(args->out);
-            if (fromDocument && toDocument)
-              throw CommandFailure("one side of convert must be a model file (.dbs)");
-            if (fromDocument) return DocumentToModel(*args, out);
+            if (fromDocument && toDocument && args->units == 0)
+              throw CommandFailure("one side of convert must be a model file (.dbs), unless --units converts a document");
+            if (fromDocument) return FromDocument(*args, out, toDocument);
             if (toDocument) return ModelToDocument(*args, out);
             ModelToModel(*args, out);
           }};
