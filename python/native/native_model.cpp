@@ -56,6 +56,7 @@ std::unique_ptr<NativeModel> NativeModel::Open(const std::string& given, const p
   }
   model->db_ = session.Facade();
   model->path_ = file;
+  model->openedSave_ = model->db_.GetOpenedSaveNumber();
   WarnOfLosses(pipedb::DamagedLinkWarnings(stored));
   WarnOfLosses(pipedb::DroppedDefinitionExtras(stored, model->Objects()));
   return model;
@@ -139,13 +140,17 @@ void NativeModel::Save(const std::string& given, bool replace) {
   const fs::path out = pipedb::AbsolutePath(given);
   std::error_code error;
   const bool itsOwnFile = !path_.empty() && fs::equivalent(out, path_, error);
+  // The save the file holds now should be the one the model came from: one
+  // that another program made since is replaced only with replace=True.
+  tarvex::SaveOnDisk expected{true, openedSave_ >= 0 ? std::optional<int16_t>(static_cast<int16_t>(openedSave_))
+                                                     : std::nullopt};
   if (!itsOwnFile) {
     try {
-      pipedb::RefuseToReplace(out, replace);
+      expected = pipedb::RefuseToReplace(out, replace);
     } catch (const pipedb::Refusal& e) {
       throw ModelFailure(FailureKind::SaveRefused, e.Reason() + "; replace=True replaces it");
     }
-    if (replace) pipedb::RemoveKeyedDatabase(out);
+    if (replace) pipedb::SetAsideUnreadableKeyedDatabase(out);
   }
   pipedb::ModelSession session(options_);
   LoadState(session);
@@ -156,9 +161,14 @@ void NativeModel::Save(const std::string& given, bool replace) {
     pipedb::CopyCompanions(pipedb::ModelBase(files_->Model()), pipedb::ModelBase(out),
                            pipedb::Companions::NotCarriedBySave);
   session.Facade() = db_;
-  session.Save(out);
+  try {
+    session.Save(out, expected, replace);
+  } catch (const pipedb::Refusal& e) {
+    throw ModelFailure(FailureKind::SaveRefused, e.Reason() + "; replace=True saves over it");
+  }
   db_ = session.Facade();
   path_ = out;
+  openedSave_ = db_.GetOpenedSaveNumber();
   files_ = std::make_unique<pipedb::PrivateCopy>(out);
 }
 

@@ -69,6 +69,10 @@ class NativeModel {
   CTarvexPipeDb db_;
   std::unique_ptr<pipedb::PrivateCopy> files_;
   std::filesystem::path path_;
+  // The save number the model's file held when the model was opened from it
+  // or last saved to it (-1: none): a save of that file that finds another
+  // program's save there is refused unless it replaces it.
+  int32_t openedSave_ = -1;
   uint64_t version_ = 0;
   bool closed_ = false;
 };

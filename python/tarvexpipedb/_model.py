@@ -175,10 +175,12 @@ class Model:
     def save(self, path=None, *, replace=False):
         """Saves the model at ``path`` (ending in ".dbs"), by default the file it was
         opened from or last saved to. An existing other model is replaced only when
-        ``replace`` is set (its keyed database goes with it). What the save does not
-        keep is warned of (SaveLossWarning). Raises SaveError when the save is
-        refused, FileError with the system's reason when the file cannot be written;
-        both files are then as they were."""
+        ``replace`` is set (the new save's keyed data takes the place of its). The
+        model's own file, when another program saved it since the model was opened
+        from it or last saved to it, is saved over only when ``replace`` is set
+        too. What the save does not keep is warned of (SaveLossWarning). Raises
+        SaveError when the save is refused, FileError with the system's reason when
+        the file cannot be written; both files are then as they were."""
         if path is None:
             path = self.path
             if path is None:

@@ -133,3 +133,19 @@ def test_the_tenthousandth_row_is_refused_and_nothing_changes():
         with pytest.raises(tp.Error, match="would not fit"):
             m.rows.insert(0, tp.Row(label="x"))
         assert len(m.rows) == 1 and m.rows[0].label == "first"
+
+
+def test_a_save_over_another_programs_save_of_its_file_is_refused_unless_replace(pump):
+    with tp.Model.open(pump) as first, tp.Model.open(pump) as second:
+        first.project.text1 = "first"
+        first.save()
+        second.project.text1 = "second"
+        with pytest.raises(tp.SaveError, match="saved by another program since it was opened"):
+            second.save()
+        with tp.Model.open(pump) as now:
+            assert now.project.text1 == "first"
+        second.save(replace=True)
+        second.project.text1 = "second again"
+        second.save()
+    with tp.Model.open(pump) as now:
+        assert now.project.text1 == "second again"

@@ -25,6 +25,7 @@
 #include "common/model_session.h"
 #include "common/model_target.h"
 #include "common/private_copy.h"
+#include "common/whole_files.h"
 #include "conversion/unit_conversion.h"
 #include "document/document_file.h"
 #include "document/model_document.h"
@@ -59,20 +60,21 @@ void ConvertUnitsIfAsked(const ConvertArguments& args, CObjectInventory& invento
 
 void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = ExistingModelFile(args.in);
-  RefuseToReplace(out, args.force);
-  StoredModel stored = ReadStoredModel(in);
+  const tarvex::SaveOnDisk found = RefuseToReplace(out, args.force);
   PrivateCopy copy(in);
+  // The file as stored, from the copy: of the same save as what is opened.
+  StoredModel stored = ReadStoredModel(copy.Model());
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
   ReportWarnings(DamagedLinkWarnings(stored));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
   ReportWarnings(SaveLossWarnings(session.SaveLosses()));
   ConvertUnitsIfAsked(args, session.Objects());
-  // The save carries the keyed database to a name that has none,
-  // and the older format's files; the custom units go along here.
-  if (args.force) RemoveKeyedDatabase(out);
+  // The save carries the model's keyed data and the older format's files;
+  // the custom units go along here.
+  if (args.force) SetAsideUnreadableKeyedDatabase(out);
   CopyCompanions(ModelBase(copy.Model()), ModelBase(out), Companions::NotCarriedBySave);
-  session.Save(out);
+  session.Save(out, found, args.force);
 }
 
 void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
@@ -92,17 +94,18 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
 void FromDocument(const ConvertArguments& args, const fs::path& out, bool toDocument) {
   fs::path in = AbsolutePath(args.in);
   DocumentJson document = ReadDocumentFile(in);
+  tarvex::SaveOnDisk found;
   if (toDocument)
     RefuseToReplaceDocument(out, args.force);
   else
-    RefuseToReplace(out, args.force);
+    found = RefuseToReplace(out, args.force);
   ModelSession session(args.open);
   BuiltModel model = MakeModelOfDocument(in, document, session);
   TellDocumentLosses(in.string(), model, session.SaveLosses());
   ConvertUnitsIfAsked(args, session.Objects());
   if (toDocument) return WriteWholeFile(out, DocumentText(session.Inventory()));
-  if (args.force) RemoveKeyedDatabase(out);
-  session.Save(out);
+  if (args.force) SetAsideUnreadableKeyedDatabase(out);
+  session.Save(out, found, args.force);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // pipedb lib build|list|show: make a pipe library from its data file, list
 // the entries of a library type, show every field of one entry.
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -8,6 +7,7 @@
 #include "commands/command.h"
 #include "commands/options.h"
 #include "common/output.h"
+#include "common/whole_files.h"
 #include "lib/library_build.h"
 #include "lib/library_units.h"
 #include "lib/library_view.h"
@@ -36,9 +36,7 @@ constexpr const char* kTypesHelp =
 fs::path LibraryFile(const LibArguments& args) { return args.lib.empty() ? ShippedLibraryFile() : fs::path(args.lib); }
 
 void Build(const LibArguments& args) {
-  std::ifstream in(args.data, std::ios::binary);
-  if (!in) throw CommandFailure("cannot read " + args.data);
-  nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+  nlohmann::json data = nlohmann::json::parse(ReadWholeFile(args.data, kMaxDocumentSize), nullptr, false);
   if (data.is_discarded()) throw CommandFailure(args.data + ": not valid JSON");
   std::vector<uint8_t> bytes;
   try {
