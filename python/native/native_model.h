@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "document/document_json.h"
 #include "common/model_session.h"
 #include "common/private_copy.h"
+#include "document/document_json.h"
 #include "tarvexpipedb/tarvexpipedb.h"
 
 namespace tarvexpy {
@@ -37,6 +37,9 @@ class NativeModel {
   // `replace` is set, its keyed database going with it, as `pipedb convert
   // --force` replaces it. Warns of what the save does not keep.
   void Save(const std::string& path, bool replace);
+  // What the next save cannot keep, as the library reports it
+  // (FindSaveLosses): [{"kind", "typeName", "id", "member", "message"}].
+  nlohmann::json SaveLosses();
   // Lets go of the objects and the private copy; any later call fails.
   void Close();
 

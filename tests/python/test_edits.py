@@ -1,4 +1,6 @@
 """Edits through attributes and the rows list, saved and opened again."""
+import warnings
+
 import pytest
 
 import tarvexpipedb as tp
@@ -6,7 +8,10 @@ from conftest import dump
 
 
 def reopened(m, tmp_path, name="edited.dbs"):
-    m.save(tmp_path / name, replace=True)
+    with warnings.catch_warnings():
+        # An object no row names any more is not saved, and the save says so.
+        warnings.simplefilter("ignore", tp.SaveLossWarning)
+        m.save(tmp_path / name, replace=True)
     return tp.Model.open(tmp_path / name)
 
 
