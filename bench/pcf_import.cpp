@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_helpers.h"
+#include "common/whole_files.h"
 #include "document/model_document.h"
 #include "pcf/pcf_file.h"
 #include "pcf/pcf_import.h"
@@ -93,7 +94,7 @@ bool ImportPcf(const fs::path& out) {
   fs::path library = tarvex::HostProgramPath().parent_path() / "pipe-library.lib";
   pipedb::pcf::PcfLibrary pipes(tarvex::PipeLibrary::Read(tarvex::PipeLibrary::OpenFileSource(library.string())));
   pipedb::pcf::Imported imported =
-      pipedb::pcf::ImportPcf(pipedb::pcf::ParsePcf(pipedb::pcf::ReadPcfFile(PcfFile().string())), {}, pipes);
+      pipedb::pcf::ImportPcf(pipedb::pcf::ParsePcf(pipedb::ReadWholeFile(PcfFile(), pipedb::pcf::kMaxFileSize)), {}, pipes);
   CTarvexPipeDb db;
   db.NewFile();
   pipedb::BuildModel(imported.document, *db.GetAllPipeObjects());

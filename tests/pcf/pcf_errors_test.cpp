@@ -88,16 +88,16 @@ TEST(PcfReading, ReadsOnlyRegularFilesWithinTheLimit) {
   TempFolder folder;
   fs::create_directory(folder / "folder.pcf");
   EXPECT_THAT(RunPipedb({"convert", (folder / "folder.pcf").string(), (folder / "a.dbs").string()}).err,
-              HasSubstr("it is a directory"));
+              HasSubstr("folder.pcf is a folder, not a regular file"));
   ASSERT_EQ(mkfifo((folder / "fifo.pcf").c_str(), 0600), 0);
   RunResult fifo = RunPipedb({"convert", (folder / "fifo.pcf").string(), (folder / "a.dbs").string()});
   EXPECT_EQ(fifo.status, 1);
-  EXPECT_THAT(fifo.err, HasSubstr("it is not a regular file"));
+  EXPECT_THAT(fifo.err, HasSubstr("fifo.pcf is a FIFO, not a regular file"));
   fs::path large = folder / "large.pcf";
   fs::resize_file((tarvex::testing::WriteFile(large, "UNITS-BORE MM\n"), large), pcf::kMaxFileSize + 1);
   RunResult big = RunPipedb({"convert", large.string(), (folder / "a.dbs").string()});
   EXPECT_EQ(big.status, 1);
-  EXPECT_THAT(big.err, HasSubstr("it is larger than 64 MiB"));
+  EXPECT_THAT(big.err, HasSubstr("large.pcf is larger than 67108864 bytes"));
   RunResult missing = RunPipedb({"convert", (folder / "none.pcf").string(), (folder / "a.dbs").string()});
   EXPECT_THAT(missing.err, HasSubstr("No such file or directory"));
   EXPECT_FALSE(fs::exists(folder / "a.dbs"));

@@ -14,15 +14,23 @@
 // out, user-table rows, points and functions it drops, objects no row
 // names, and everything else the library's FindSaveLosses tells) is warned
 // about on standard error. A document with a fault, or one that asks for
-// a value the model file cannot hold, writes nothing.
+// a value the model file cannot hold, writes nothing. With --units the
+// model is written in another unit system (conversion/unit_conversion.h);
+// a document may then be written as a document again.
+#include <iostream>
 #include <memory>
 
 #include "commands/command.h"
+#include "commands/model_in_hand.h"
 #include "commands/options.h"
 #include "common/model_paths.h"
+#include "common/model_units.h"
+#include "common/output.h"
 #include "common/model_session.h"
 #include "common/model_target.h"
 #include "common/private_copy.h"
+#include "common/whole_files.h"
+#include "conversion/unit_conversion.h"
 #include "document/document_file.h"
 #include "document/model_document.h"
 #include "pcf/pcf_convert.h"
@@ -39,31 +47,46 @@ struct ConvertArguments {
   std::string out;
   OpenOptions open;
   bool force = false;
+  int units = 0;  // the unit system to convert to; 0 to keep the model's
   pcf::ImportOptions pcf;  // of a PCF input
   double tolerance = 0;
-  std::string units;
   std::vector<const CLI::Option*> pcfOptions;
 };
 
+// With --units, the model in hand in that unit system; nothing changes and
+// the command fails when a value would no longer fit its field.
+void ConvertUnitsIfAsked(const ConvertArguments& args, CObjectInventory& inventory) {
+  if (args.units == 0) return;
+  UnitConversion conversion = ConvertModelUnits(inventory, args.units);
+  for (const std::string& refusal : conversion.refusals) std::cerr << "pipedb: " << refusal << '\n';
+  if (!conversion.refusals.empty())
+    throw CommandFailure(args.in + ": " + Counted(static_cast<long long>(conversion.refusals.size()), "value") +
+                         " would not fit " + (conversion.refusals.size() == 1 ? "its field" : "their fields") +
+                         " in " + UnitSystemName(args.units) + "; nothing written");
+  ReportWarnings(conversion.carried);
+}
+
 void ModelToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = ExistingModelFile(args.in);
-  RefuseToReplace(out, args.force);
-  StoredModel stored = ReadStoredModel(in);
+  const tarvex::SaveOnDisk found = RefuseToReplace(out, args.force);
   PrivateCopy copy(in);
+  // The file as stored, from the copy: of the same save as what is opened.
+  StoredModel stored = ReadStoredModel(copy.Model());
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
   ReportWarnings(DamagedLinkWarnings(stored));
   ReportWarnings(DroppedDefinitionExtras(stored, session.Inventory()));
   ReportWarnings(SaveLossWarnings(session.SaveLosses()));
-  // The save carries the keyed database to a name that has none,
-  // and the older format's files; the custom units go along here.
-  if (args.force) RemoveKeyedDatabase(out);
+  ConvertUnitsIfAsked(args, session.Objects());
+  // The save carries the model's keyed data and the older format's files;
+  // the custom units go along here.
+  if (args.force) SetAsideUnreadableKeyedDatabase(out);
   CopyCompanions(ModelBase(copy.Model()), ModelBase(out), Companions::NotCarriedBySave);
-  session.Save(out);
+  session.Save(out, found, args.force);
 }
 
-// IN opened from a private copy, and the file OUT that `write` makes of
-// the model in the session.
+// IN opened from a private copy (in the unit system --units asks for),
+// and the file OUT that `write` makes of the model in the session.
 template <class Write>
 void WriteOfModel(const ConvertArguments& args, const fs::path& out, Write write) {
   fs::path in = ExistingModelFile(args.in);
@@ -71,6 +94,7 @@ void WriteOfModel(const ConvertArguments& args, const fs::path& out, Write write
   PrivateCopy copy(in);
   ModelSession session(args.open);
   session.Open(copy.Model(), copy.Original());
+  ConvertUnitsIfAsked(args, session.Objects());
   write(session);
 }
 
@@ -80,58 +104,51 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
   WriteOfModel(args, out, [&](ModelSession& session) { WriteWholeFile(out, DocumentText(session.Inventory())); });
 }
 
-// The document built into the session's new model, with warnings of what
-// a save will not keep; CommandFailure naming the input at a fault.
-void BuildDocument(ModelSession& session, const DocumentJson& document, const fs::path& in) {
-  session.New();
-  BuiltModel model;
-  try {
-    model = BuildModel(document, session.Objects());
-  } catch (const DocumentError& e) {
-    throw CommandFailure(in.string() + ": " + e.what());
-  }
-  TellDocumentLosses(in.string(), model, session.SaveLosses());
-}
-
-// A new model made from the document and saved as OUT: every document, of
-// a JSON file or of a PCF, goes this way.
-void SaveDocumentAsModel(ModelSession& session, const DocumentJson& document, const fs::path& in,
-                         const ConvertArguments& args, const fs::path& out) {
-  BuildDocument(session, document, in);
-  if (args.force) RemoveKeyedDatabase(out);
-  session.Save(out);
-}
-
-void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
-  fs::path in = AbsolutePath(args.in);
-  DocumentJson document = ReadDocumentFile(in);
-  RefuseToReplace(out, args.force);
-  ModelSession session(args.open);
-  SaveDocumentAsModel(session, document, in, args, out);
-}
-
-// A PCF made into a model saved as OUT, or into its document: the objects
-// the PCF gives, one a line, checked by building them as a model (not
-// saved). Its sections come from the pipe library of the model's session.
-void PcfIn(ConvertArguments& args, const fs::path& out, bool toDocument) {
-  fs::path in = AbsolutePath(args.in);
-  if (toDocument)
-    RefuseToReplaceDocument(out, args.force);
-  else
-    RefuseToReplace(out, args.force);
-  if (!args.units.empty()) args.pcf.system = pcf::SystemNamed(args.units);
-  if (args.tolerance > 0) args.pcf.tolerance = args.tolerance;
-  ModelSession session(args.open);
-  DocumentJson document = pcf::ImportPcfFile(in, args.pcf, session.PipeLibrary().file);
-  if (!toDocument) return SaveDocumentAsModel(session, document, in, args, out);
-  BuildDocument(session, document, in);
-  WriteWholeFile(out, pcf::DocumentLines(document));
-}
-
 void ModelToPcf(const ConvertArguments& args, const fs::path& out) {
   WriteOfModel(args, out, [&](ModelSession& session) {
     pcf::ExportPcfFile(session.Inventory(), out, session.PipeLibrary().file);
   });
+}
+
+// A document made into a model and saved, or (with --units only) written
+// as a document again.
+void FromDocument(const ConvertArguments& args, const fs::path& out, bool toDocument) {
+  fs::path in = AbsolutePath(args.in);
+  DocumentJson document = ReadDocumentFile(in);
+  tarvex::SaveOnDisk found;
+  if (toDocument)
+    RefuseToReplaceDocument(out, args.force);
+  else
+    found = RefuseToReplace(out, args.force);
+  ModelSession session(args.open);
+  BuiltModel model = MakeModelOfDocument(in, document, session);
+  TellDocumentLosses(in.string(), model, session.SaveLosses());
+  ConvertUnitsIfAsked(args, session.Objects());
+  if (toDocument) return WriteWholeFile(out, DocumentText(session.Inventory()));
+  if (args.force) SetAsideUnreadableKeyedDatabase(out);
+  session.Save(out, found, args.force);
+}
+
+// A PCF made into a model saved as OUT (of the unit system --units names),
+// or into its document: the objects the PCF gives, one a line, checked by
+// building them as a model (not saved). Its sections come from the
+// session's pipe library.
+void FromPcf(ConvertArguments& args, const fs::path& out, bool toDocument) {
+  fs::path in = AbsolutePath(args.in);
+  tarvex::SaveOnDisk found;
+  if (toDocument)
+    RefuseToReplaceDocument(out, args.force);
+  else
+    found = RefuseToReplace(out, args.force);
+  if (args.units != 0) args.pcf.system = static_cast<TarvexPipeDb::TarvexPipeUnits>(args.units);
+  if (args.tolerance > 0) args.pcf.tolerance = args.tolerance;
+  ModelSession session(args.open);
+  DocumentJson document = pcf::ImportPcfFile(in, args.pcf, session.PipeLibrary().file);
+  BuiltModel model = MakeModelOfDocument(in, document, session);
+  TellDocumentLosses(in.string(), model, session.SaveLosses());
+  if (toDocument) return WriteWholeFile(out, pcf::DocumentLines(document));
+  if (args.force) SetAsideUnreadableKeyedDatabase(out);
+  session.Save(out, found, args.force);
 }
 
 }  // namespace
@@ -150,6 +167,9 @@ Command AddConvertCommand(CLI::App& root) {
                                 "write");
   AddOpenOptions(*app, args->open);
   AddForceFlag(*app, args->force);
+  AddUnitsOption(*app, args->units,
+                 "Write the model in this unit system, every value converted (a model made from a PCF: its system, "
+                 "metric for millimetres and english for inches by default)");
   args->pcfOptions = {
       app->add_option("--schedule", args->pcf.schedule,
                       "A PCF's sections: the schedule or weight class of the pipe library (default STD)")
@@ -163,11 +183,6 @@ Command AddConvertCommand(CLI::App& root) {
                       "0.04 in)")
           ->check(CLI::PositiveNumber)
           ->type_name("T"),
-      app->add_option("--units", args->units,
-                      "The unit system of the model made from a PCF (default: metric for millimetres, english for "
-                      "inches)")
-          ->check(CLI::IsMember({"english", "metric", "si"}))
-          ->type_name("english|metric|si"),
   };
   return {app, [args] {
             fs::path out = AbsolutePath(args->out);
@@ -176,15 +191,17 @@ Command AddConvertCommand(CLI::App& root) {
             if (!fromPcf)
               for (const CLI::Option* option : args->pcfOptions)
                 if (option->count() > 0) throw UsageFailure(option->get_name() + " applies to a PCF input (.pcf)");
-            if (fromPcf && toPcf) throw UsageFailure("one side of convert must be a model file (.dbs) or document (.json)");
-            if (fromPcf) return PcfIn(*args, out, toDocument);
+            if (fromPcf && toPcf)
+              throw UsageFailure("one side of convert must be a model file (.dbs) or document (.json)");
+            if (fromPcf) return FromPcf(*args, out, toDocument);
             if (toPcf) {
-              if (fromDocument) throw UsageFailure("a PCF is written from a model file (.dbs): convert the document first");
+              if (fromDocument)
+                throw UsageFailure("a PCF is written from a model file (.dbs): convert the document first");
               return ModelToPcf(*args, out);
             }
-            if (fromDocument && toDocument)
-              throw CommandFailure("one side of convert must be a model file (.dbs)");
-            if (fromDocument) return DocumentToModel(*args, out);
+            if (fromDocument && toDocument && args->units == 0)
+              throw CommandFailure("one side of convert must be a model file (.dbs), unless --units converts a document");
+            if (fromDocument) return FromDocument(*args, out, toDocument);
             if (toDocument) return ModelToDocument(*args, out);
             ModelToModel(*args, out);
           }};

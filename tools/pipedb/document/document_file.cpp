@@ -1,14 +1,9 @@
 #include "document/document_file.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "common/failures.h"
+#include "common/whole_files.h"
 #include "document/model_document.h"
 
 namespace pipedb {
@@ -16,12 +11,9 @@ namespace pipedb {
 namespace fs = std::filesystem;
 
 DocumentJson ReadDocumentFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw CommandFailure("cannot read " + path.string() + ": " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
+  const std::string text = ReadWholeFile(path, kMaxDocumentSize);
   try {
-    return ParseDocument(text.str());
+    return ParseDocument(text);
   } catch (const DocumentError& e) {
     throw CommandFailure(path.string() + ": " + e.what());
   }
@@ -32,28 +24,6 @@ void RefuseToReplaceDocument(const fs::path& path, bool force) {
   if (!fs::is_directory(path.parent_path(), error))
     throw CommandFailure("no such folder: " + path.parent_path().string());
   if (!force && fs::exists(path, error)) throw CommandFailure(path.string() + " exists; --force replaces it");
-}
-
-void WriteWholeFile(const fs::path& path, const std::string& text) {
-  fs::path temporary = path;
-  temporary += ".tmp-" + std::to_string(getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw CommandFailure("cannot write " + path.string());
-    }
-  }
-  std::error_code error;
-  fs::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw CommandFailure("cannot write " + path.string() + ": " + error.message());
-  }
 }
 
 }  // namespace pipedb

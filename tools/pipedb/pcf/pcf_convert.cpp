@@ -3,13 +3,13 @@
 #include <iostream>
 
 #include "common/failures.h"
-#include "document/document_file.h"
+#include "common/whole_files.h"
 #include "geometry/resolved_geometry.h"
-#include "warnings/save_loss_warnings.h"
 #include "lib/library_view.h"
 #include "pcf/pcf_export.h"
 #include "pcf/pcf_library.h"
 #include "text/ascii.h"
+#include "warnings/save_loss_warnings.h"
 
 namespace pipedb::pcf {
 namespace {
@@ -32,7 +32,7 @@ bool IsPcfName(const std::string& path) {
 
 DocumentJson ImportPcfFile(const fs::path& path, const ImportOptions& options, const fs::path& libraryFile) {
   PcfLibrary library = LibraryIn(libraryFile);
-  std::string text = ReadPcfFile(path.string());
+  std::string text = ReadWholeFile(path, kMaxFileSize);
   try {
     Imported imported = ImportPcf(ParsePcf(text), options, library);
     ReportWarnings(imported.warnings.Json(path.string()));

@@ -1,13 +1,7 @@
 #include "pcf/pcf_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include "common/output.h"
 #include "pcf/pcf_numbers.h"
@@ -267,44 +261,5 @@ PcfError::PcfError(Place place, const std::string& message)
     : CommandFailure(std::to_string(place.line) + ":" + std::to_string(place.column) + ": " + message), at(place) {}
 
 PcfFile ParsePcf(std::string_view text) { return Reader().Read(text); }
-
-std::string ReadPcfFile(const std::string& path) {
-  // Opened before it is looked at, so that what is checked is what is read;
-  // without blocking, so that a pipe or device named by mistake is refused
-  // instead of waited on.
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) throw CommandFailure("cannot read " + path + ": " + std::strerror(errno));
-  struct stat status {};
-  std::string problem;
-  if (fstat(fd, &status) != 0)
-    problem = std::strerror(errno);
-  else if (S_ISDIR(status.st_mode))
-    problem = "it is a directory";
-  else if (!S_ISREG(status.st_mode))
-    problem = "it is not a regular file";
-  else if (static_cast<unsigned long long>(status.st_size) > kMaxFileSize)
-    problem = "it is larger than " + std::to_string(kMaxFileSize >> 20) + " MiB, more than a PCF of a model can hold";
-  std::string bytes;
-  if (problem.empty()) {
-    // At most one byte past the limit: a file that grew meanwhile is refused too.
-    bytes.reserve(static_cast<size_t>(status.st_size));
-    char chunk[1 << 16];
-    while (bytes.size() <= kMaxFileSize) {
-      ssize_t got = ::read(fd, chunk, sizeof chunk);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        problem = std::strerror(errno);
-        break;
-      }
-      if (got == 0) break;
-      bytes.append(chunk, static_cast<size_t>(got));
-    }
-    if (problem.empty() && bytes.size() > kMaxFileSize)
-      problem = "it is larger than " + std::to_string(kMaxFileSize >> 20) + " MiB, more than a PCF of a model can hold";
-  }
-  close(fd);
-  if (!problem.empty()) throw CommandFailure("cannot read " + path + ": " + problem);
-  return bytes;
-}
 
 }  // namespace pipedb::pcf

@@ -5,6 +5,7 @@
 // it does not interpret as an attribute with its line number, so that the
 // importer can say what it does not take. doc/pcf.md describes the subset
 // of the format that is read.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,10 +86,8 @@ inline constexpr size_t kMaxLineLength = 4096;
 inline constexpr size_t kMaxFileSize = 64u << 20;
 
 // The text read as a PCF (LF or CRLF lines); PcfError at the first fault.
+// The file is read as the tool reads any file (common/whole_files.h), at
+// most kMaxFileSize bytes.
 PcfFile ParsePcf(std::string_view text);
-
-// The bytes of a regular file of at most kMaxFileSize bytes; CommandFailure
-// naming the file otherwise.
-std::string ReadPcfFile(const std::string& path);
 
 }  // namespace pipedb::pcf

@@ -26,13 +26,6 @@ double MillimetresPerSize(ModelSystem system) {
 
 }  // namespace
 
-std::optional<ModelSystem> SystemNamed(std::string_view name) {
-  if (name == "english") return TarvexPipeDb::English;
-  if (name == "metric") return TarvexPipeDb::Metric;
-  if (name == "si") return TarvexPipeDb::SI;
-  return std::nullopt;
-}
-
 ModelSystem SystemFor(LengthUnit coordinates) {
   return coordinates == LengthUnit::Inch ? TarvexPipeDb::English : TarvexPipeDb::Metric;
 }

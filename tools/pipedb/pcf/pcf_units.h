@@ -14,8 +14,6 @@ namespace pipedb::pcf {
 
 using ModelSystem = TarvexPipeDb::TarvexPipeUnits;
 
-// "english", "metric", "si" (as --units names them); nothing for another name.
-std::optional<ModelSystem> SystemNamed(std::string_view name);
 // The system a PCF's coordinates suggest: metric for millimetres, English for inches.
 ModelSystem SystemFor(LengthUnit coordinates);
 
