@@ -63,13 +63,22 @@ TEST_F(PipedbFileAccess, AModelThatCannotBeReadIsNamedWithTheReason) {
 
 TEST_F(PipedbFileAccess, ASaveThatCannotBeWrittenNamesTheFileAndTheReason) {
   const fs::path target = folder / "new.dbs";
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"new", target.string()}, {"convert", model.string(), target.string()}}) {
-    RunResult run = RunPipedb(args, {}, true);
-    EXPECT_EQ(run.status, 1) << args[0];
-    EXPECT_THAT(run.err, HasSubstr("cannot write " + target.string() + ": " + std::strerror(EACCES))) << args[0];
+  const fs::path document = folder / "new.json";
+  const fs::path picture = folder / "new.svg";
+  const struct {
+    std::vector<std::string> args;
+    fs::path written;
+  } cases[] = {{{"new", target.string()}, target},
+               {{"convert", model.string(), target.string()}, target},
+               {{"convert", model.string(), document.string()}, document},
+               {{"plot", model.string(), "-o", picture.string()}, picture}};
+  for (const auto& c : cases) {
+    RunResult run = RunPipedb(c.args, {}, true);
+    EXPECT_EQ(run.status, 1) << c.args[0];
+    EXPECT_THAT(run.err, HasSubstr("cannot write " + c.written.string() + ": " + std::strerror(EACCES)))
+        << c.args[0] << ": " << run.err;
+    EXPECT_FALSE(fs::exists(c.written));
   }
-  EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(ReadFile(model), before);
 }
 

@@ -97,7 +97,7 @@ Command AddConvertCommand(CLI::App& root) {
             fs::path out = AbsolutePath(args->out);
             bool fromDocument = IsDocumentName(args->in), toDocument = IsDocumentName(args->out);
             if (fromDocument && toDocument)
-              throw CommandFailure("one side of convert must be a model file (.dbs)");
+              throw UsageFailure("one side of convert must be a model file (.dbs)");
             if (fromDocument) return DocumentToModel(*args, out);
             if (toDocument) return ModelToDocument(*args, out);
             ModelToModel(*args, out);
