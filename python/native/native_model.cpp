@@ -120,7 +120,7 @@ void NativeModel::LoadState(pipedb::ModelSession& session) const {
 
 void NativeModel::Save(const std::string& given, bool replace) {
   LibraryCall call;
-  CObjectInventory& objects = Objects();
+  Objects();  // a closed model raises
   const fs::path out = pipedb::AbsolutePath(given);
   std::error_code error;
   const bool itsOwnFile = !path_.empty() && fs::equivalent(out, path_, error);

@@ -106,6 +106,8 @@ class SaveChanges {
 
 bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   const std::string given = path ? path : "";
+  // The model path names the model file, whatever extension was given.
+  const std::string modelFile = given.empty() ? given : tarvex::ModelFilePathOf(given);
   tarvex::RebuildFreeList();
   tarvex::CollectUnreachableRecords();
   tarvex::RebuildFreeList();
@@ -120,14 +122,14 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   // A failed save removes the model database it made.
   const fs::path database = DatabaseFileOf(state.modelBasePath);
   const bool databaseExisted = tarvex::FileExists(database);
-  if (!tarvex::EqualIgnoringCase(given.c_str(), modelPath_.c_str())) {
+  if (!tarvex::EqualIgnoringCase(modelFile.c_str(), modelPath_.c_str())) {
     // The companion files go from the model in hand to the new name.
     if (!changes.ModelBasePath().empty())
       tarvex::CopyOlderModelFiles(changes.ModelBasePath() + tarvex::kModelFileExtension,
                                   state.modelBasePath + tarvex::kModelFileExtension);
     CopyModelDatabase(changes.ModelBasePath(), database);
   }
-  modelPath_ = given;
+  modelPath_ = modelFile;
   state.modelName = parts.baseName;
   ResetAuxiliaryBlock();
   // The keyed data is written into its database's transaction once the

@@ -47,6 +47,10 @@ struct ReplaceSteps {
 // files that killed saves of the same file left are removed once it is
 // written.
 bool WriteModelFile(const std::string& path, bool updateName, bool backup, const ReplaceSteps& steps = {});
+// The model file that a path names, as WriteModelFile writes it without
+// `backup`: the path itself when its extension is ".dbs" in any case
+// ("UP.DBS"), else its folder and base name with ".dbs".
+std::string ModelFilePathOf(const std::string& path);
 
 // The bytes WriteModelFile writes for the model as it stands (the stamps a
 // save adds left out), in `bytes`; false, and no bytes, for a store that

@@ -225,6 +225,14 @@ bool WriteModelBytes(std::vector<uint8_t>& bytes) {
   return true;
 }
 
+// A model file's extension keeps the case it was given ("UP.DBS"), so the
+// file written is the one the caller names; anything else becomes ".dbs".
+std::string ModelFilePathOf(const std::string& path) {
+  PathParts parts = SplitPath(path);
+  if (!EqualIgnoringAsciiCase(parts.extension, kModelFileExtension)) parts.extension = kModelFileExtension;
+  return JoinPath(parts);
+}
+
 bool WriteModelFile(const std::string& path, bool updateName, bool backup, const ReplaceSteps& steps) {
   PathParts parts = SplitPath(path);
   const std::string baseName = parts.baseName;
@@ -232,11 +240,8 @@ bool WriteModelFile(const std::string& path, bool updateName, bool backup, const
     errno = EINVAL;
     return false;
   }
-  // A model file's extension keeps the case it was given ("UP.DBS"), so the
-  // file written is the one the caller names; anything else becomes ".dbs".
   if (backup) parts.extension = kBackupFileExtension;
-  else if (!EqualIgnoringAsciiCase(parts.extension, kModelFileExtension)) parts.extension = kModelFileExtension;
-  fs::path target = JoinPath(parts);
+  fs::path target = backup ? JoinPath(parts) : ModelFilePathOf(path);
 
   SaveChanges changes;
   StampSavedModel(State().header.modelHeader.data(), baseName, updateName);
