@@ -21,6 +21,7 @@
 // the system's reason.
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "facade/facade_paths.h"
@@ -38,6 +39,7 @@
 #include "store/store_counters.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 #include "text/matching.h"
+#include "translation/objects_before_save.h"
 
 namespace {
 
@@ -136,6 +138,8 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   // model file is on disk, and committed once it has replaced the old one:
   // a database that cannot take it leaves both files as they were.
   tarvex::KeyedDataSave keyedData;
+  const std::optional<tarvex::ObjectsBeforeSave> objectsBefore =
+      inventory_ ? std::make_optional<tarvex::ObjectsBeforeSave>(*inventory_) : std::nullopt;
   ExportObjects();
   const tarvex::ReplaceSteps steps{
       [&keyedData] { return keyedData.Prepare(tarvex::ModelHeaderWord(mh::kSavedChangeCount)); },
@@ -146,6 +150,7 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   if (!keyedData.Problem().empty()) state.lastSaveProblem = keyedData.Problem();
   keyedData.Drop();
   changes.Undo(modelPath_);
+  if (objectsBefore) objectsBefore->PutBack();
   if (!databaseExisted) tarvex::DeleteFile(database);
   errno = reason;
   return false;
