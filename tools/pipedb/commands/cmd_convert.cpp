@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "commands/command.h"
+#include "commands/model_of_document.h"
 #include "commands/options.h"
 #include "common/model_paths.h"
 #include "common/model_session.h"
@@ -66,17 +67,9 @@ void ModelToDocument(const ConvertArguments& args, const fs::path& out) {
 
 void DocumentToModel(const ConvertArguments& args, const fs::path& out) {
   fs::path in = AbsolutePath(args.in);
-  DocumentJson document = ReadDocumentFile(in);
   RefuseToReplace(out, args.force);
   ModelSession session(args.open);
-  session.New();
-  BuiltModel model;
-  try {
-    model = BuildModel(document, session.Objects());
-  } catch (const DocumentError& e) {
-    throw CommandFailure(in.string() + ": " + e.what());
-  }
-  TellDocumentLosses(in.string(), model, session.SaveLosses());
+  MakeModelOfDocument(in, session, Refusals::kRefuse);
   if (args.force) RemoveKeyedDatabase(out);
   session.Save(out);
 }

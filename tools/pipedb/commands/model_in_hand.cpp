@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "commands/command.h"
+#include "commands/model_of_document.h"
 #include "common/model_paths.h"
 #include "common/private_copy.h"
 #include "document/document_file.h"
@@ -20,15 +21,7 @@ ModelInHand::ModelInHand(const std::string& given, const OpenOptions& options, D
     return;
   }
   file_ = AbsolutePath(given);
-  DocumentJson document = ReadDocumentFile(file_);
-  session_.New();
-  BuiltModel built;
-  try {
-    built = BuildModel(document, session_.Objects());
-  } catch (const DocumentError& e) {
-    throw CommandFailure(file_.string() + ": " + e.what());
-  }
-  TellDocumentLosses(file_.string(), built, session_.SaveLosses(), Refusals::kWarn);
+  MakeModelOfDocument(file_, session_, Refusals::kWarn);
   documentFolder_.path = MakeTemporaryFolder();
   const std::filesystem::path model = documentFolder_.path / (file_.stem().string() + tarvex::kModelFileExtension);
   session_.Save(model);
