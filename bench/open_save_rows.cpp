@@ -5,12 +5,16 @@
 // whose geometry the save computes (tests/support/bend_run_model.h).
 // BM_OpenAndSaveGoals reports, from one run, the open and save of the large
 // model against a plain read, write and fsync of its bytes ("toPlainIo",
-// goal at most 5) and its cost per row against the small model's
-// ("perRowScaling", goal at most 1.3), each the median of the iterations'
-// ratios.
+// goal at most 5), against the durable floor of a two-file save: the same
+// bytes written to a temporary file, fsynced, renamed and the folder
+// fsynced, and a fresh SQLite file with one entry committed
+// ("toDurableFloor", goal at most 5), and its cost per row against the small
+// model's ("perRowScaling", goal at most 1.3), each the median of the
+// iterations' ratios.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +95,46 @@ bool ReadWriteAndSync(int rows, bool sync) {
   return close(fd) == 0 && written;
 }
 
+// The bytes of the model of `rows` rows, read once.
+const std::string& ModelBytes(int rows) {
+  static std::map<int, std::string> bytes;
+  std::string& held = bytes[rows];
+  if (held.empty()) {
+    std::ifstream in(ModelFile(rows), std::ios::binary);
+    held.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return held;
+}
+
+// The least a durable save of two files can do, with nothing translated: the
+// model file's bytes into a new file, flushed, renamed over the file and the
+// folder flushed; and a fresh SQLite database with one entry, committed.
+// What `fresh` removes first (the database of the last round) is not timed.
+bool DurableFloor(int rows, double& seconds) {
+  const fs::path target = Folder() / ("floor" + std::to_string(rows) + ".dbs");
+  const fs::path temporary = Folder() / ("floor" + std::to_string(rows) + ".dbs.tmp");
+  const fs::path database = Folder() / ("floor" + std::to_string(rows) + ".tdb");
+  const std::string& bytes = ModelBytes(rows);
+  fs::remove(database);
+  fs::remove(temporary);
+  const auto start = std::chrono::steady_clock::now();
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool done = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
+  done = close(fd) == 0 && done && std::rename(temporary.c_str(), target.c_str()) == 0;
+  const int folder = open(Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  done = done && folder >= 0 && fsync(folder) == 0;
+  if (folder >= 0) close(folder);
+  sqlite3* db = nullptr;
+  done = done && sqlite3_open(database.c_str(), &db) == SQLITE_OK &&
+         sqlite3_exec(db, "CREATE TABLE model_data (key TEXT PRIMARY KEY, value);"
+                          "INSERT INTO model_data VALUES ('TarvexPipeDb.SaveNumber', 1)",
+                      nullptr, nullptr, nullptr) == SQLITE_OK;
+  done = sqlite3_close(db) == SQLITE_OK && done;
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return done;
+}
+
 void BM_OpenAndSave(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   for (auto _ : state)
@@ -150,23 +195,29 @@ BENCHMARK(BM_ReadAndWriteBytes)->ArgsProduct({{1000, 9999}, {0, 1}})->ArgNames({
 // the ratios of the summed times are shown beside them ("...OfSums").
 void BM_OpenAndSaveGoals(benchmark::State& state) {
   constexpr int kLarge = 9999, kSmall = 1000;
-  double large = 0, small = 0, plain = 0;
-  std::vector<double> toPlainIo, perRowScaling;
+  double large = 0, small = 0, plain = 0, durable = 0;
+  std::vector<double> toPlainIo, toDurableFloor, perRowScaling;
   for (auto _ : state) {
     double l = Seconds([] { return OpenAndSave(kLarge); });
     double p = Seconds([] { return ReadWriteAndSync(kLarge, true); });
+    double f = 0;
+    if (!DurableFloor(kLarge, f)) f = -1;
     double s = Seconds([] { return OpenAndSave(kSmall); });
-    if (l < 0 || p < 0 || s < 0) state.SkipWithError("open, save or plain write failed");
+    if (l < 0 || p < 0 || f < 0 || s < 0) state.SkipWithError("open, save, plain write or durable floor failed");
     state.SetIterationTime(l);
     large += l;
     plain += p;
+    durable += f;
     small += s;
     toPlainIo.push_back(l / p);
+    toDurableFloor.push_back(l / f);
     perRowScaling.push_back((l / kLarge) / (s / kSmall));
   }
   state.counters["toPlainIo"] = Median(toPlainIo);
+  state.counters["toDurableFloor"] = Median(toDurableFloor);
   state.counters["perRowScaling"] = Median(perRowScaling);
   state.counters["toPlainIoOfSums"] = large / plain;
+  state.counters["toDurableFloorOfSums"] = large / durable;
   state.counters["perRowScalingOfSums"] = (large / kLarge) / (small / kSmall);
 }
 BENCHMARK(BM_OpenAndSaveGoals)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -5,7 +5,6 @@
 // from 100 to 1,000 entries).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,9 +36,9 @@ double WriteAndFind(const std::vector<std::string>& labels) {
   return sum;
 }
 
-// Each iteration is one save: the database opened (from the file that the
-// last close left, or from none), the entries written and found, the
-// database closed. Only the entries are timed.
+// Each iteration is one save: the database opened over the keyed data of
+// the model in hand (what the last close left, or none), the entries
+// written and found, the database closed. Only the entries are timed.
 void RunSaves(benchmark::State& state, bool fromEmpty) {
   tarvex::testing::TempFolder folder;
   ResetState();
@@ -52,7 +51,7 @@ void RunSaves(benchmark::State& state, bool fromEmpty) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    if (fromEmpty) std::filesystem::remove(folder.Path() / "PIPE.tdb");
+    if (fromEmpty) State().keyedData.clear();
     OpenModelDatabase();
     state.ResumeTiming();
     benchmark::DoNotOptimize(WriteAndFind(labels));

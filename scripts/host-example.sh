@@ -41,6 +41,7 @@ import sys, warnings, tarvexpipedb as tp
 warnings.simplefilter("error", tp.LibraryWarning)  # the sibling libraries are found in the prefix
 assert tp.__file__.startswith(sys.argv[1]), tp.__file__
 m = tp.Model.new()
+assert m.pipe_library.startswith(sys.argv[1]), m.pipe_library  # the shipped library, installed with it
 m.rows.append(tp.Row(label="10", kind="From"))
 m.save(sys.argv[2])
 print("imported from", tp.__file__, "and saved", sys.argv[2])

@@ -122,8 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Store(db, tarvex::EntryNameKey(family, 1), lines[0]);
   for (size_t k = 0; k + 1 < lines.size(); ++k) Store(db, kValueKeys[k], lines[k + 1]);
   ReadBack(lines);
-  std::string problem;
-  tarvex::FinishModelDatabaseClose(db, false, problem);
+  tarvex::TakeModelDatabaseValues(db);
   tarvex::State().modelDatabase = tarvex::kNoModelDatabase;
   return 0;
 }

@@ -60,10 +60,15 @@ class TARVEX_API CTarvexPipeDb {
   // A new, empty model from the defaults of new models and the configuration.
   bool NewFile();
   // Reads the ".dbs" file of the path's folder and base name, whatever the
-  // extension given, and makes the current directory that folder. False when
-  // it cannot be read and the user declined to open it anyway; the model in
-  // hand is then left as it was.
+  // extension given, with the keyed data of the save it holds, and makes
+  // the current directory that folder. False when it cannot be read and the
+  // user declined to open it anyway, and without a question when it is no
+  // model file or no regular file (errno set, the reason in GetOpenProblem);
+  // the model in hand and every file are then left as they were.
   bool OpenFile(const char* path);
+  // Why the last OpenFile or OpenBytes was refused or could not read its
+  // file, in words naming it; empty after one that read its file.
+  const char* GetOpenProblem() const;
   // Opens the `size` bytes of a model file held in memory as OpenFile opens
   // the file, `baseName` standing for the file's base name in the model
   // header. The model has no file: no keyed database goes with it, the
@@ -72,9 +77,34 @@ class TARVEX_API CTarvexPipeDb {
   // Writes the model to the path's base name with ".dbs", or ".bak" when
   // `backup` is set, and makes the path the model path. A path whose
   // extension is ".dbs" in any case is written under that name ("UP.DBS"
-  // writes "UP.DBS"). False, with the model path and names as they were and
-  // errno holding the system's reason, when the file could not be written.
+  // writes "UP.DBS"). A save is a commit: it holds the model's lock while it
+  // saves (one writer at a time), writes the keyed data of the new save
+  // beside the old save's, and the rename of the model file is the moment
+  // the new save replaces the old one, so that a failure or a crash leaves
+  // the old save or the new one, whole. When another program saved the
+  // model file since the model in hand was opened from it or last saved to
+  // it (or since the save named with ExpectSave), the prompt handler is
+  // asked "<file> was saved by another program since it was opened; save
+  // over it?"; without a Yes nothing is saved. False, with the model path
+  // and names as they were, the files as they were, errno set (ECANCELED
+  // for a No, EFBIG for a model that a model file cannot hold, the system's
+  // reason otherwise) and the reason in words in GetSaveProblem, when the
+  // model was not saved.
   bool SaveFile(const char* path, bool backup);
+  // Why the last SaveFile answered false, in words naming the file; empty
+  // after a save that succeeded.
+  const char* GetSaveProblem() const;
+  // The save number (the model header's saved change count, which every
+  // save raises; 0 to 65535) that the model file held when the model in
+  // hand was opened from it or last saved to it; -1 for a model that came
+  // from no file (NewFile, OpenBytes).
+  int32_t GetOpenedSaveNumber() const;
+  // Names the save that the next SaveFile of `path` is to replace: a save
+  // number as GetOpenedSaveNumber gave it, or -1 for no file at all. A host
+  // that keeps a model of its own and saves it later through a model built
+  // anew (NewFile and its objects) names the save it started from, so that
+  // a save of another program made since is asked about. Null forgets it.
+  void ExpectSave(const char* path, int32_t saveNumber);
   // Everything the next SaveFile would drop, cut, zero, merge or not store
   // of the model in hand (save_losses.h), without saving or changing
   // anything: objects at no position or named by no row, references to

@@ -8,14 +8,14 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/bounded_read.h"
 #include "sibling_libraries.h"
+#include "units_text.h"
 
 namespace {
 
@@ -70,18 +70,12 @@ int SwitchOfLine(std::string_view line) {
   return -1;
 }
 
-bool IsRegularFile(const char* path) {
-  struct stat status {};
-  return ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// The file's lines, each with its line end; nothing when it cannot be read.
+// The file's lines, each with its line end; nothing when it cannot be read
+// (no regular file, or larger than a configuration file can be).
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  if (!IsRegularFile(path.c_str())) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::string content;
+  tarvex::ReadProblem problem;
+  if (!tarvex::ReadBoundedFile(path, sorbenc::kMaxTextFileSize, content, problem)) return std::nullopt;
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < content.size()) {

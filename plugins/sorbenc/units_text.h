@@ -10,6 +10,10 @@
 
 namespace sorbenc {
 
+// The largest text file this library reads (a units file, the
+// configuration file): more than any holds.
+inline constexpr size_t kMaxTextFileSize = 1 << 20;
+
 struct ParsedUnitEntry {
   std::string label;  // at most TARVEX_UNIT_LABEL_SIZE - 1 bytes
   float factor = 0;   // finite and above 0

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "common/private_copy.h"
@@ -29,12 +30,14 @@ std::vector<PendingWarning>& Pending() {
   return pending;
 }
 
-// The tool's own messages start with its name, which means nothing to a
-// Python user.
-std::string WithoutToolName(std::string line) {
-  for (const char* prefix : {"pipedb: warning: ", "pipedb: "})
-    if (line.rfind(prefix, 0) == 0) return line.substr(std::char_traits<char>::length(prefix));
-  return line;
+// A line the library or the tool's code wrote, as a warning. The tool's
+// messages start with its name, which means nothing to a Python user; its
+// warnings ("pipedb: warning: ...") are all of what a save does not keep.
+PendingWarning AsWarning(const std::string& line) {
+  constexpr std::string_view kToolWarning = "pipedb: warning: ", kTool = "pipedb: ";
+  if (line.rfind(kToolWarning, 0) == 0) return {WarningKind::SaveLoss, line.substr(kToolWarning.size())};
+  if (line.rfind(kTool, 0) == 0) return {WarningKind::Library, line.substr(kTool.size())};
+  return {WarningKind::Library, line};
 }
 
 std::string ReadAll(int fd) {
@@ -82,8 +85,11 @@ LibraryCall::~LibraryCall() {
     close(savedStderr_);
     std::istringstream lines(ReadAll(capture_));
     close(capture_);
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty()) AddWarning(WarningKind::Library, pipedb::AsTheUserNamesIt(WithoutToolName(line)));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty()) continue;
+      const PendingWarning warning = AsWarning(line);
+      AddWarning(warning.kind, pipedb::AsTheUserNamesIt(warning.message));
+    }
   }
   std::error_code error;
   if (!folder_.empty()) std::filesystem::current_path(folder_, error);

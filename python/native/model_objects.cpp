@@ -4,17 +4,20 @@
 #include <memory>
 #include <stdexcept>
 
+#include "common/output.h"
+#include "common/type_names.h"
 #include "document/member_tables.h"
-#include "document/object_list.h"
 #include "document/member_values.h"
-#include "model_failure.h"
 #include "document/model_document.h"
+#include "document/object_list.h"
+#include "library_call.h"
+#include "model_failure.h"
 #include "store/header_layout.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_comment.h"
 #include "tarvexpipedb/pipe_extra_data.h"
 #include "tarvexpipedb/pipe_row.h"
-#include "common/type_names.h"
+#include "warnings/save_loss_warnings.h"
 
 namespace tarvexpy {
 namespace {
@@ -60,6 +63,92 @@ void MoveTo(CObjectInventory& objects, const T& object, int32_t id) {
   moved->SetId(id);
   objects.RemoveObject(object.GetType(), object.GetId());
   objects.AddObject(moved.release());
+}
+
+// The object an entry describes, made in a new model of its own, as the
+// model shows it; a value that the model file cannot hold (a kind outside
+// its list, a number text that is no number: what a document asking for it
+// is refused for) in `member` (any member when empty) is refused here with
+// the library's own words (its FindSaveLosses), so that an assignment fails
+// at once instead of a later save changing the value. The process's state
+// is a new model's meanwhile; every call that needs a model's own loads it.
+// A new model for trying objects in: rows, definitions, materials, load
+// cases, centres and items are taken out again after each try. (A new
+// model for each would load the sibling libraries each time.)
+CTarvexPipeDb& TrialModel() {
+  static CTarvexPipeDb* trial = [] {
+    auto* made = new CTarvexPipeDb;
+    made->NewFile();
+    return made;
+  }();
+  return *trial;
+}
+
+bool IsHeldOncePerModel(int32_t type) {
+  return type != PipeRow && type != PipeComment && type != PipeDef && type != PipeMaterial && type != PipeLoad &&
+         type != PipeCenter && type != PipeExtraData;
+}
+
+// Takes out of the trial model whatever a try put in (a try that failed
+// half way included).
+class TrialObjects {
+ public:
+  explicit TrialObjects(CObjectInventory* objects) : objects_(objects) {}
+  ~TrialObjects() {
+    if (!objects_) return;
+    std::vector<std::pair<TarvexPipeTypes, int32_t>> made;
+    for (CPipeObject* object : pipedb::AllObjects(*objects_))
+      if (!IsHeldOncePerModel(object->GetType())) made.emplace_back(object->GetType(), object->GetId());
+    for (const auto& [type, id] : made) objects_->RemoveObject(type, id);
+  }
+  TrialObjects(const TrialObjects&) = delete;
+  TrialObjects& operator=(const TrialObjects&) = delete;
+
+ private:
+  CObjectInventory* objects_;
+};
+
+DocumentJson TriedEntry(const DocumentJson& entry, const std::string& member) {
+  LibraryCall call;
+  // A settings object is one the new model holds already: tried on a new
+  // model of its own, so that the trial model's stays as it was.
+  const bool settings = IsHeldOncePerModel(entry.value("type", 0));
+  std::unique_ptr<CTarvexPipeDb> own;
+  if (settings) {
+    own = std::make_unique<CTarvexPipeDb>();
+    own->NewFile();
+  }
+  CTarvexPipeDb& trial = settings ? *own : TrialModel();
+  CObjectInventory& objects = *trial.GetAllPipeObjects();
+  const TrialObjects clearedAfter(settings ? nullptr : &objects);
+  CPipeObject& made = pipedb::BuildObject(entry, objects);
+  // A save keeps what rows name, and tells of what it keeps: a row names it.
+  if (made.GetType() != PipeRow && made.GetType() != PipeComment) {
+    auto* row = dynamic_cast<CPipeRow*>(objects.CreateNewObject(PipeRow, 1));
+    if (row) {
+      row->SetKind("From");
+      switch (made.GetType()) {
+        case PipeDef: row->SetDefId(made.GetId()); break;
+        case PipeMaterial: row->SetMaterialId(made.GetId()); break;
+        case PipeLoad: row->SetLoadId(made.GetId()); break;
+        case PipeCenter: row->SetCenterId(made.GetId()); break;
+        case PipeExtraData: row->SetExtraDataId(1, made.GetId()); break;
+        default: break;
+      }
+    }
+  }
+  for (const TarvexPipeDb::SaveLoss& loss : trial.FindSaveLosses()) {
+    const bool itsMember = member.empty() || loss.member == member || loss.member.rfind(member + "/", 0) == 0;
+    if (loss.type != made.GetType() || loss.id != made.GetId() || !itsMember || !pipedb::RefusesDocument(loss))
+      continue;
+    // The words after the library's naming of the object ('support 1 "SPR-1": '),
+    // which names the trial's, whose id may differ.
+    std::string message = pipedb::Latin1ToUtf8(loss.message);
+    const std::string named = "\"" + pipedb::Latin1ToUtf8(made.GetLabel()) + "\": ";
+    if (const size_t at = message.find(named); at != std::string::npos) message = message.substr(at + named.size());
+    throw pipedb::ValueError("/" + loss.member, message + "; the model file cannot hold it");
+  }
+  return pipedb::ObjectEntry(made);
 }
 
 }  // namespace
@@ -118,6 +207,7 @@ void SetMember(NativeModel& model, int32_t type, int32_t id, const std::string& 
   if (table.shownOnly(name)) throw pipedb::ValueError("", "shown only: the model makes it of other members");
   try {
     table.assign(object, {{name, value}});
+    TriedEntry(pipedb::ObjectEntry(object), name);
   } catch (const pipedb::ValueError&) {
     // An array may have taken some of its elements before one was refused.
     table.assign(object, {{name, before[name]}});
@@ -128,11 +218,12 @@ void SetMember(NativeModel& model, int32_t type, int32_t id, const std::string& 
 
 int32_t CreateObject(NativeModel& model, const DocumentJson& entry) {
   CObjectInventory& objects = model.Objects();
-  {
-    // Tried on an inventory of its own first, so that a refused value
-    // leaves the model as it was.
-    CObjectInventory trial;
-    pipedb::BuildObject(entry, trial);
+  // Tried in a model of its own first, so that a refused value leaves the
+  // model as it was.
+  try {
+    TriedEntry(entry, "");
+  } catch (const pipedb::ValueError& e) {
+    throw pipedb::DocumentError("/objects/0" + e.Where(), e.what());
   }
   if (entry.contains("id") && entry.value("type", 0) != PipeExtraData &&
       objects.DoesObjectExistById(entry["id"].get<int32_t>(), static_cast<TarvexPipeTypes>(entry.value("type", 0))))
@@ -197,16 +288,30 @@ DocumentJson DefaultEntry(int32_t type) {
   return pipedb::ObjectEntry(pipedb::BuildObject(NewEntry(type), scratch));
 }
 
-DocumentJson NormalisedValue(int32_t type, const std::string& name, const DocumentJson& value) {
-  CObjectInventory scratch;
+DocumentJson NormalisedMembers(int32_t type, const DocumentJson& members) {
   DocumentJson entry = NewEntry(type);
-  if (name == "label")
-    entry["label"] = value;
-  else
-    entry["members"] = {{name, value}};
-  CPipeObject& made = pipedb::BuildObject(entry, scratch);
-  DocumentJson shown = pipedb::ObjectEntry(made);
-  return name == "label" ? shown["label"] : shown["members"][name];
+  DocumentJson others = DocumentJson::object();
+  for (const auto& [name, value] : members.items()) {
+    if (name == "label")
+      entry["label"] = value;
+    else
+      others[name] = value;
+  }
+  if (!others.empty()) entry["members"] = others;
+  DocumentJson shown;
+  try {
+    shown = TriedEntry(entry, "");
+  } catch (const pipedb::DocumentError& e) {
+    // Below the member's name, as a member's own refusal is.
+    const std::string below = "/objects/0/members";
+    const std::string& at = e.Pointer();
+    throw pipedb::ValueError(at.rfind(below, 0) == 0 ? at.substr(below.size()) : at == "/objects/0/label" ? "/label" : "",
+                             e.Message());
+  }
+  DocumentJson normalised = DocumentJson::object();
+  for (const auto& [name, value] : members.items())
+    normalised[name] = name == "label" ? shown["label"] : shown["members"][name];
+  return normalised;
 }
 
 bool IsShownOnly(int32_t type, const std::string& name) {

@@ -44,10 +44,11 @@ void ShiftPositions(NativeModel& model, int32_t from, int32_t by);
 // What an object of a class looks like before anything is set: its entry
 // in a document. Element data: `type` is the subtype.
 pipedb::DocumentJson DefaultEntry(int32_t type);
-// The value that setting `name` of a new object of the class to `value`
-// leaves there (a text as stored, a number as its float); ValueError or
-// DocumentError as a document would get.
-pipedb::DocumentJson NormalisedValue(int32_t type, const std::string& name, const pipedb::DocumentJson& value);
+// The values that setting the members (by name, "label" among them) of a
+// new object of the class to `members` leaves there (a text as stored, a
+// number as its float); ValueError below the member's name, as a document
+// would be refused, or when the model file cannot hold a value.
+pipedb::DocumentJson NormalisedMembers(int32_t type, const pipedb::DocumentJson& members);
 // Whether the member only shows what the model makes of others, so that
 // setting it has no effect.
 bool IsShownOnly(int32_t type, const std::string& name);

@@ -11,25 +11,26 @@
 #include <string>
 
 #include "common/failures.h"
+#include "common/type_names.h"
 #include "document/member_values.h"
-#include "model_failure.h"
+#include "document/model_document.h"
 #include "json_values.h"
 #include "library_call.h"
-#include "document/model_document.h"
+#include "model_failure.h"
 #include "model_objects.h"
 #include "native_model.h"
 #include "saved_view.h"
-#include "common/type_names.h"
 
 namespace py = pybind11;
 using tarvexpy::NativeModel;
 
 namespace {
 
-pipedb::OpenOptions Options(const std::string& cnf, bool openAnyway) {
+pipedb::OpenOptions Options(const std::string& cnf, bool openAnyway, const std::string& lib) {
   pipedb::OpenOptions options;
   options.cnf = cnf;
   options.openAnyway = openAnyway;
+  options.lib = lib;
   return options;
 }
 
@@ -84,28 +85,31 @@ PYBIND11_MODULE(_native, module) {
     return taken;
   });
   module.def("default_entry", [](int type) { return Json(tarvexpy::DefaultEntry(type)); });
-  module.def("normalised_value", [](int type, const std::string& name, py::handle value) {
-    return Json(tarvexpy::NormalisedValue(type, name, tarvexpy::FromPython(value)));
+  module.def("normalised_members", [](int type, py::handle members) {
+    return Json(tarvexpy::NormalisedMembers(type, tarvexpy::FromPython(members)));
   });
   module.def("is_shown_only", &tarvexpy::IsShownOnly);
   module.def("parse_document", [](const std::string& text) { return Json(pipedb::ParseDocument(text)); });
   module.def("check_file", [](const std::string& path) { return Json(tarvexpy::FileProblems(path)); });
 
   py::class_<NativeModel>(module, "Model")
-      .def_static(
-          "open",
-          [](const std::string& path, const std::string& cnf, bool openAnyway) {
-            return NativeModel::Open(path, Options(cnf, openAnyway));
-          })
-      .def_static("new", [](int units, const std::string& cnf) { return NativeModel::New(units, Options(cnf, false)); })
+      .def_static("open",
+                  [](const std::string& path, const std::string& cnf, bool openAnyway, const std::string& lib) {
+                    return NativeModel::Open(path, Options(cnf, openAnyway, lib));
+                  })
+      .def_static("new",
+                  [](int units, const std::string& cnf, const std::string& lib) {
+                    return NativeModel::New(units, Options(cnf, false, lib));
+                  })
       .def_static("from_document",
-                  [](py::handle document, const std::string& cnf) {
-                    return NativeModel::FromDocument(tarvexpy::FromPython(document), Options(cnf, false));
+                  [](py::handle document, const std::string& cnf, const std::string& lib) {
+                    return NativeModel::FromDocument(tarvexpy::FromPython(document), Options(cnf, false, lib));
                   })
       .def_static("from_document_text",
-                  [](const std::string& text, const std::string& cnf) {
-                    return NativeModel::FromDocument(pipedb::ParseDocument(text), Options(cnf, false));
+                  [](const std::string& text, const std::string& cnf, const std::string& lib) {
+                    return NativeModel::FromDocument(pipedb::ParseDocument(text), Options(cnf, false, lib));
                   })
+      .def_property_readonly("pipe_library", [](const NativeModel& model) { return model.Options().lib; })
       .def("save", &NativeModel::Save)
       .def("close",
            [](NativeModel& model) {
@@ -147,6 +151,7 @@ PYBIND11_MODULE(_native, module) {
                    at.point ? py::object(py::make_tuple(at.point->x, at.point->y, at.point->z)) : py::object(py::none());
              return points;
            })
+      .def("save_losses", [](NativeModel& model) { return Json(pipedb::DocumentJson(model.SaveLosses())); })
       .def("plot_svg", &tarvexpy::SavedPicture)
       .def("table", [](NativeModel& model) { return Json(tarvexpy::SavedRowsTable(model)); })
       .def("lint", [](NativeModel& model) { return Json(tarvexpy::SavedFindings(model)); })

@@ -3,16 +3,16 @@
 #include <system_error>
 
 #include "common/failures.h"
-#include "warnings/damaged_links.h"
-#include "warnings/definition_extras.h"
-#include "model_failure.h"
-#include "library_call.h"
-#include "document/model_document.h"
 #include "common/model_paths.h"
 #include "common/model_target.h"
+#include "document/model_document.h"
+#include "library_call.h"
+#include "model_failure.h"
 #include "stored/stored_model.h"
-#include "warnings/save_loss_warnings.h"
 #include "tarvexpipedb/pipe_units.h"
+#include "warnings/damaged_links.h"
+#include "warnings/definition_extras.h"
+#include "warnings/save_loss_warnings.h"
 
 namespace tarvexpy {
 namespace {
@@ -56,6 +56,7 @@ std::unique_ptr<NativeModel> NativeModel::Open(const std::string& given, const p
   }
   model->db_ = session.Facade();
   model->path_ = file;
+  model->openedSave_ = model->db_.GetOpenedSaveNumber();
   WarnOfLosses(pipedb::DamagedLinkWarnings(stored));
   WarnOfLosses(pipedb::DroppedDefinitionExtras(stored, model->Objects()));
   return model;
@@ -82,7 +83,14 @@ std::unique_ptr<NativeModel> NativeModel::FromDocument(const pipedb::DocumentJso
   session.New();
   const pipedb::BuiltModel built = pipedb::BuildModel(document, session.Objects());
   model->db_ = session.Facade();
-  for (const pipedb::BuiltModel::Warning& warning : built.warnings) AddWarning(WarningKind::SaveLoss, warning.message);
+  // As `pipedb convert` takes a document: what the model file cannot hold
+  // is refused at its place, what a save drops or changes is warned of.
+  const std::vector<pipedb::DocumentLoss> losses =
+      pipedb::DocumentLosses(built, model->db_.FindSaveLosses(), pipedb::Refusals::kRefuse);
+  for (const pipedb::DocumentLoss& loss : losses)
+    if (loss.refused) throw pipedb::DocumentError(loss.pointer, loss.message + "; the model file cannot hold it");
+  for (const pipedb::DocumentLoss& loss : losses)
+    AddWarning(WarningKind::SaveLoss, loss.pointer.empty() ? loss.message : loss.pointer + ": " + loss.message);
   return model;
 }
 
@@ -103,6 +111,14 @@ CObjectInventory& NativeModel::Objects() {
   return *objects;
 }
 
+nlohmann::json NativeModel::SaveLosses() {
+  LibraryCall call;
+  Objects();
+  // The report reads the model's header and the pipe library as its file left them.
+  LoadOwnState();
+  return pipedb::SaveLossWarnings(db_.FindSaveLosses());
+}
+
 void NativeModel::LoadOwnState() const {
   LibraryCall call;
   // What the open of the copy says, the open of the model said already.
@@ -120,31 +136,39 @@ void NativeModel::LoadState(pipedb::ModelSession& session) const {
 
 void NativeModel::Save(const std::string& given, bool replace) {
   LibraryCall call;
-  Objects();  // a closed model raises
+  Objects();  // a closed model fails here
   const fs::path out = pipedb::AbsolutePath(given);
   std::error_code error;
   const bool itsOwnFile = !path_.empty() && fs::equivalent(out, path_, error);
+  // The save the file holds now should be the one the model came from: one
+  // that another program made since is replaced only with replace=True.
+  tarvex::SaveOnDisk expected{true, openedSave_ >= 0 ? std::optional<int16_t>(static_cast<int16_t>(openedSave_))
+                                                     : std::nullopt};
   if (!itsOwnFile) {
     try {
-      pipedb::RefuseToReplace(out, replace);
+      expected = pipedb::RefuseToReplace(out, replace);
     } catch (const pipedb::Refusal& e) {
       throw ModelFailure(FailureKind::SaveRefused, e.Reason() + "; replace=True replaces it");
     }
-    if (replace) pipedb::RemoveKeyedDatabase(out);
+    if (replace) pipedb::SetAsideUnreadableKeyedDatabase(out);
   }
-  WarnOfLosses(pipedb::SaveLossWarnings(db_.FindSaveLosses()));
-
   pipedb::ModelSession session(options_);
   LoadState(session);
+  WarnOfLosses(pipedb::SaveLossWarnings(db_.FindSaveLosses()));
   // The custom units are not carried by the save; the keyed database and
   // the older format's files are.
   if (files_ && !itsOwnFile)
     pipedb::CopyCompanions(pipedb::ModelBase(files_->Model()), pipedb::ModelBase(out),
                            pipedb::Companions::NotCarriedBySave);
   session.Facade() = db_;
-  session.Save(out);
+  try {
+    session.Save(out, expected, replace);
+  } catch (const pipedb::Refusal& e) {
+    throw ModelFailure(FailureKind::SaveRefused, e.Reason() + "; replace=True saves over it");
+  }
   db_ = session.Facade();
   path_ = out;
+  openedSave_ = db_.GetOpenedSaveNumber();
   files_ = std::make_unique<pipedb::PrivateCopy>(out);
 }
 

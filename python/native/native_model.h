@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "document/document_json.h"
 #include "common/model_session.h"
 #include "common/private_copy.h"
+#include "document/document_json.h"
 #include "tarvexpipedb/tarvexpipedb.h"
 
 namespace tarvexpy {
@@ -37,6 +37,9 @@ class NativeModel {
   // `replace` is set, its keyed database going with it, as `pipedb convert
   // --force` replaces it. Warns of what the save does not keep.
   void Save(const std::string& path, bool replace);
+  // What the next save cannot keep, as the library reports it
+  // (FindSaveLosses): [{"kind", "typeName", "id", "member", "message"}].
+  nlohmann::json SaveLosses();
   // Lets go of the objects and the private copy; any later call fails.
   void Close();
 
@@ -66,6 +69,10 @@ class NativeModel {
   CTarvexPipeDb db_;
   std::unique_ptr<pipedb::PrivateCopy> files_;
   std::filesystem::path path_;
+  // The save number the model's file held when the model was opened from it
+  // or last saved to it (-1: none): a save of that file that finds another
+  // program's save there is refused unless it replaces it.
+  int32_t openedSave_ = -1;
   uint64_t version_ = 0;
   bool closed_ = false;
 };

@@ -2,19 +2,19 @@
 
 #include <system_error>
 
-#include "document/document_json.h"
-#include "model_failure.h"
-#include "geometry/resolved_geometry.h"
-#include "lint/findings.h"
-#include "library_call.h"
 #include "check/model_check.h"
-#include "document/model_document.h"
 #include "common/model_paths.h"
+#include "common/private_copy.h"
+#include "document/document_json.h"
+#include "document/model_document.h"
+#include "geometry/resolved_geometry.h"
+#include "library_call.h"
+#include "lint/findings.h"
+#include "model_failure.h"
 #include "plot/pipe_scene.h"
 #include "plot/svg_picture.h"
 #include "table/rows_table.h"
 #include "table/rows_table_output.h"
-#include "common/private_copy.h"
 
 namespace tarvexpy {
 

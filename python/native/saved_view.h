@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/vector3.h"
 #include "common/model_session.h"
+#include "geometry/vector3.h"
 #include "native_model.h"
 
 namespace tarvexpy {

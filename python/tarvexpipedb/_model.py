@@ -35,6 +35,20 @@ def _configuration(cnf):
     return cnf
 
 
+_SHIPPED_LIBRARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pipe-library.lib")
+
+
+def _pipe_library(lib):
+    """The pipe library file a model uses: ``lib``, else the one shipped with the
+    package (the setting "DUCTORA_LIB" still comes first, as the library's rule)."""
+    if lib is None:
+        return _SHIPPED_LIBRARY if os.path.isfile(_SHIPPED_LIBRARY) else ""
+    lib = os.fspath(lib)
+    if not os.path.isfile(lib):
+        raise FileError(errno.ENOENT, "no such pipe library: " + lib)
+    return lib
+
+
 def _is_model_file_name(path):
     name = os.path.basename(path)
     return len(name) > 4 and name[-4:].lower() == ".dbs"
@@ -59,30 +73,36 @@ class Model:
     # Making a model
 
     @classmethod
-    def open(cls, path, *, cnf=None, open_anyway=False):
+    def open(cls, path, *, cnf=None, open_anyway=False, lib=None):
         """The model in the model file at ``path`` (.dbs, or a .bak backup); the
         user's files stay as they are. ``cnf`` names a configuration file to read;
         ``open_anyway`` opens a file that cannot be read completely, or whose keyed
         database cannot be read, with what can be read (and warns of what is lost).
+        ``lib`` names the pipe library file that its saves weigh reducers of library
+        materials with (and that the library's queries read); by default the one
+        shipped with the package.
 
         Raises FileError, NotAModelError, DamagedModelError, KeyedDatabaseError."""
-        return cls(_calls.call(_native.Model.open, os.fspath(path), _configuration(cnf), bool(open_anyway)))
+        return cls(_calls.call(_native.Model.open, os.fspath(path), _configuration(cnf), bool(open_anyway),
+                               _pipe_library(lib)))
 
     @classmethod
-    def new(cls, units="english", *, cnf=None):
-        """A new, empty model whose numbers are in ``units``: "english", "metric" or "si"."""
+    def new(cls, units="english", *, cnf=None, lib=None):
+        """A new, empty model whose numbers are in ``units``: "english", "metric" or
+        "si"; ``cnf`` and ``lib`` as for :meth:`open`."""
         system = UNIT_SYSTEMS.get(str(units).lower())
         if system is None:
             raise ValueError("no such unit system: %r (english, metric or si)" % (units,))
-        return cls(_calls.call(_native.Model.new, system, _configuration(cnf)))
+        return cls(_calls.call(_native.Model.new, system, _configuration(cnf), _pipe_library(lib)))
 
     @classmethod
-    def from_document(cls, document, *, cnf=None):
+    def from_document(cls, document, *, cnf=None, lib=None):
         """A new model made from a model document (doc/json-model.md): a dict as
-        :meth:`to_document` gives it, or the path of a .json file. Raises
-        DocumentError naming the JSON pointer of the first fault."""
+        :meth:`to_document` gives it, or the path of a .json file; ``cnf`` and ``lib``
+        as for :meth:`open`. Raises DocumentError naming the JSON pointer of the
+        first fault, or of a value that the model file cannot hold."""
         if isinstance(document, dict):
-            return cls(_calls.call(_native.Model.from_document, document, _configuration(cnf)))
+            return cls(_calls.call(_native.Model.from_document, document, _configuration(cnf), _pipe_library(lib)))
         if not isinstance(document, (str, os.PathLike)):
             raise TypeError("a model document is a dict or the path of a .json file, not %r" % (document,))
         path = os.fspath(document)
@@ -96,7 +116,7 @@ class Model:
         except UnicodeDecodeError as error:
             raise DocumentError("%s: not valid UTF-8 (byte %d)" % (path, error.start)) from None
         try:
-            return cls(_calls.call(_native.Model.from_document_text, text, _configuration(cnf)))
+            return cls(_calls.call(_native.Model.from_document_text, text, _configuration(cnf), _pipe_library(lib)))
         except DocumentError as error:
             raise DocumentError(path + ": " + error.message, error.pointer) from None
 
@@ -106,6 +126,12 @@ class Model:
     def path(self):
         """The model file it was opened from or last saved to (absolute); None before its first save."""
         return self._alive().path or None
+
+    @property
+    def pipe_library(self):
+        """The pipe library file the model uses (None for none); the setting
+        "DUCTORA_LIB" comes first when it names one that can be opened."""
+        return self._alive().pipe_library or None
 
     @property
     def closed(self):
@@ -149,10 +175,12 @@ class Model:
     def save(self, path=None, *, replace=False):
         """Saves the model at ``path`` (ending in ".dbs"), by default the file it was
         opened from or last saved to. An existing other model is replaced only when
-        ``replace`` is set (its keyed database goes with it). What the save does not
-        keep is warned of (SaveLossWarning). Raises SaveError when the save is
-        refused, FileError with the system's reason when the file cannot be written;
-        both files are then as they were."""
+        ``replace`` is set (the new save's keyed data takes the place of its). The
+        model's own file, when another program saved it since the model was opened
+        from it or last saved to it, is saved over only when ``replace`` is set
+        too. What the save does not keep is warned of (SaveLossWarning). Raises
+        SaveError when the save is refused, FileError with the system's reason when
+        the file cannot be written; both files are then as they were."""
         if path is None:
             path = self.path
             if path is None:
@@ -168,6 +196,14 @@ class Model:
         without a file, in the file its save would write: a list of
         {"record": index or None, "message": text}, empty when the file is sound."""
         return self._native_call("check")
+
+    def save_losses(self):
+        """What the next save cannot keep as the model holds it, as the library
+        reports it (its FindSaveLosses), without saving: a list of {"kind":
+        "dropped", "cut", "merged", "replaced" or "zeroed", "typeName", "id",
+        "member" (as documents name it; "" for the whole object), "message"}. A save
+        warns of each (SaveLossWarning)."""
+        return self._native_call("save_losses")
 
     def table(self):
         """The rows table of ``pipedb rows --json`` of the model as its save would

@@ -54,8 +54,39 @@ class ModelObject:
 
     def __init__(self, **members):
         self._start_detached(self._default_type(), self._default_type())
+        self._set_detached_members(members)
+
+    def _set_detached_members(self, members):
+        """Sets the members of a new, detached object; its own attributes (a row's
+        coords and references) one by one, the members as documents name them at
+        once (checked together, as one object of a document is)."""
+        plain = {}
         for name, value in members.items():
-            setattr(self, name, value)
+            as_members = self._as_document_members(name, value)
+            if as_members is not None:
+                plain.update(as_members)
+            elif isinstance(getattr(type(self), name, None), property):
+                setattr(self, name, value)
+            elif name.startswith("_") or not self._is_member(name):
+                raise AttributeError("%s has no member %r; its members are %s"
+                                     % (type(self).__name__, name, ", ".join(self.members())))
+            else:
+                plain[name] = value
+        self._write_detached(plain)
+
+    def _as_document_members(self, name, value):
+        """The members, as documents name them, of an attribute of the class's own
+        that stands for some of them; None for any other attribute."""
+        return None
+
+    def _write_detached(self, members):
+        if not members:
+            return
+        try:
+            self._pending.update(_native.normalised_members(self._class_type, dict(self._pending, **members)))
+        except MemberError as error:
+            name = error.where.lstrip("/").split("/")[0] or "a member"
+            raise MemberError("%s of %s: %s" % (name, self._describe(), error.message)) from None
 
     @classmethod
     def _default_type(cls):
@@ -145,10 +176,7 @@ class ModelObject:
         if self._model is not None:
             self._model._write_member(self, name, value)
             return
-        try:
-            self._pending[name] = _native.normalised_value(self._class_type, name, value)
-        except MemberError as error:
-            raise MemberError("%s of %s: %s" % (name, self._describe(), error.message)) from None
+        self._write_detached({name: value})
 
     def __getattr__(self, name):
         if name.startswith("_") or not self._is_member(name):
@@ -223,14 +251,19 @@ class Row(ModelObject):
 
     @coords.setter
     def coords(self, texts):
-        texts = tuple(texts)
+        members = self._as_document_members("coords", texts)
+        if self._model is not None:
+            self._model._write_members(self, members)
+        else:
+            self._write_detached(members)
+
+    def _as_document_members(self, name, value):
+        if name != "coords":
+            return None
+        texts = tuple(value)
         if len(texts) != 3:
             raise MemberError("coords of %s: expected three texts, x, y and z" % self._describe())
-        if self._model is not None:
-            self._model._write_members(self, dict(zip(self._coords, map(_text_of_number, texts))))
-        else:
-            for name, text in zip(self._coords, texts):
-                self._write(name, _text_of_number(text))
+        return dict(zip(self._coords, map(_text_of_number, texts)))
 
     @property
     def point(self):
@@ -367,8 +400,7 @@ class Item(ModelObject):
     def __init__(self, subtype, **members):
         number = element_subtype(subtype)
         self._start_detached(PIPE_EXTRA_DATA, number)
-        for name, value in members.items():
-            setattr(self, name, value)
+        self._set_detached_members(members)
 
     @property
     def subtype(self):

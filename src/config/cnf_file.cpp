@@ -1,10 +1,12 @@
 #include "config/cnf_file.h"
 
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "config/cnf_options.h"
 #include "config/line_pieces.h"
+#include "config/text_file.h"
 
 namespace tarvex {
 namespace {
@@ -42,8 +44,9 @@ void ApplyLine(std::string_view line, ModelState& state, CnfFileLines& kept) {
 }  // namespace
 
 CnfFileLines ReadCnfFile(const std::string& path, ModelState& state) {
-  std::ifstream in;
-  if (!path.empty()) in.open(path, std::ios::binary);
+  std::optional<std::string> text;
+  if (!path.empty()) text = ReadTextFile(path, "the configuration file");
+  std::istringstream in(text.value_or(""));
   return ReadCnfStream(in, state);
 }
 

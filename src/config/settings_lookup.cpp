@@ -1,11 +1,12 @@
 #include "config/settings_lookup.h"
 
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "config/settings_table.h"
+#include "config/text_file.h"
 #include "platform/environment.h"
 
 namespace tarvex {
@@ -26,9 +27,10 @@ SettingsCache& Cache() {
 void ReadSettingsFile(SettingsTable& table) {
   std::optional<std::string> path = GetEnvironmentVariable(kSettingsFileVariable);
   if (!path) return;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return;
+  const std::optional<std::string> text = ReadTextFile(*path, "the settings file");
+  if (!text) return;
   table.Add(kSettingsFileVariable, *path);
+  std::istringstream in(*text);
   table.ReadSettingsText(in);
 }
 

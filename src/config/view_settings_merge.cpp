@@ -2,17 +2,21 @@
 // store: the file is read as far as its header blocks and record blocks go,
 // every length checked against its block, and only records of the types
 // 'd', 'e' and 'f' are taken over.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
 
 #include "config/view_settings.h"
+#include "platform/bounded_read.h"
 #include "platform/paths.h"
 #include "store/byte_order.h"
 #include "store/header_layout.h"
@@ -156,8 +160,17 @@ void MergeViewSettingsFromStream(std::istream& in) {
 void MergeViewSettingsFromFile(const std::string& modelPath) {
   std::optional<std::filesystem::path> path = ModelFileOf(modelPath);
   if (!path) return;
-  std::ifstream in(*path, std::ios::binary);
-  if (in) MergeViewSettingsFromStream(in);
+  // Only a regular file is read (a FIFO would hold the read up), and no
+  // more of it than a model file can hold.
+  ReadProblem problem;
+  const int fd = OpenRegularFile(*path, O_RDONLY, problem);
+  if (fd < 0) return;
+  std::string bytes;
+  bool longer = false;
+  const bool read = ReadAtMost(fd, kLongestModelFile, bytes, longer);
+  close(fd);
+  std::istringstream in(bytes);
+  if (read) MergeViewSettingsFromStream(in);
 }
 
 }  // namespace tarvex

@@ -11,4 +11,9 @@ namespace tarvex {
 // after the current directory has changed.
 std::string ModelBasePathOf(const PathParts& parts);
 
+// The model file a path names, as the save that a later save of it expects
+// keeps it: absolute, a symbolic link followed, the case of a name found in
+// its folder.
+std::string ComparableModelPath(const std::string& modelFile);
+
 }  // namespace tarvex

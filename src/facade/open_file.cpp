@@ -4,13 +4,15 @@
 #include <string>
 
 #include "facade/facade_paths.h"
-#include "modeldb/database_file.h"
 #include "modeldb/model_database.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "store/header_layout.h"
 #include "store/model_file.h"
+#include "store/model_file_layout.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
+#include "store/store_counters.h"
 #include "store/row_index.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 #include "translation/family_steps.h"
@@ -46,15 +48,19 @@ class OpenChanges {
   std::string modelBasePath_;
 };
 
+// The save the model file just read holds, which a later save of it expects
+// to find there.
+tarvex::ModelState::ExpectedSave OpenedSave() {
+  return {tarvex::ComparableModelPath(tarvex::State().modelBasePath + tarvex::kModelFileExtension), true,
+          tarvex::ModelHeaderWord(tarvex::model_header::kSavedChangeCount)};
+}
+
 }  // namespace
 
 bool CTarvexPipeDb::OpenFile(const char* path) {
   const std::string given = path ? path : "";
   const tarvex::PathParts parts = tarvex::SplitPath(given);
 
-  // The question about the keyed data, the header and the load combinations
-  // each read the model database.
-  const tarvex::DatabaseReadsShared databaseReads;
   const std::string currentFolder = tarvex::GetCurrentFolder();
   OpenChanges changes;
   tarvex::State().modelBasePath = tarvex::ModelBasePathOf(parts);
@@ -67,14 +73,22 @@ bool CTarvexPipeDb::OpenFile(const char* path) {
   // cannot be entered holds no model to read; the current one may hold
   // another file of that name.
   if (!parts.folder.empty() && !tarvex::SetCurrentFolder(parts.drive + parts.folder)) return undo();
-  // A keyed database that cannot be read, or that another save wrote, is
-  // asked about as a file that cannot be read completely.
-  const auto acceptKeyedData = [] {
-    const std::string question = tarvex::KeyedDatabaseQuestionAtOpen();
-    return question.empty() || tarvex::AskOpenAnyway(question);
-  };
-  if (!tarvex::ReadModelFile(parts.baseName, acceptKeyedData)) return undo();
+  // The keyed database is read with the model file, under the model's
+  // lock, so that no save comes between the two; one that cannot be read,
+  // or that holds no keyed data of the model file's save, is asked about as
+  // a file that cannot be read completely.
+  tarvex::KeyedDataRead keyedRead;
+  tarvex::ModelValues keyedData;
+  const tarvex::OpenSteps steps{[&] { keyedRead = tarvex::ReadKeyedDataBeside(); },
+                                [&] {
+                                  tarvex::KeyedDataChoice choice = tarvex::ChooseKeyedData(std::move(keyedRead));
+                                  keyedData = std::move(choice.values);
+                                  return choice.question.empty() || tarvex::AskOpenAnyway(choice.question);
+                                }};
+  if (!tarvex::ReadModelFile(parts.baseName, steps)) return undo();
+  tarvex::State().keyedData = std::move(keyedData);
   TakeOpenedModel(given);
+  tarvex::State().expectedSave = OpenedSave();
   return true;
 }
 
@@ -84,9 +98,13 @@ bool CTarvexPipeDb::OpenBytes(const uint8_t* bytes, size_t size, const char* bas
     changes.Undo();
     return false;
   }
+  tarvex::State().keyedData.clear();
+  tarvex::State().expectedSave = {};
   TakeOpenedModel({});
   return true;
 }
+
+const char* CTarvexPipeDb::GetOpenProblem() const { return tarvex::State().lastOpenProblem.c_str(); }
 
 void CTarvexPipeDb::TakeOpenedModel(const std::string& path) {
   modelPath_ = path;

@@ -50,6 +50,8 @@ bool CTarvexPipeDb::NewFile() {
   modelPath_.clear();
   state.modelName.clear();
   state.modelBasePath.clear();
+  state.keyedData.clear();
+  state.expectedSave = {};
   LoadCNF();
   tarvex::AddNewModelObjects(*inventory_);
   return true;

@@ -1,9 +1,14 @@
 #include "library/pipe_library.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include "library/library_layout.h"
+#include "platform/bounded_read.h"
+#include "platform/notices.h"
 #include "store/byte_order.h"
 #include "text/matching.h"
 
@@ -77,8 +82,19 @@ std::string_view LibraryRecord::Value(int offset) const { return Text(offset, kV
 int16_t LibraryRecord::Word(int offset) const { return ReadWord(bytes_.data() + offset); }
 
 std::unique_ptr<LibrarySource> PipeLibrary::OpenFileSource(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
+  // Only a regular file: a FIFO or a device would hold the query up, or
+  // feed it without end. Every read is at an offset the format names.
+  ReadProblem problem;
+  const int fd = OpenRegularFile(path, O_RDONLY, problem);
+  if (fd < 0) {
+    if (problem.notRegularFile) TellOnce("the pipe library " + path + " " + problem.text + "; it is not read");
+    return nullptr;
+  }
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    close(fd);
+    return nullptr;
+  }
   return std::make_unique<FileSource>(file);
 }
 

@@ -1,49 +1,42 @@
 #include "modeldb/database_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
-#include <map>
+#include <cstring>
 #include <memory>
 
 namespace tarvex {
 namespace {
 
-// Format of the file, kept in its user_version; a newer one is never touched.
-constexpr int kSchemaVersion = 1;
+namespace fs = std::filesystem;
+
+// Format of the file, kept in its user_version: 1 held one save's keyed
+// data (model_data), 2 adds the save before it (previous_save). A newer
+// format is never touched.
+constexpr int kSchemaVersion = 2;
 // How long a commit waits for another writer of the same file.
 constexpr int kBusyTimeoutMs = 2000;
 
 // The value column has no declared type, so every value keeps the type it
 // was written with: "007" stays a text.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS model_data ("
-    "key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
-constexpr const char* kSelectAll = "SELECT key, value FROM model_data";
+constexpr const char* kCreateTables =
+    "CREATE TABLE IF NOT EXISTS model_data (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS previous_save (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
 constexpr const char* kUpsert =
     "INSERT INTO model_data (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM model_data WHERE key = ?1";
-constexpr const char* kHasTable =
-    "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'model_data'";
 
 DatabaseFileActivity activity;
 
-// The values read while a DatabaseReadsShared lives, by file.
-struct SharedReads {
-  int scopes = 0;
-  std::map<std::filesystem::path, ModelValues> values;
-};
-
-SharedReads& Shared() {
-  static SharedReads shared;
-  return shared;
-}
-
 int CountCommit(void*) {
   ++activity.commits;
-  Shared().values.clear();  // a file has changed: every file is read afresh
-  return 0;                 // let the commit go ahead
+  return 0;  // let the commit go ahead
 }
 
 int CountStatement(unsigned, void*, void*, void*) {
@@ -61,9 +54,10 @@ struct FinalizeStatement {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-Connection OpenConnection(const std::filesystem::path& file, int flags) {
+// A symbolic link is never followed to a database file.
+Connection OpenConnection(const fs::path& file, int flags) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
   Connection db(raw);  // a handle comes back even when the open fails
   if (rc != SQLITE_OK) return nullptr;
   sqlite3_extended_result_codes(raw, 1);
@@ -79,9 +73,7 @@ Statement Prepare(sqlite3* db, const char* sql) {
   return Statement(raw);
 }
 
-bool Execute(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 // Runs a statement that yields at most one row: the row's first column
 // (0 without a row), or nothing on failure.
@@ -109,8 +101,8 @@ std::optional<ModelValue> ColumnValue(sqlite3_stmt* statement, int column) {
 }
 
 bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-  return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                           SQLITE_TRANSIENT) == SQLITE_OK;
+  return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+         SQLITE_OK;
 }
 
 // SQLite turns a NaN into NULL, so a NaN is kept as its text, which reads
@@ -130,33 +122,151 @@ bool RunOnce(sqlite3_stmt* statement) {
   return done;
 }
 
+std::string FormatProblem(int version) {
+  return "it is of format " + std::to_string(version) + ", newer than this library's " +
+         std::to_string(kSchemaVersion);
+}
+
 // Why a file could not be read: SQLite's message, or the format's.
 std::string ReadProblem(sqlite3* db) {
   const auto version = QueryInteger(db, "PRAGMA user_version");
-  if (version && *version > kSchemaVersion)
-    return "it is of format " + std::to_string(*version) + ", newer than this library's " +
-           std::to_string(kSchemaVersion);
+  if (version && *version > kSchemaVersion) return FormatProblem(static_cast<int>(*version));
   return sqlite3_errmsg(db);
 }
 
-bool ReadAll(sqlite3* db, ModelValues& values) {
-  const auto version = QueryInteger(db, "PRAGMA user_version");
-  const auto hasTable = QueryInteger(db, kHasTable);
-  if (!version || !hasTable || *version > kSchemaVersion) return false;
-  if (*hasTable == 0) return true;  // an empty database file
-  Statement select = Prepare(db, kSelectAll);
+bool HasTable(sqlite3* db, const char* table, bool& has) {
+  const std::string sql = std::string("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = '") + table + "'";
+  const auto found = QueryInteger(db, sql.c_str());
+  if (!found) return false;
+  has = *found != 0;
+  return true;
+}
+
+// The values of one table, its save number taken out of them.
+bool ReadSave(sqlite3* db, const char* table, StoredSave& save) {
+  Statement select = Prepare(db, (std::string("SELECT key, value FROM ") + table).c_str());
   if (!select) return false;
   int rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-    if (auto value = ColumnValue(select.get(), 1)) values.insert_or_assign(ColumnBytes(select.get(), 0), *value);
+    std::optional<ModelValue> value = ColumnValue(select.get(), 1);
+    if (!value) continue;
+    std::string key = ColumnBytes(select.get(), 0);
+    if (key == kSaveNumberKey) save.number = ValueAsInteger(*value);
+    else save.values.insert_or_assign(std::move(key), std::move(*value));
   }
   return rc == SQLITE_DONE;
 }
 
-bool WriteChanges(sqlite3* db, const ModelValues& values, const std::set<std::string>& changedKeys) {
+bool ReadAll(sqlite3* db, StoredSaves& saves) {
   const auto version = QueryInteger(db, "PRAGMA user_version");
-  if (!version || *version > kSchemaVersion || !Execute(db, kCreateTable)) return false;
-  if (*version == 0 && !Execute(db, "PRAGMA user_version = 1")) return false;
+  bool hasNewest = false, hasPrevious = false;
+  if (!version || *version > kSchemaVersion || !HasTable(db, "model_data", hasNewest) ||
+      !HasTable(db, "previous_save", hasPrevious))
+    return false;
+  if (hasNewest && !ReadSave(db, "model_data", saves.newest)) return false;
+  if (!hasPrevious) return true;
+  StoredSave previous;
+  if (!ReadSave(db, "previous_save", previous)) return false;
+  if (previous.number || !previous.values.empty()) saves.previous = std::move(previous);
+  return true;
+}
+
+bool Fail(std::string& problem, std::string text) {
+  problem = std::move(text);
+  return false;
+}
+
+// A database file, or its journal, that is there but is no regular file
+// (a link planted at its name, a FIFO that would hold a read up) is never
+// opened: false, with the reason.
+bool IsRegularOrAbsent(const fs::path& file, std::string& problem) {
+  struct stat status;
+  if (lstat(file.c_str(), &status) != 0) return errno == ENOENT || Fail(problem, std::strerror(errno));
+  if (S_ISLNK(status.st_mode)) return Fail(problem, file.filename().string() + " is a symbolic link");
+  if (!S_ISREG(status.st_mode)) return Fail(problem, file.filename().string() + " is not a regular file");
+  return true;
+}
+
+fs::path JournalOf(const fs::path& file) {
+  fs::path journal = file;
+  journal += "-journal";
+  return journal;
+}
+
+bool FilesCanBeOpened(const fs::path& file, std::string& problem) {
+  return IsRegularOrAbsent(file, problem) && IsRegularOrAbsent(JournalOf(file), problem);
+}
+
+// The database file made (an empty file is an empty database) or kept with
+// the model file's mode and group, before SQLite opens it: SQLite would
+// make it 0644 and give its journal the same mode.
+bool PrepareFile(const fs::path& file, const FileAttributes& attributes, bool& created, std::string& problem) {
+  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, attributes.mode);
+  created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Fail(problem, std::strerror(errno));
+  struct stat status;
+  if (fstat(fd, &status) == 0 && status.st_uid == geteuid()) TakeAttributes(fd, attributes);
+  close(fd);
+  return true;
+}
+
+// SQLite reuses free pages but never gives them back; once they make up a
+// quarter of the file, VACUUM rewrites it without them (atomically, as any
+// commit).
+void Compact(sqlite3* db) {
+  const auto freePages = QueryInteger(db, "PRAGMA freelist_count");
+  const auto pages = QueryInteger(db, "PRAGMA page_count");
+  if (freePages && pages && *freePages * 4 > *pages) Execute(db, "VACUUM");
+}
+
+// A transaction on the file that holds its write lock: what it writes is
+// committed by Commit, and rolled back when it goes without. SQLite's own
+// syncs (its rollback journal, the folder that gets it, the database) are
+// its default, full ones: the journal is deleted at the commit, and the
+// save's sync of the model's folder after its rename makes that lasting
+// too, the database living in the same folder.
+class WriteTransaction {
+ public:
+  explicit WriteTransaction(const fs::path& file)
+      : db_(OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+    begun_ = db_ && Execute(db_.get(), "BEGIN IMMEDIATE");
+  }
+  ~WriteTransaction() {
+    if (begun_ && !committed_) Execute(db_.get(), "ROLLBACK");
+  }
+  WriteTransaction(const WriteTransaction&) = delete;
+  WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+  sqlite3* Db() const { return db_.get(); }
+  bool Begun() const { return begun_; }
+  std::string Problem() const { return db_ ? sqlite3_errmsg(db_.get()) : "it cannot be opened for writing"; }
+
+  // The tables of the current format, made in a file of an older one (an
+  // empty file, a file of format 1).
+  bool TakeCurrentFormat(std::string& problem) {
+    const auto version = QueryInteger(db_.get(), "PRAGMA user_version");
+    if (!version) return Fail(problem, Problem());
+    if (*version > kSchemaVersion) return Fail(problem, FormatProblem(static_cast<int>(*version)));
+    if (!Execute(db_.get(), kCreateTables)) return Fail(problem, Problem());
+    if (*version < kSchemaVersion && !Execute(db_.get(), "PRAGMA user_version = 2")) return Fail(problem, Problem());
+    return true;
+  }
+
+  bool Commit(bool compact, std::string& problem) {
+    if (!Execute(db_.get(), "COMMIT")) return Fail(problem, Problem());
+    committed_ = true;
+    if (compact) Compact(db_.get());
+    return true;
+  }
+
+ private:
+  Connection db_;
+  bool begun_ = false;
+  bool committed_ = false;
+};
+
+bool WriteChanges(sqlite3* db, const ModelValues& values, const std::set<std::string>& changedKeys) {
   Statement upsert = Prepare(db, kUpsert);
   Statement remove = Prepare(db, kDelete);
   if (!upsert || !remove) return false;
@@ -171,63 +281,101 @@ bool WriteChanges(sqlite3* db, const ModelValues& values, const std::set<std::st
   return true;
 }
 
-// SQLite reuses free pages but never gives them back; once they make up a
-// quarter of the file, VACUUM rewrites it without them (atomically, as any
-// commit).
-void Compact(sqlite3* db) {
-  const auto freePages = QueryInteger(db, "PRAGMA freelist_count");
-  const auto pages = QueryInteger(db, "PRAGMA page_count");
-  if (freePages && pages && *freePages * 4 > *pages) Execute(db, "VACUUM");
+// The save number kept in a table, if it keeps one.
+std::optional<int64_t> StoredNumber(sqlite3* db, const char* table) {
+  Statement select = Prepare(db, (std::string("SELECT value FROM ") + table + " WHERE key = ?1").c_str());
+  if (!select || !BindText(select.get(), 1, kSaveNumberKey) || sqlite3_step(select.get()) != SQLITE_ROW)
+    return std::nullopt;
+  std::optional<ModelValue> value = ColumnValue(select.get(), 0);
+  if (!value) return std::nullopt;
+  const std::optional<int32_t> number = ValueAsInteger(*value);
+  return number ? std::optional<int64_t>(*number) : std::nullopt;
+}
+
+// The previous save becomes the keyed data of the model file on disk:
+// the newest save's when the model file holds it (or when the newest
+// carries no number: it then goes with whatever model file is there, and
+// takes its number); the previous save's, kept, when the model file holds
+// that one (a save that committed and was killed before its model file
+// was renamed); otherwise the newest save's as it is, so that an open of
+// that model file asks what it asked before. No model file: no previous save.
+bool KeepModelFilesSave(sqlite3* db, std::optional<int32_t> modelFileNumber) {
+  if (!modelFileNumber) return Execute(db, "DELETE FROM previous_save");
+  const std::optional<int64_t> newest = StoredNumber(db, "model_data");
+  if (newest != modelFileNumber && StoredNumber(db, "previous_save") == modelFileNumber) return true;
+  if (!Execute(db, "DELETE FROM previous_save") ||
+      !Execute(db, "INSERT INTO previous_save (key, value) SELECT key, value FROM model_data"))
+    return false;
+  if (newest) return true;
+  Statement number =
+      Prepare(db, "INSERT INTO previous_save (key, value) VALUES (?1, ?2) "
+                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  return number && BindText(number.get(), 1, kSaveNumberKey) &&
+         sqlite3_bind_int64(number.get(), 2, *modelFileNumber) == SQLITE_OK && RunOnce(number.get());
+}
+
+bool WriteNewestSave(sqlite3* db, const ModelValues& values, int32_t number) {
+  Statement insert = Prepare(db, "INSERT INTO model_data (key, value) VALUES (?1, ?2)");
+  if (!insert || !Execute(db, "DELETE FROM model_data")) return false;
+  for (const auto& [key, value] : values)
+    if (key != kSaveNumberKey && !(BindText(insert.get(), 1, key) && BindValue(insert.get(), 2, value) &&
+                                   RunOnce(insert.get())))
+      return false;
+  return BindText(insert.get(), 1, kSaveNumberKey) && sqlite3_bind_int64(insert.get(), 2, number) == SQLITE_OK &&
+         RunOnce(insert.get());
 }
 
 }  // namespace
 
-std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file, std::string* problem) {
-  std::error_code error;
-  const auto status = std::filesystem::status(file, error);
-  if (status.type() == std::filesystem::file_type::not_found) return ModelValues{};
-  if (error) {
-    if (problem) *problem = error.message();
+std::optional<StoredSaves> LoadDatabaseSaves(const fs::path& file, std::string* problem) {
+  std::string reason;
+  if (!FilesCanBeOpened(file, reason)) {
+    if (problem) *problem = reason;
     return std::nullopt;
   }
-  SharedReads& shared = Shared();
-  if (shared.scopes > 0)
-    if (const auto read = shared.values.find(file); read != shared.values.end()) return read->second;
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(file, error))) return StoredSaves{};
   // Read-write, so that SQLite can roll back what a crashed commit left.
   Connection db = OpenConnection(file, SQLITE_OPEN_READWRITE);
-  ModelValues values;
+  StoredSaves saves;
   if (!db) {
     if (problem) *problem = "it cannot be opened";
     return std::nullopt;
   }
-  if (!ReadAll(db.get(), values)) {
+  if (!ReadAll(db.get(), saves)) {
     if (problem) *problem = ReadProblem(db.get());
     return std::nullopt;
   }
-  if (shared.scopes > 0) shared.values.emplace(file, values);
-  return values;
+  return saves;
 }
 
-DatabaseReadsShared::DatabaseReadsShared() { ++Shared().scopes; }
-
-DatabaseReadsShared::~DatabaseReadsShared() {
-  if (--Shared().scopes == 0) Shared().values.clear();
+std::optional<ModelValues> LoadDatabaseFile(const fs::path& file, std::string* problem) {
+  std::optional<StoredSaves> saves = LoadDatabaseSaves(file, problem);
+  if (!saves) return std::nullopt;
+  return std::move(saves->newest.values);
 }
 
-std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, ModelValues& values) {
-  std::vector<std::string> problems;
-  std::filesystem::path journal = file;
-  journal += "-journal";
+const StoredSave* SaveOfModelFile(const StoredSaves& saves, int32_t modelFileNumber) {
+  if (!saves.newest.number || *saves.newest.number == modelFileNumber) return &saves.newest;
+  if (saves.previous && saves.previous->number == modelFileNumber) return &*saves.previous;
+  return nullptr;
+}
+
+std::vector<std::string> InspectDatabaseFile(const fs::path& file, StoredSaves& saves) {
+  std::string reason;
+  if (!FilesCanBeOpened(file, reason)) return {reason};
   std::error_code error;
   // What the journal holds must be rolled back before the file can be
   // read, which would change it: the rest waits for the next open.
-  if (std::filesystem::file_size(journal, error) > 0 && !error)
+  const fs::path journal = JournalOf(file);
+  if (fs::file_size(journal, error) > 0 && !error)
     return {"has the journal " + journal.filename().string() +
             " of an interrupted commit (the next open rolls it back)"};
   Connection db = OpenConnection(file, SQLITE_OPEN_READONLY);
   if (!db) return {"cannot be opened as an SQLite database"};
   Statement check = Prepare(db.get(), "PRAGMA integrity_check");
   if (!check) return {std::string("is no SQLite database: ") + sqlite3_errmsg(db.get())};
+  std::vector<std::string> problems;
   int rc;
   while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
     const std::string row = ColumnBytes(check.get(), 0);
@@ -238,53 +386,36 @@ std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, 
   if (version && *version > kSchemaVersion)
     problems.push_back("is of format " + std::to_string(*version) + ", newer than this library's " +
                        std::to_string(kSchemaVersion));
-  else if (problems.empty() && !ReadAll(db.get(), values))
+  else if (problems.empty() && !ReadAll(db.get(), saves))
     problems.push_back(std::string("its values cannot be read: ") + sqlite3_errmsg(db.get()));
   return problems;
 }
 
-struct PreparedCommit::Connection {
-  tarvex::Connection db;
-};
-
-PreparedCommit::PreparedCommit(std::unique_ptr<Connection> connection, bool compact)
-    : connection_(std::move(connection)), compact_(compact) {}
-
-PreparedCommit::~PreparedCommit() {
-  if (!committed_) Execute(connection_->db.get(), "ROLLBACK");
+bool CommitChanges(const fs::path& file, const ModelValues& values, const std::set<std::string>& changedKeys,
+                   bool compact, std::string& problem) {
+  if (!FilesCanBeOpened(file, problem)) return false;
+  WriteTransaction transaction(file);
+  if (!transaction.Begun()) return Fail(problem, transaction.Problem());
+  if (!transaction.TakeCurrentFormat(problem)) return false;
+  if (!WriteChanges(transaction.Db(), values, changedKeys)) return Fail(problem, transaction.Problem());
+  return transaction.Commit(compact, problem);
 }
 
-std::unique_ptr<PreparedCommit> PreparedCommit::Prepare(const std::filesystem::path& file, const ModelValues& values,
-                                                        const std::set<std::string>& changedKeys, bool compact,
-                                                        std::string& problem) {
-  tarvex::Connection db = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  if (!db) {
-    problem = "it cannot be opened for writing";
-    return nullptr;
-  }
-  if (!Execute(db.get(), "BEGIN IMMEDIATE")) {
-    problem = sqlite3_errmsg(db.get());
-    return nullptr;
-  }
-  std::unique_ptr<PreparedCommit> prepared(
-      new PreparedCommit(std::make_unique<Connection>(Connection{std::move(db)}), compact));
-  sqlite3* raw = prepared->connection_->db.get();
-  if (!WriteChanges(raw, values, changedKeys)) {
-    problem = sqlite3_errmsg(raw);
-    return nullptr;  // its transaction rolls back as it goes
-  }
-  return prepared;
-}
-
-bool PreparedCommit::Commit(std::string& problem) {
-  sqlite3* db = connection_->db.get();
-  if (!Execute(db, "COMMIT")) {
-    problem = sqlite3_errmsg(db);
-    return false;
-  }
-  committed_ = true;
-  if (compact_) Compact(db);
-  return true;
+bool CommitSave(const fs::path& file, const SaveCommit& save, std::string& problem) {
+  bool created = false;
+  if (!FilesCanBeOpened(file, problem) || !PrepareFile(file, save.attributes, created, problem)) return false;
+  const auto written = [&] {
+    WriteTransaction transaction(file);
+    if (!transaction.Begun()) return Fail(problem, transaction.Problem());
+    if (!transaction.TakeCurrentFormat(problem)) return false;
+    if (!KeepModelFilesSave(transaction.Db(), save.modelFileNumber) ||
+        !WriteNewestSave(transaction.Db(), save.values ? *save.values : ModelValues{}, save.number))
+      return Fail(problem, transaction.Problem());
+    return transaction.Commit(save.compact, problem);
+  }();
+  // A file made for a commit that failed holds nothing: it goes again.
+  if (!written && created) unlink(file.c_str());
+  return written;
 }
 
 const DatabaseFileActivity& ModelDatabaseFileActivity() { return activity; }

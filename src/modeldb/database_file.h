@@ -1,79 +1,87 @@
 #pragma once
-// The SQLite file that holds one model database: a single table of keys and
-// values. It is read whole when the database opens and written when it
-// closes, in one transaction, so a failure or a crash leaves it as it was.
+// The SQLite file that holds a model's keyed data (model-database.md): the
+// keyed data of the newest save committed, and of the save before it, which
+// is kept until the model file names the newest. A save writes its keyed
+// data whole, in one transaction committed before its model file replaces
+// the old one; an open takes the keyed data of the save its model file
+// holds. A failure or a crash leaves the file as its last commit left it.
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "modeldb/model_value.h"
+#include "platform/new_files.h"
 
 namespace tarvex {
 
-// Keys hash as texts of any kind, so that a look-up by a C string (every
-// read through the value functions) makes no std::string of it.
-struct ModelKeyHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+// The keyed data of one save as a database file holds it.
+struct StoredSave {
+  // The save number (the ModelHeader's saved change count) of the model
+  // file it was saved with; none in a file written before saves kept their
+  // number.
+  std::optional<int32_t> number;
+  ModelValues values;  // without the key of the save number itself
 };
-using ModelValues = std::unordered_map<std::string, ModelValue, ModelKeyHash, std::equal_to<>>;
 
-// Every value of the file; a file that does not exist is an empty database.
-// Nothing when the file cannot be read (not a database, a newer schema,
-// locked by another writer); `problem` then says why.
+// What a database file holds: its newest save, and the save before it,
+// which a file written before saves were kept in pairs does not have.
+struct StoredSaves {
+  StoredSave newest;
+  std::optional<StoredSave> previous;
+};
+
+// The keyed data of the model file whose save number is `modelFileNumber`:
+// the newest save's when it is that save or carries no number (data written
+// before saves kept their number goes with any model file), else the
+// previous save's when it is that save; null when the file holds neither.
+const StoredSave* SaveOfModelFile(const StoredSaves& saves, int32_t modelFileNumber);
+
+// Every save of the file; a file that does not exist is an empty database.
+// Nothing when the file cannot be read (no regular file, a symbolic link,
+// not a database, a newer format, locked by another writer); `problem` then
+// says why.
+std::optional<StoredSaves> LoadDatabaseSaves(const std::filesystem::path& file, std::string* problem = nullptr);
+// The values of the newest save alone.
 std::optional<ModelValues> LoadDatabaseFile(const std::filesystem::path& file, std::string* problem = nullptr);
-
-// While one lives, each database file is read once: a later load of the
-// same file gives the values read then, until a commit of this process
-// changes a database. The open of a model reads its database at several of
-// its steps.
-class DatabaseReadsShared {
- public:
-  DatabaseReadsShared();
-  ~DatabaseReadsShared();
-  DatabaseReadsShared(const DatabaseReadsShared&) = delete;
-  DatabaseReadsShared& operator=(const DatabaseReadsShared&) = delete;
-};
 
 // Reads the file without changing it (an unfinished commit's journal is
 // reported, not rolled back) and says what is wrong with it: SQLite's
 // integrity check, a format this library does not know, a missing table.
-// Empty when the file is sound; `values` then holds every value.
-std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, ModelValues& values);
+// Empty when the file is sound; `saves` then holds every save.
+std::vector<std::string> InspectDatabaseFile(const std::filesystem::path& file, StoredSaves& saves);
 
-// Stores each changed key that values holds and removes each one it does
-// not, creating the file when needed, all in one transaction, in two steps:
-// a save must know that the database can be written before it replaces the
-// model file, and commit only once the model file is in place. Prepare takes the file's write lock and
-// writes the changes into a transaction; Commit ends it. A transaction
-// that is not committed is rolled back when the object goes, and one that a
-// killed process left is rolled back by the file's next open.
-class PreparedCommit {
- public:
-  ~PreparedCommit();
-  PreparedCommit(const PreparedCommit&) = delete;
-  PreparedCommit& operator=(const PreparedCommit&) = delete;
+// Writes each changed key that `values` holds into the newest save's data
+// and removes each one it does not, creating the file when needed, all in
+// one transaction: the close of a database opened by itself
+// (ORBISTO_Close). False, with the reason, when the commit failed: the file
+// is then as it was.
+bool CommitChanges(const std::filesystem::path& file, const ModelValues& values,
+                   const std::set<std::string>& changedKeys, bool compact, std::string& problem);
 
-  // Nothing, with the reason in `problem`, when the changes cannot be written.
-  static std::unique_ptr<PreparedCommit> Prepare(const std::filesystem::path& file, const ModelValues& values,
-                                                 const std::set<std::string>& changedKeys, bool compact,
-                                                 std::string& problem);
-  // False, with the reason, when the commit failed: the file is as it was.
-  bool Commit(std::string& problem);
-
- private:
-  struct Connection;
-  explicit PreparedCommit(std::unique_ptr<Connection> connection, bool compact);
-  std::unique_ptr<Connection> connection_;
-  bool compact_;
-  bool committed_ = false;
+// The keyed data of a save, committed before its model file is renamed into
+// place.
+struct SaveCommit {
+  int32_t number = 0;                      // the new save's number
+  std::optional<int32_t> modelFileNumber;  // the save of the model file on disk; none without one
+  const ModelValues* values = nullptr;     // the whole keyed state of the model saved
+  FileAttributes attributes;               // the model file's: a file made or kept gets them
+  bool compact = false;                    // give unused pages back after the commit
 };
+
+// Makes `values` the newest save's keyed data, numbered `number`, and keeps
+// as the previous save the keyed data of the model file on disk (the
+// newest's or the previous save's, whichever it names; the newest's of a
+// file from before saves kept their number; none when no model file is
+// there), in one transaction. The file is made when missing, and takes the
+// model file's mode and group. False, with the reason, when it cannot be
+// opened or written: the file is then as its last commit left it.
+bool CommitSave(const std::filesystem::path& file, const SaveCommit& save, std::string& problem);
+
+// The key under which a save keeps its number in the keyed data it writes.
+inline constexpr char kSaveNumberKey[] = "TarvexPipeDb.SaveNumber";
 
 // What the database files have cost this process: transactions committed (as
 // SQLite's commit hook sees them) and SQL statements run.

@@ -1,50 +1,58 @@
 #pragma once
-// The model database of the current model, opened around the translations
-// that read or write keyed model data. Its handle lives in
-// State().modelDatabase and is -1 while none is open.
+// The keyed data of the model in hand (State().keyedData): read from the
+// database beside its model file when the model is opened (the keyed data of
+// the model file's own save), reached through a handle that the translations
+// open and close around their work (State().modelDatabase, -1 while none is
+// open), and committed whole by each save, before its model file takes the
+// old one's place. Between an open and a save nothing is written to the
+// file.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+
+#include "modeldb/database_file.h"
+#include "platform/new_files.h"
 
 namespace tarvex {
 
-// Opens the database beside the current model (State().modelBasePath) and
-// keeps its handle, -1 when it could not be opened. A database still open
-// is closed first, so that its changes are committed, not lost.
+// Opens a database over the keyed data of the model in hand and keeps its
+// handle. False, with the handle -1, for a model without a file (an empty
+// base path): its lookups find nothing. A database still open is closed
+// first.
 bool OpenModelDatabase();
-// Compacts and closes the open database; the handle becomes -1. False when
-// its changes could not be committed (the file is then as it was).
+// Closes the open database: what was written through it stays in the keyed
+// data of the model in hand; the handle becomes -1. True.
 bool CloseModelDatabase();
 
-// The key under which a save keeps its number (the ModelHeader's saved
-// change count as the model file holds it) in the database it writes, so
-// that an open can tell a database that belongs to another save.
-inline constexpr char kSaveNumberKey[] = "TarvexPipeDb.SaveNumber";
-
-// A save's keyed data. While one is alive, closing the model database sets
-// its changes aside instead of committing them, and opening it again takes
-// them up; Prepare then writes them, with the save number, into a
-// transaction that holds the file's write lock (before the model file is
-// replaced), and Commit ends it (after). Whatever is not committed when it
-// goes is dropped, and the file stays as it was.
-class KeyedDataSave {
- public:
-  KeyedDataSave();
-  ~KeyedDataSave();
-  KeyedDataSave(const KeyedDataSave&) = delete;
-  KeyedDataSave& operator=(const KeyedDataSave&) = delete;
-
-  // False, with the reason in Problem(), when the database beside the model
-  // cannot be opened (damaged, locked, of a newer format) or written.
-  bool Prepare(int saveNumber);
-  bool Commit();
-  // Drops whatever was not committed and ends the save's keyed data.
-  void Drop();
-  const std::string& Problem() const;
+// What an open read of the database beside the model it reads
+// (State().modelBasePath), while it holds the model's lock.
+struct KeyedDataRead {
+  std::filesystem::path file;
+  bool exists = false;
+  std::optional<StoredSaves> saves;  // nothing when the file cannot be read
+  std::string problem;               // why it cannot be
 };
+KeyedDataRead ReadKeyedDataBeside();
 
-// What stands in the way of opening the current model (State().modelBasePath,
-// its ModelHeader just read) with its database: a database file that cannot
-// be read, or one written by another save of the model. Empty when nothing
-// does; otherwise the question to ask, naming the file and the reason.
-std::string KeyedDatabaseQuestionAtOpen();
+// The keyed data that the open of the model file just read (its ModelHeader
+// in hand) takes: that of the model file's save. When the database cannot be
+// read, or holds no keyed data of that save, `question` is what to ask
+// (naming the file and the reason), and `values` what a Yes takes (nothing,
+// or the newest save's).
+struct KeyedDataChoice {
+  ModelValues values;
+  std::string question;
+};
+KeyedDataChoice ChooseKeyedData(KeyedDataRead read);
+
+// Commits the keyed data of the model in hand as save `number` into the
+// database beside the model being saved (State().modelBasePath), keeping
+// that of the model file on disk (`modelFileNumber`; none without one); the
+// file takes `attributes` (the model file's mode and group). True for a
+// model without a file. False, with the reason in words (naming the file),
+// when the database cannot be opened or written: it is then as it was.
+bool CommitKeyedData(int32_t number, std::optional<int32_t> modelFileNumber, const FileAttributes& attributes,
+                     std::string& problem);
 
 }  // namespace tarvex

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,13 +21,7 @@ struct OpenDatabase {
   std::set<std::string> changedKeys;  // written or removed since the open
   bool compact = false;
   uint64_t version = 0;
-  std::unique_ptr<PreparedCommit> prepared;  // a save's transaction, waiting for its commit
 };
-
-std::string& OpenProblem() {
-  static std::string problem;
-  return problem;
-}
 
 // Each open and each change takes the next number, so a version names one
 // state of one open database across the whole process.
@@ -111,12 +104,24 @@ int16_t ORBISTO_Open(const char* directory, const char* baseName) {
   if (!directory || !baseName || !*baseName || std::strchr(baseName, '/')) return kNoModelDatabase;
   const std::filesystem::path file = ModelDatabaseFile(directory, baseName);
   if (file.empty()) return kNoModelDatabase;
-  OpenProblem().clear();
-  std::optional<ModelValues> values = LoadDatabaseFile(file, &OpenProblem());
+  std::optional<ModelValues> values = LoadDatabaseFile(file);
   const std::optional<int16_t> handle = FreeHandle();
   if (!values || !handle) return kNoModelDatabase;
-  OpenDatabases().emplace(*handle, OpenDatabase{file, std::move(*values), {}, false, NextVersion(), nullptr});
+  OpenDatabases().emplace(*handle, OpenDatabase{file, std::move(*values), {}, false, NextVersion()});
   return *handle;
+}
+
+int16_t OpenModelDatabaseOver(const std::filesystem::path& file, ModelValues values) {
+  const std::optional<int16_t> handle = FreeHandle();
+  if (!handle) return kNoModelDatabase;
+  OpenDatabases().emplace(*handle, OpenDatabase{file, std::move(values), {}, false, NextVersion()});
+  return *handle;
+}
+
+std::optional<ModelValues> TakeModelDatabaseValues(int16_t handle) {
+  auto node = OpenDatabases().extract(handle);
+  if (node.empty()) return std::nullopt;
+  return std::move(node.mapped().values);
 }
 
 int16_t ORBISTO_Pack(int16_t handle) {
@@ -127,31 +132,13 @@ int16_t ORBISTO_Pack(int16_t handle) {
 }
 
 int16_t ORBISTO_Close(int16_t handle) {
-  std::string problem;
-  return FinishModelDatabaseClose(handle, true, problem);
-}
-
-int16_t PrepareModelDatabaseClose(int16_t handle, std::string& problem) {
-  OpenDatabase* db = Find(handle);
-  if (!db) return kModelBadHandle;
-  if (db->changedKeys.empty() || db->prepared) return kModelOk;
-  db->prepared = PreparedCommit::Prepare(db->file, db->values, db->changedKeys, db->compact, problem);
-  return db->prepared ? kModelOk : kModelWriteFailed;
-}
-
-int16_t FinishModelDatabaseClose(int16_t handle, bool commit, std::string& problem) {
   auto node = OpenDatabases().extract(handle);
   if (node.empty()) return kModelBadHandle;
-  OpenDatabase& db = node.mapped();
-  if (!commit || db.changedKeys.empty()) return kModelOk;  // a prepared transaction rolls back as it goes
-  if (!db.prepared) {
-    db.prepared = PreparedCommit::Prepare(db.file, db.values, db.changedKeys, db.compact, problem);
-    if (!db.prepared) return kModelWriteFailed;
-  }
-  return db.prepared->Commit(problem) ? kModelOk : kModelWriteFailed;
+  const OpenDatabase& db = node.mapped();
+  if (db.changedKeys.empty()) return kModelOk;
+  std::string problem;
+  return CommitChanges(db.file, db.values, db.changedKeys, db.compact, problem) ? kModelOk : kModelWriteFailed;
 }
-
-const std::string& ModelDatabaseOpenProblem() { return OpenProblem(); }
 
 int16_t ORBISTO_ModelString(int16_t handle, int32_t mode, const char* key, char* text, int32_t length) {
   OpenDatabase* db = Find(handle);

@@ -9,8 +9,11 @@
 // open fails without effect. Results are 16-bit: negative is a failure.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "modeldb/model_value.h"
 
 namespace tarvex {
 
@@ -52,18 +55,15 @@ int16_t ORBISTO_ModelUtility(int16_t handle, int32_t operation, const char* key)
 // holds. 0 when no database is open under the handle.
 uint64_t ModelDatabaseVersion(int16_t handle);
 
-// --- Beyond the seven: the close of a save in two steps (model_database.h) ---
+// --- Beyond the seven: the keyed data of the model in hand (model_database.h) ---
 
-// Writes the changes made since the open into a transaction that holds the
-// file's write lock, without ending it. kModelWriteFailed, with the reason,
-// when they cannot be written (the file is then as it was).
-int16_t PrepareModelDatabaseClose(int16_t handle, std::string& problem);
-// Releases the handle: with `commit`, ends the prepared transaction (or
-// writes the changes, when none was prepared); without, drops every change.
-int16_t FinishModelDatabaseClose(int16_t handle, bool commit, std::string& problem);
-// Why the last ORBISTO_Open of an existing file failed; empty after one
-// that succeeded.
-const std::string& ModelDatabaseOpenProblem();
+// Opens a database over `values` (the keyed data of the model in hand), as
+// the database file `file` would be opened; nothing is read from the file.
+// The handle, or -1 when no handle is free.
+int16_t OpenModelDatabaseOver(const std::filesystem::path& file, ModelValues values);
+// Releases the handle without writing anything and gives back its values
+// with every change made through it (nothing for a handle not open).
+std::optional<ModelValues> TakeModelDatabaseValues(int16_t handle);
 
 // The database file of a model, as an absolute path (empty when the current
 // folder, needed for a relative directory, cannot be found).

@@ -1,5 +1,9 @@
 #include "tarvexpipedb/object_inventory.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
@@ -192,8 +196,16 @@ int32_t CObjectInventory::GetCountBySubType(TarvexPipeTypes subtype) const {
 void CObjectInventory::DumpPipeObjects() const {
   std::filesystem::path path = tarvex::DumpFilePath();
   if (path.empty()) return;
-  std::FILE* file = std::fopen(path.c_str(), "a");
-  if (file == nullptr) return;
+  // The file keeps its name, but no link planted there is followed, and
+  // only a regular file is appended to; one made now is the user's alone.
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  struct stat status;
+  std::FILE* file = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(fd, "a") : nullptr;
+  if (file == nullptr) {
+    close(fd);
+    return;
+  }
   std::fputs((std::string(kDumpRuleWidth, '-') + "\n").c_str(), file);
   for (const CPipeObject* object : general_) {
     std::fprintf(file, "Object %d is Type %d and Label %s\n", object->GetId(), static_cast<int>(object->GetType()),

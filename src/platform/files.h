@@ -6,9 +6,12 @@
 
 namespace tarvex {
 
-// Copies from over to, replacing a file that is there.
+// Copies from (a regular file) over to, replacing what is there: through a
+// new file made exclusively beside it, renamed over it, so that a link
+// planted at to is replaced, never written through.
 bool CopyFileOverwriting(const std::filesystem::path& from, const std::filesystem::path& to);
-// Copies from to to only when to does not exist yet.
+// Copies from (a regular file) to to only when nothing is there yet, not
+// even a link.
 bool CopyFileIfAbsent(const std::filesystem::path& from, const std::filesystem::path& to);
 bool DeleteFile(const std::filesystem::path& path);
 // The "attributes normal" of the original platform: the owner may write it.

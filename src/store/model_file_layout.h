@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "store/header_layout.h"
 #include "store/record.h"
@@ -67,5 +68,18 @@ inline constexpr size_t kLongestModelFile =
 static_assert(version1_layout::RecordBlocks(kRowIndexEntries - 1) ==
               version1_layout::kModelHeader + kModelHeaderSize + 2 + kRowIndexHeaderSize + 2 + kRowIndexEntries * 2 + 2 +
                   kAuxiliaryBlockSize);
+
+// What the first bytes of a file make it. A version-1 file starts with the
+// word 1; a file of the older layout with its version text: printable
+// characters with a digit among them, ended by a NUL within the field's 10
+// bytes. Anything else (an empty file, a file of zeros, a text) has neither
+// mark and is no model file.
+enum class ModelFileKind { kNotAModelFile, kVersion1, kOlder };
+ModelFileKind KindOfModelFile(std::span<const uint8_t> start);
+
+// Where the ModelHeader of a model file of that kind begins.
+constexpr int ModelHeaderOffset(ModelFileKind kind) {
+  return kind == ModelFileKind::kVersion1 ? version1_layout::kModelHeader : older_layout::kModelHeader;
+}
 
 }  // namespace tarvex

@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/bounded_read.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "store/byte_order.h"
@@ -15,6 +21,7 @@
 #include "store/model_file_layout.h"
 #include "store/model_file_stamps.h"
 #include "store/model_file_upgrades.h"
+#include "store/model_lock.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
 #include "store/store_counters.h"
@@ -26,11 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace mh = model_header;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 uint8_t* ModelHeader() { return State().header.modelHeader.data(); }
 uint8_t* RowIndexTableBytes() { return reinterpret_cast<uint8_t*>(State().header.rowIndexTable.data()); }
@@ -164,7 +166,7 @@ bool TakeOlderLayout(const ModelFileBlocks& file, const std::string& baseName, M
   return TakeRecordBlocks(file);
 }
 
-enum class ReadResult { kNoLayout, kIncomplete, kComplete };
+enum class ReadResult { kNoLayout, kNotAModelFile, kIncomplete, kComplete };
 
 // Reads the layout the first word names, then brings what was read (all of
 // it or a part) into a usable state. A file without a first word has no
@@ -185,6 +187,7 @@ ReadResult ReadLayout(std::span<const uint8_t> bytes, const std::string& baseNam
 // into it.
 ReadResult ReadIntoStore(ModelInHand& inHand, std::span<const uint8_t> bytes, const std::string& baseName,
                          ModelHeaderPlace& place) {
+  if (KindOfModelFile(bytes) == ModelFileKind::kNotAModelFile) return ReadResult::kNotAModelFile;
   inHand.SetStoreAside();
   FreeAllRecords();
   return ReadLayout(bytes, baseName, place);
@@ -220,63 +223,78 @@ fs::path FindModelFile(const std::string& name) {
   return file;
 }
 
-// The model file being read, and whether the stamps may go back into it.
-struct OpenedModelFile {
-  File file;
-  bool writable = false;
+// Which file was read, so that the stamps go back into that file alone (a
+// save may have put another in its place since).
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
 };
 
-// Reading never needs write access: a file the user may only read (another
-// user's model, a read-only medium) is read without its stamps going back.
-OpenedModelFile OpenModelFile(const fs::path& path) {
-  if (std::FILE* file = std::fopen(path.c_str(), "r+b")) return {File(file), true};
-  return {File(std::fopen(path.c_str(), "rb")), false};
-}
-
-// The file's bytes, as many as a layout can read; fewer when a read fails.
-std::vector<uint8_t> ReadFileBytes(std::FILE* file) {
-  std::vector<uint8_t> bytes;
-  size_t held = 0;
-  while (held < kLongestModelFile) {
-    bytes.resize(std::min(kLongestModelFile, held + kModelFileBufferSize));
-    const size_t read = std::fread(bytes.data() + held, 1, bytes.size() - held, file);
-    held += read;
-    if (held < bytes.size()) break;
-  }
-  bytes.resize(held);
-  return bytes;
-}
-
 // The stamped ModelHeader goes back into the file, exactly over the bytes
-// it was read from.
-void WriteBackModelHeader(std::FILE* file, const ModelHeaderPlace& place) {
-  if (place.length == 0 || std::fseek(file, place.offset, SEEK_SET) != 0) return;
-  std::fwrite(ModelHeader(), 1, static_cast<size_t>(place.length), file);
-  std::fflush(file);
+// it was read from. Reading never needs write access: a file the user may
+// only read (another user's model, a read-only medium) keeps its stamps.
+void WriteBackModelHeader(const fs::path& path, const FileIdentity& read, const ModelHeaderPlace& place) {
+  if (place.length == 0) return;
+  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat status;
+  if (fstat(fd, &status) == 0 && status.st_dev == read.device && status.st_ino == read.inode)
+    (void)!pwrite(fd, ModelHeader(), static_cast<size_t>(place.length), place.offset);
+  close(fd);
+}
+
+// An open refused without a question: the file is no model file, or none
+// that can be read without waiting on it.
+bool Refuse(ModelInHand& inHand, const std::string& problem, int error) {
+  inHand.PutBack();
+  State().lastOpenProblem = problem;
+  errno = error;
+  return false;
 }
 
 }  // namespace
 
 bool AskOpenAnyway(const std::string& message) { return AskYesNo(kPromptCaption, message); }
 
-bool ReadModelFile(const std::string& name, const std::function<bool()>& accept) {
+bool ReadModelFile(const std::string& name, const OpenSteps& steps) {
   ModelInHand inHand;
   State().modelName = name;
+  State().lastOpenProblem.clear();
 
-  fs::path path = FindModelFile(name);
-  OpenedModelFile opened = OpenModelFile(path);
+  const fs::path path = FindModelFile(name);
+  std::string lockProblem;
+  std::optional<FileLock> lock = LockModelFiles(path, FileLock::Kind::kShared, lockProblem);
+  if (!lock) return Refuse(inHand, lockProblem, errno);
+  ReadProblem problem;
+  const int fd = OpenRegularFile(path, O_RDONLY, problem);
+  if (fd < 0 && problem.notRegularFile) return Refuse(inHand, path.string() + " " + problem.text, problem.error);
   ReadResult result = ReadResult::kNoLayout;
-  if (std::FILE* file = opened.file.get()) {
+  ModelHeaderPlace header;
+  FileIdentity identity;
+  if (fd < 0) {
+    State().lastOpenProblem = path.string() + " " + problem.text;
+  } else {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
-    State().modelBasePath = (error ? path : absolute).replace_extension().string();
-    const std::vector<uint8_t> bytes = ReadFileBytes(file);
-    ModelHeaderPlace header;
-    result = ReadIntoStore(inHand, bytes, path.stem().string(), header);
-    if (opened.writable) WriteBackModelHeader(file, header);
-    opened.file.reset();
+    State().modelBasePath = fs::path(error ? path : absolute).replace_extension().string();
+    std::string bytes;
+    bool longer = false;
+    const bool read = ReadAtMost(fd, kLongestModelFile, bytes, longer);
+    struct stat status;
+    if (fstat(fd, &status) == 0) identity = {status.st_dev, status.st_ino};
+    close(fd);
+    // What goes with the file is read before a save can come between.
+    if (steps.beside) steps.beside();
+    lock.reset();
+    result = ReadIntoStore(inHand, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                           path.stem().string(), header);
+    // A file longer than any model file is not what it claims to be.
+    if (result == ReadResult::kComplete && (!read || longer)) result = ReadResult::kIncomplete;
   }
-  return TakeRead(inHand, result, accept);
+  if (result == ReadResult::kNotAModelFile) return Refuse(inHand, path.string() + " is not a model file", EINVAL);
+  if (!TakeRead(inHand, result, steps.accept)) return false;
+  WriteBackModelHeader(path, identity, header);
+  return true;
 }
 
 bool ReadModelBytes(std::span<const uint8_t> bytes, const std::string& baseName, const std::function<bool()>& accept) {
@@ -285,6 +303,7 @@ bool ReadModelBytes(std::span<const uint8_t> bytes, const std::string& baseName,
   State().modelBasePath.clear();
   ModelHeaderPlace header;
   const ReadResult result = ReadIntoStore(inHand, bytes, baseName, header);
+  if (result == ReadResult::kNotAModelFile) return Refuse(inHand, baseName + " is not a model file", EINVAL);
   return TakeRead(inHand, result, accept);
 }
 

@@ -8,6 +8,7 @@
 #include "store/editing_time.h"
 #include "store/header_layout.h"
 #include "store/model_state.h"
+#include "store/save_on_disk.h"
 #include "store/time_stamps.h"
 #include "text/utf8_cut.h"
 
@@ -49,7 +50,8 @@ void StampSavedModel(uint8_t* modelHeader, const std::string& baseName, bool upd
   if (updateName) {
     SetModelNameField(modelHeader, baseName);
     int16_t changes = ReadWord(modelHeader + mh::kChangeCount);
-    if (changes > ReadWord(modelHeader + mh::kSavedChangeCount)) {
+    // The counts go round at 16 bits: a count past 32767 is still a change.
+    if (IsSaveAfter(changes, ReadWord(modelHeader + mh::kSavedChangeCount))) {
       std::memcpy(modelHeader + mh::kLastChangeDate, date, kStampTextSize);
       std::memcpy(modelHeader + mh::kLastChangeTime, time, kStampTextSize);
       WriteWord(modelHeader + mh::kSavedChangeCount, changes);

@@ -10,6 +10,7 @@
 
 #include "config/cnf_option_values.h"
 #include "library/library_state.h"
+#include "modeldb/model_value.h"
 #include "store/header_layout.h"
 #include "store/record.h"
 
@@ -38,15 +39,24 @@ struct ModelStateDetails {
   std::string modelBasePath;  // folder and base name of the current model, no extension
   char lastTimeStamp[12] = {};
 
+  // The keyed data of the model in hand: read from its database when it was
+  // opened, changed by the translations, committed whole by each save
+  // (modeldb/model_database.h). While a database is open its values are
+  // held by the open database under the handle.
+  ModelValues keyedData;
   int16_t modelDatabase = -1;  // handle of the open model database, -1 when none
-  // A save in progress keeps the model database's changes until the model
-  // file is in place (modeldb/model_database.h).
-  struct KeyedDataSave {
-    bool active = false;
-    int16_t setAside = -1;  // the database that a close during the save set aside
-    std::string problem;    // why the database cannot be written, once known
-  } keyedDataSave;
+
+  // The model file that the model in hand was opened from or last saved to,
+  // and what it held then (or what a caller named): a save of that file asks
+  // before it replaces a save that another program made since.
+  struct ExpectedSave {
+    std::string file;     // the model file, absolute and resolved; empty: none expected
+    bool exists = false;  // false: no file was there
+    int16_t number = 0;   // its save number (the saved change count)
+  } expectedSave;
   std::string lastSaveProblem;  // why the last save failed, empty when it did not
+  std::string lastOpenProblem;  // why the last open was refused or could not read its file
+  int refusedRecords = 0;       // records AllocRecord could not give since it was last reset
 
   // Entry n is 1 while thermal (pressure) case n + 1 is used by some load
   // case of the rows; found again each time the load cases are analysed for

@@ -59,7 +59,10 @@ int TakeFromNewBlock() {
 int AllocRecord() {
   int taken = TakeFromFreeList();
   if (taken == 0) taken = TakeFromNewBlock();
-  if (taken == 0) return 0;
+  if (taken == 0) {
+    ++State().refusedRecords;  // a save that needed it fails (facade/save_file.cpp)
+    return 0;
+  }
   RecordView record(GetRecord(taken));
   record.SetType(0);
   record.SetWord(record_common::kNextFree, 0);

@@ -42,7 +42,7 @@ inline uint8_t* LinkedRecordOfType(RecordView record, int linkOffset, int8_t typ
 }
 // A record of type 0 with bytes 2-3 zero, taken from the free list or from a
 // new block; 0 when the store holds 32000 records and none is free, or when
-// no block can be had.
+// no block can be had (counted in State().refusedRecords).
 int AllocRecord();
 // Zeroes the record, marks it free and puts it at the head of the free list.
 // Out-of-range indexes and records already free are ignored.

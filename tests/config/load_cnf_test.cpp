@@ -1,6 +1,7 @@
 #include "config/load_cnf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "config_sandbox.h"
 #include "tarvexpipedb/object_inventory.h"
@@ -63,6 +64,16 @@ TEST_F(LoadCnfInto, AFileWithoutCompanyNameEmptiesIt) {
   AddGlobals("old name");
   LoadCnf(&inventory_, CnfFile().c_str());
   EXPECT_STREQ(HeldGlobals()->GetCompanyName(), "");
+}
+
+// A configuration file that is a FIFO is not waited on: no option is read.
+TEST_F(LoadCnfInto, AFifoIsNotReadNorWaitedOn) {
+  ASSERT_EQ(mkfifo(CnfFile().c_str(), 0644), 0);
+  ::testing::internal::CaptureStderr();
+  LoadCnf(&inventory_, CnfFile().c_str());
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("is a FIFO, not a regular file; it is not read"),
+            std::string::npos);
+  ASSERT_NE(HeldCnf(), nullptr);
 }
 
 TEST_F(LoadCnfInto, WithoutAnInventoryNothingHappens) {

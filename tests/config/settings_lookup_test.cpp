@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include "config/text_file.h"
 #include "config_sandbox.h"
 
 namespace tarvex::testing {
@@ -63,6 +65,32 @@ TEST_F(SettingsLookup, LongLinesArriveInPiecesOf299Characters) {
   UseSettingsFile(line + "\n");
   EXPECT_EQ(std::string(GetConfigValue("X")), std::string(297, 'a'));
   EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "tail");
+}
+
+// A settings file that is no regular file, or larger than any settings
+// file, is not read (nor waited on): the environment answers, and the
+// person running the program is told.
+TEST_F(SettingsLookup, ASettingsFileThatIsNoRegularFileOrTooLargeIsNotRead) {
+  const fs::path fifo = Root() / "settings.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const fs::path large = Root() / "large.cfg";
+  WriteTextFile(large, "TARVEX_TEST_SETTING=from the file\n" + std::string(kMaxTextFileSize, '#'));
+  struct Case {
+    std::string file;
+    const char* told;
+  } cases[] = {{fifo.string(), "is a FIFO, not a regular file"},
+               {"/dev/zero", "is a device, not a regular file"},
+               {large.string(), "is larger than 1048576 bytes"}};
+  for (const Case& c : cases) {
+    ResetConfigValues();
+    SetVariable("TARVEX_CFG", c.file);
+    SetVariable("TARVEX_TEST_SETTING", "from the environment");
+    ::testing::internal::CaptureStderr();
+    EXPECT_STREQ(GetConfigValue("TARVEX_TEST_SETTING"), "from the environment") << c.file;
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("the settings file " + c.file + " " + c.told + "; it is not read"), std::string::npos)
+        << told;
+  }
 }
 
 }  // namespace

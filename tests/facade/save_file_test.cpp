@@ -10,6 +10,9 @@
 #include "store/header_defaults.h"
 #include "store/header_layout.h"
 #include "store/record_store.h"
+#include "support/piping_records.h"
+#include "tarvexpipedb/pipe_load.h"
+#include "tarvexpipedb/pipe_row.h"
 
 namespace tarvex::test {
 namespace {
@@ -118,21 +121,25 @@ TEST_F(SaveFileTest, TheAuxiliaryBlockOfEverySaveFollowsTheConfiguration) {
   EXPECT_EQ(StoredViewVectors(earlier), zUp);
 }
 
-TEST_F(SaveFileTest, UnderANewPathTheModelDatabaseGoesAlongUnlessTheNewNameHasOne) {
+// The keyed data of the model in hand goes with it to a new name; what
+// another program left in a database of that name does not come into it:
+// a save writes the whole keyed state of the model it holds.
+TEST_F(SaveFileTest, UnderANewPathTheKeyedDataOfTheModelGoesAlongAndNothingElse) {
   const fs::path first = folder_ / "first.dbs";
   CTarvexPipeDb db;
   ASSERT_TRUE(db.NewFile());
+  AddNewObject<CPipeLoad>(*db.GetAllPipeObjects(), 1, "L1")->SetTemperature(0, 350.0f);
+  AddNewObject<CPipeRow>(*db.GetAllPipeObjects(), 1, "P1")->SetLoadId(1);
   ASSERT_TRUE(db.SaveFile(first.c_str(), false));
-  PutDatabaseText(folder_ / "first", kWorksheetName, "L1");
 
   ASSERT_TRUE(db.SaveFile((folder_ / "second.dbs").c_str(), false));
   EXPECT_EQ(DatabaseText(folder_ / "second", kWorksheetName), "L1");
-  // The export wrote its switches into the copy.
   EXPECT_EQ(DatabaseText(folder_ / "second", "Tubrix.Report.AltStress"), "0");
 
-  PutDatabaseText(folder_ / "third", kWorksheetName, "its own");
+  PutDatabaseText(folder_ / "third", "Tubrix.Worksheet.Ptl(2).Name", "its own");
   ASSERT_TRUE(db.SaveFile((folder_ / "third.dbs").c_str(), false));
-  EXPECT_EQ(DatabaseText(folder_ / "third", kWorksheetName), "its own");
+  EXPECT_EQ(DatabaseText(folder_ / "third", kWorksheetName), "L1");
+  EXPECT_EQ(DatabaseText(folder_ / "third", "Tubrix.Worksheet.Ptl(2).Name"), "");
 }
 
 TEST_F(SaveFileTest, UnderANewPathWithoutCompanionFilesStillSucceeds) {
@@ -179,9 +186,10 @@ TEST_F(SaveFileTest, TheFileWrittenKeepsTheCaseOfItsModelFileExtension) {
     ASSERT_TRUE(db.SaveFile(given.c_str(), false)) << c.given;
     // The model path names the file written, not the path as given.
     EXPECT_EQ(db.GetModelPath(), (folder / c.written).string()) << c.given;
-    std::vector<std::string> modelFiles;  // the keyed database beside it aside
+    std::vector<std::string> modelFiles;  // the keyed database and the lock beside it aside
     for (const auto& entry : fs::directory_iterator(folder))
-      if (entry.path().extension() != ".tdb") modelFiles.push_back(entry.path().filename());
+      if (entry.path().extension() != ".tdb" && entry.path().extension() != ".lock")
+        modelFiles.push_back(entry.path().filename());
     EXPECT_EQ(modelFiles, std::vector<std::string>{c.written}) << c.given;
   }
 }

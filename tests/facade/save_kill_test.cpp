@@ -1,10 +1,9 @@
 // Saves killed with SIGKILL at moments spread over the whole save. After
-// every kill the model opens completely with the old content or the new,
-// `pipedb check` finds nothing but what a killed save may leave (its
-// temporary file, a keyed database of the other save, the journal of its
-// keyed database's transaction, which the next open rolls back), and the keyed
-// database belongs to the same save as the model file unless the open says
-// that it does not. TARVEX_SAVE_KILLS and TARVEX_SAVE_KILL_ROWS set how many
+// every kill the model opens completely, without a question, with the old
+// save or the new one, its keyed data of that same save; `pipedb check`
+// finds nothing but what a killed save may leave (its temporary file, the
+// journal of its keyed database's transaction, which the next open rolls
+// back). TARVEX_SAVE_KILLS and TARVEX_SAVE_KILL_ROWS set how many
 // kills and how large a model (scripts/kill-saves.sh: 1,000 of 9,999 rows).
 #include <signal.h>
 #include <gmock/gmock.h>
@@ -18,8 +17,6 @@
 #include <thread>
 
 #include "facade/facade_fixture.h"
-#include "modeldb/database_file.h"
-#include "modeldb/model_keys.h"
 #include "objects/no_type.h"
 #include "support/sound_model.h"
 #include "tarvexpipedb/pipe_load.h"
@@ -34,11 +31,15 @@ int Setting(const char* name, int fallback) {
 }
 
 // The save's generation is row 1's label "G<n>" in the model file and load
-// L1's first temperature n in the keyed database.
+// L1's first temperature 1000 + n in the keyed database (never 0: the
+// worksheet keeps nothing from the first temperature of 0 on).
+constexpr int kGenerationBase = 1000;
+
 void MarkGeneration(CTarvexPipeDb& db, int generation) {
   CObjectInventory& objects = *db.GetAllPipeObjects();
   static_cast<CPipeRow*>(objects.GetObjectById(1, TarvexPipeDb::PipeRow))->SetLabel(("G" + std::to_string(generation)).c_str());
-  static_cast<CPipeLoad*>(objects.GetObjectById(1, TarvexPipeDb::PipeLoad))->SetTemperature(0, static_cast<float>(generation));
+  static_cast<CPipeLoad*>(objects.GetObjectById(1, TarvexPipeDb::PipeLoad))
+      ->SetTemperature(0, static_cast<float>(kGenerationBase + generation));
 }
 
 int ModelGeneration(CTarvexPipeDb& db) {
@@ -46,11 +47,10 @@ int ModelGeneration(CTarvexPipeDb& db) {
   return row ? std::atoi(row->GetLabel() + 1) : -1;
 }
 
-int KeyedGeneration(const fs::path& database) {
-  const auto values = LoadDatabaseFile(database);
-  if (!values) return -1;
-  const auto found = values->find(WorksheetTemperatureKey(1, 0));
-  return found == values->end() ? -1 : static_cast<int>(ValueAsDouble(found->second).value_or(-1));
+// The keyed data the open took: load L1's first temperature.
+int KeyedGeneration(CTarvexPipeDb& db) {
+  auto* load = Held<CPipeLoad>(db, 1, TarvexPipeDb::PipeLoad);
+  return load ? static_cast<int>(load->GetTemperature(0)) - kGenerationBase : -1;
 }
 
 struct Questions {
@@ -65,7 +65,6 @@ bool AnswerYes(const char*, const char* message, void* context) {
 class SaveKill : public FacadeTest {
  protected:
   fs::path Model() const { return folder_ / "model.dbs"; }
-  fs::path Database() const { return folder_ / "model.tdb"; }
 
   void SaveFirstGeneration(int rows) {
     CTarvexPipeDb db;
@@ -131,7 +130,7 @@ class SaveKill : public FacadeTest {
   }
 };
 
-TEST_F(SaveKill, LeavesTheOldOrTheNewModelAndSaysWhenItsKeyedDatabaseIsOfTheOtherSave) {
+TEST_F(SaveKill, LeavesTheOldOrTheNewSaveWithItsOwnKeyedDataAndAsksNothing) {
   const int kills = Setting("TARVEX_SAVE_KILLS", 20);
   SaveFirstGeneration(Setting("TARVEX_SAVE_KILL_ROWS", 1000));
   const auto saveTime = TimeOneSave();
@@ -149,7 +148,6 @@ TEST_F(SaveKill, LeavesTheOldOrTheNewModelAndSaysWhenItsKeyedDatabaseIsOfTheOthe
     for (std::string line; std::getline(lines, line);) {
       const bool allowed = line.find(": ok") != std::string::npos ||
                            line.find("left the temporary file") != std::string::npos ||
-                           line.find("belongs to another save") != std::string::npos ||
                            line.find("of an interrupted commit (the next open rolls it back)") != std::string::npos;
       EXPECT_TRUE(allowed) << line;
       leftovers += line.find("left the temporary file") != std::string::npos;
@@ -161,23 +159,17 @@ TEST_F(SaveKill, LeavesTheOldOrTheNewModelAndSaysWhenItsKeyedDatabaseIsOfTheOthe
     CTarvexPipeDb db;
     ASSERT_TRUE(db.OpenFile(Model().c_str()));
     const int model = ModelGeneration(db);
-    const int keyed = KeyedGeneration(Database());
+    const int keyed = KeyedGeneration(db);
     db.Exit();
     ASSERT_TRUE(model == generation || model == generation + 1) << "model " << model << ", before " << generation;
-    if (questions.asked.empty()) {
-      EXPECT_EQ(keyed, model) << "a keyed database of another save, and no word of it";
-    } else {
-      ASSERT_EQ(questions.asked.size(), 1u) << questions.asked[0];
-      EXPECT_THAT(questions.asked[0], ::testing::HasSubstr("belongs to another save of the model"));
-      EXPECT_LT(keyed, model) << "the keyed database is committed only after the model file is in place";
-      ++otherSave;
-    }
+    EXPECT_TRUE(questions.asked.empty()) << questions.asked[0];
+    EXPECT_EQ(keyed, model) << "the keyed data the open took is of another save than the model file";
+    otherSave += keyed != model;
     (model == generation ? oldKept : newKept)++;
     generation = model;
   }
   std::cout << kills << " kills: " << oldKept << " left the old model, " << newKept << " the new one, " << otherSave
-            << " a keyed database of the other save (said at the open), " << leftovers
-            << " a temporary file (removed by the next save)\n";
+            << " a pair of different saves, " << leftovers << " a temporary file (removed by the next save)\n";
 }
 
 }  // namespace

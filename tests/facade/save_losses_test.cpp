@@ -3,6 +3,8 @@
 // says is what the save and the next open do.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -266,6 +268,12 @@ TEST_F(SaveLosses, WhatTheEntriesSayIsWhatTheSaveAndTheNextOpenDo) {
       {PipeMaterial, 1, "materialName", LossDropped}, {PipeExtraData, 1, "value", LossZeroed},
   };
   EXPECT_EQ(Found(), expected);
+  // A row beyond the 9,999 positions is not cut off by the save: the save
+  // refuses the model, and saves it once the row has gone.
+  errno = 0;
+  EXPECT_FALSE(db.SaveFile(Path().c_str(), false));
+  EXPECT_EQ(errno, EFBIG);
+  ASSERT_TRUE(Objects().RemoveObject(PipeRow, 10000));
 
   SaveAndReopen();
   EXPECT_EQ(Row(10000), nullptr);

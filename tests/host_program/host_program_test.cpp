@@ -116,7 +116,7 @@ TEST_F(HostProgram, AnUnreadableFileAsksTheHostsPromptHandler) {
   const fs::path model = folder_ / "broken.dbs";
   std::FILE* out = std::fopen(model.c_str(), "wb");
   ASSERT_NE(out, nullptr);
-  std::fputs("\x01", out);  // a first word that cannot be read whole
+  std::fwrite("\x01\x00\xc0", 1, 3, out);  // a version-1 file cut off in its first length word
   std::fclose(out);
   bool asked = false;
   TarvexSetPromptHandler(AnswerNo, &asked);

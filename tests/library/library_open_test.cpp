@@ -2,6 +2,8 @@
 // and the menu file that every close deletes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -77,6 +79,20 @@ TEST_F(LibraryTest, AnUnreadableLibraryIsEmpty) {
     EXPECT_EQ(FirstSize(db_), "none");
     // A library that was never open is not closed: no menu file is looked at.
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  }
+}
+
+// A FIFO or a device in the library's place is not opened (nor waited on):
+// the queries answer as for an empty library, and the person is told.
+TEST_F(LibraryTest, AFifoOrADeviceIsNoLibrary) {
+  const std::filesystem::path fifo = folder_ / "fifo.lib";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& name : {fifo.string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(name);
+    db_.SetLibFilename(name.c_str());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(db_.LibGetTypeCount(PipeLibSizes, nullptr), 0);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("the pipe library " + name + " is a "), std::string::npos);
   }
 }
 

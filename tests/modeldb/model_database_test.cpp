@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "modeldb/model_database.h"
 #include "modeldb/orbisto.h"
@@ -26,19 +27,32 @@ class CurrentModelDatabase : public ::testing::Test {
     ORBISTO_ModelInteger(State().modelDatabase, kModelWrite, "count", &count);
   }
 
+  std::filesystem::path File() const { return folder.Path() / "PIPE.tdb"; }
+  static FileAttributes Attributes() { return {0644, geteuid(), getegid()}; }
+
   TempFolder folder;
 };
 
-TEST_F(CurrentModelDatabase, LivesBesideTheModelAndKeepsItsHandle) {
+// Between an open and a save nothing reaches the file: what the
+// translations write stays with the model in hand until a save commits it.
+TEST_F(CurrentModelDatabase, KeepsWhatWasWrittenWithTheModelInHandUntilASaveCommitsIt) {
   ASSERT_TRUE(OpenModelDatabase());
   EXPECT_GE(State().modelDatabase, 0);
   WriteCount(40);
   EXPECT_TRUE(CloseModelDatabase());
   EXPECT_EQ(State().modelDatabase, kNoModelDatabase);
-  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "PIPE.tdb"));
-
+  EXPECT_FALSE(std::filesystem::exists(File()));
   ASSERT_TRUE(OpenModelDatabase());
   EXPECT_EQ(ReadCount(), 40);
+
+  std::string problem;
+  ASSERT_TRUE(CommitKeyedData(12, std::nullopt, Attributes(), problem)) << problem;
+  EXPECT_EQ(State().modelDatabase, kNoModelDatabase) << "the commit closes the open database";
+  const std::optional<StoredSaves> saves = LoadDatabaseSaves(File());
+  ASSERT_TRUE(saves);
+  EXPECT_EQ(saves->newest.number, 12);
+  EXPECT_EQ(ValueAsInteger(saves->newest.values.at("count")), 40);
+  EXPECT_FALSE(saves->previous);
 }
 
 TEST_F(CurrentModelDatabase, NoModelPathMeansNoDatabase) {
@@ -48,7 +62,7 @@ TEST_F(CurrentModelDatabase, NoModelPathMeansNoDatabase) {
   EXPECT_TRUE(CloseModelDatabase()) << "closing when none is open loses nothing";
 }
 
-TEST_F(CurrentModelDatabase, OpeningAgainCommitsTheOpenOne) {
+TEST_F(CurrentModelDatabase, OpeningAgainClosesTheOpenOne) {
   ASSERT_TRUE(OpenModelDatabase());
   const int16_t first = State().modelDatabase;
   WriteCount(7);

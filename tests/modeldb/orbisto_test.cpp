@@ -321,35 +321,6 @@ TEST_F(ModelDatabase, OneCommitPerCloseAndReadsFromMemory) {
   EXPECT_EQ(ReadFile(File()), bytes);
 }
 
-// While reads are shared, a file is read once; a commit of this process
-// makes the next open read it again, and so does every open outside.
-TEST_F(ModelDatabase, SharedReadsReadAFileOnceUntilACommit) {
-  CommitOneSwitch();
-  const DatabaseFileActivity& activity = ModelDatabaseFileActivity();
-  {
-    const DatabaseReadsShared shared;
-    int16_t handle = Open();
-    EXPECT_EQ(ReadText(handle, "Tubrix.Report.AltStress"), "1");
-    ASSERT_EQ(ORBISTO_Close(handle), kModelOk);
-    uint64_t statements = activity.statements;
-    handle = Open();
-    EXPECT_EQ(activity.statements, statements) << "the second open read the file";
-    EXPECT_EQ(ReadText(handle, "Tubrix.Report.AltStress"), "1");
-    ASSERT_EQ(WriteText(handle, "Tubrix.Report.AltStress", "0", 9), kModelOk);
-    ASSERT_EQ(ORBISTO_Close(handle), kModelOk);
-    statements = activity.statements;
-    handle = Open();
-    EXPECT_GT(activity.statements, statements) << "the open after a commit used what was read before it";
-    EXPECT_EQ(ReadText(handle, "Tubrix.Report.AltStress"), "0");
-    ASSERT_EQ(ORBISTO_Close(handle), kModelOk);
-  }
-  const uint64_t statements = activity.statements;
-  const int16_t handle = Open();
-  EXPECT_GT(activity.statements, statements) << "an open after the scope used what was read in it";
-  EXPECT_EQ(ReadText(handle, "Tubrix.Report.AltStress"), "0");
-  ORBISTO_Close(handle);
-}
-
 // Forks a child that opens the database, writes many keys and ends without
 // closing it; returns the child's exit status (0 when every write worked).
 int WriteAndDieWithoutClose(const std::string& directory) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "objects/dump_file.h"
@@ -74,6 +75,32 @@ TEST_F(DumpPipeObjects, DefaultsToDbOutInTheTemporaryFolder) {
   Fill(inventory);
   inventory.DumpPipeObjects();
   EXPECT_EQ(Read(folder_ / "db.out"), kListing);
+}
+
+// The dump keeps its fixed name, so another user may plant a link there:
+// it is not followed, nor is a FIFO written to; a file made is 0600.
+TEST_F(DumpPipeObjects, RefusesALinkOrAFifoAndMakesItsFileForTheUserAlone) {
+  const fs::path dump = folder_ / "db.out";
+  setenv("TARVEX_DUMP", dump.c_str(), 1);
+  CObjectInventory inventory;
+  Fill(inventory);
+
+  const fs::path victim = folder_ / "victim";
+  std::ofstream(victim) << "kept";
+  fs::create_symlink(victim, dump);
+  inventory.DumpPipeObjects();
+  EXPECT_EQ(Read(victim), "kept");
+  fs::remove(dump);
+
+  ASSERT_EQ(mkfifo(dump.c_str(), 0666), 0);
+  inventory.DumpPipeObjects();  // returns at once: no reader is waited for
+  fs::remove(dump);
+
+  const mode_t umask = ::umask(0);
+  inventory.DumpPipeObjects();
+  ::umask(umask);
+  EXPECT_EQ(fs::status(dump).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Read(dump), kListing);
 }
 
 TEST_F(DumpPipeObjects, WritesNothingWhereTheFileCannotBeOpened) {

@@ -77,8 +77,8 @@ TEST_F(PipedbFileAccess, ASaveThatCannotBeWrittenNamesTheFileAndTheReason) {
   for (const auto& c : cases) {
     RunResult run = RunPipedb(c.args, {}, true);
     EXPECT_EQ(run.status, 1) << c.args[0];
-    EXPECT_THAT(run.err, HasSubstr("cannot write " + c.written.string() + ": " + std::strerror(EACCES)))
-        << c.args[0] << ": " << run.err;
+    EXPECT_THAT(run.err, HasSubstr(c.written.string())) << c.args[0];
+    EXPECT_THAT(run.err, HasSubstr(std::string(": ") + std::strerror(EACCES) + "\n")) << c.args[0] << ": " << run.err;
     EXPECT_FALSE(fs::exists(c.written));
   }
   EXPECT_EQ(ReadFile(model), before);

@@ -45,6 +45,21 @@ TEST_F(Files, FailuresAnswerFalseWithoutThrowing) {
   EXPECT_FALSE(SetCurrentFolder(dir / "missing"));
 }
 
+// A link planted at the target of a copy is never written through: the copy
+// over it replaces the link, the copy where nothing may be refuses it.
+TEST_F(Files, ACopyNeverWritesThroughALinkAtItsTarget) {
+  WriteFile(dir / "from", "new");
+  WriteFile(dir / "victim", "kept");
+  fs::create_symlink(dir / "victim", dir / "over");
+  EXPECT_TRUE(CopyFileOverwriting(dir / "from", dir / "over"));
+  EXPECT_FALSE(fs::is_symlink(dir / "over"));
+  EXPECT_EQ(ReadFile(dir / "over"), "new");
+  fs::create_symlink(dir / "nothing-yet", dir / "dangling");
+  EXPECT_FALSE(CopyFileIfAbsent(dir / "from", dir / "dangling"));
+  EXPECT_FALSE(fs::exists(dir / "nothing-yet"));
+  EXPECT_EQ(ReadFile(dir / "victim"), "kept");
+}
+
 TEST_F(Files, DeleteRemovesTheFile) {
   WriteFile(dir / "file", "x");
   EXPECT_TRUE(DeleteFile(dir / "file"));

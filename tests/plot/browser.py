@@ -146,6 +146,23 @@ class Browser:
             self.page("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
                                                    "buttons": 0 if kind == "mouseMoved" else 1, "clickCount": 1})
 
+    def drag(self, start, end, button="left", steps=8):
+        """Presses a mouse button at `start`, moves to `end` and lets go."""
+        buttons = {"left": 1, "right": 2}[button]
+        self.page("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": start[0], "y": start[1]})
+        self.page("Input.dispatchMouseEvent", {"type": "mousePressed", "x": start[0], "y": start[1], "button": button,
+                                               "buttons": buttons, "clickCount": 1})
+        for k in range(1, steps + 1):
+            x, y = start[0] + (end[0] - start[0]) * k / steps, start[1] + (end[1] - start[1]) * k / steps
+            self.page("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y, "button": button,
+                                                   "buttons": buttons})
+        self.page("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": end[0], "y": end[1], "button": button,
+                                               "buttons": 0, "clickCount": 1})
+
+    def wheel(self, at, delta):
+        self.page("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": at[0], "y": at[1], "deltaX": 0,
+                                               "deltaY": delta})
+
     def console_errors(self):
         """What the page said was wrong: console errors, uncaught exceptions, failed loads."""
         found = []

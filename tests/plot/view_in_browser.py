@@ -10,8 +10,11 @@ software renderer), driven through the DevTools protocol:
   screenshot shows the pipe where the scene JSON's points project through
   the page's camera, at both ends of every straight run, and nothing of the
   pipe's colour away from the runs; the views differ from each other;
+- a left drag turns the view, a right drag moves it and the wheel zooms;
 - a click on each row's point shows that row's label in the panel;
-- the labels the page placed do not overlap.
+- the labels the page placed do not overlap;
+- the pages of an empty model and of a model of one point open without a
+  word on the console.
 
 With --large it also draws a generated model of 9,999 rows and prints the
 frames a second the page keeps while it is turned.
@@ -213,6 +216,24 @@ def check_page(name, page_file, work, keep):
                 if pictures[a] == pictures[b]:
                     problems.append("%s: the %s and %s views show the same picture" % (name, a, b))
 
+        # The mouse turns the model (left drag), moves it (right drag) and zooms (wheel).
+        button(page, "button[data-view=iso]")
+        rendered(page)
+        middle = (camera.left + camera.width / 2, camera.top + camera.height / 2)
+        state = "(function (c, t) { return c.position.toArray().concat(t.toArray(), [c.zoom]); })" \
+                "(window.pipedbView.camera, window.pipedbView.controls.target)"
+        for what, act in (("turns", lambda: page.drag(middle, (middle[0] + 120, middle[1] + 40))),
+                          ("moves", lambda: page.drag(middle, (middle[0] + 80, middle[1]), button="right")),
+                          ("zooms", lambda: page.wheel(middle, -300))):
+            before = page.evaluate(state)
+            act()
+            rendered(page)
+            after = page.evaluate(state)
+            if max(abs(a - b) for a, b in zip(before, after)) < 1e-9:
+                problems.append("%s: the mouse neither %s the view nor changes the camera" % (name, what))
+            elif page.screenshot(os.path.join(work, "%s-mouse.png" % name)).rows == pictures["iso"]:
+                problems.append("%s: the camera changed, but the picture did not when the mouse %s it" % (name, what))
+
         # A click on each row's point shows its label.
         button(page, "#show-items")
         button(page, "button[data-view=iso]")
@@ -237,6 +258,27 @@ def check_page(name, page_file, work, keep):
         if keep:
             page.screenshot(os.path.join(keep, "%s-clicked.png" % name))
         problems += ["%s: %s" % (name, e) for e in page.console_errors()]
+    return problems
+
+
+def check_small_models(args, work):
+    """An empty model and a model of one point: pages that open without a word on the console."""
+    problems = []
+    empty, single = os.path.join(work, "empty.dbs"), os.path.join(work, "single.dbs")
+    browser.run([args.pipedb, "new", empty])
+    document = os.path.join(work, "single.json")
+    json.dump({"formatVersion": 1, "objects": [{"typeName": "PipeRow", "id": 1, "label": "10", "members": {
+        "kind": "From", "coord1": "0", "coord2": "0", "coord3": "0"}}]}, open(document, "w"))
+    browser.run([args.pipedb, "convert", document, single])
+    for model in (empty, single):
+        page_file = model[:-4] + ".html"
+        browser.run([args.pipedb, "view", model, "-o", page_file])
+        with browser.Browser(WIDTH, HEIGHT) as page:
+            page.open("file://" + page_file)
+            page.wait_for("document.body && document.body.dataset.ready === 'true'")
+            button(page, "button[data-view=top]")
+            rendered(page)
+            problems += ["%s: %s" % (os.path.basename(model), e) for e in page.console_errors()]
     return problems
 
 
@@ -311,6 +353,7 @@ def main():
             checked += 1
         if checked == 0:
             problems.append("no example model in " + args.examples)
+        problems += check_small_models(args, work)
         if problems:
             fail("\n".join(problems))
         print("view_in_browser: the pages of %d example models checked in %d views" % (checked, len(VIEWS)))

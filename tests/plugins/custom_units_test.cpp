@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <array>
+#include <filesystem>
 #include <cstring>
 #include <vector>
 
@@ -139,6 +142,16 @@ TEST_F(CustomUnitsPlugin, AModelWithoutAUnitsFileChangesNothing) {
   ExpectUntouched(record);
   EXPECT_EQ(fill(nullptr, model.c_str()), 0);
   EXPECT_EQ(fill(&record.units, nullptr), 0);
+  ExpectUntouched(record);
+}
+
+// A FIFO or a device as the units file is not read, nor waited on.
+TEST_F(CustomUnitsPlugin, AFifoOrADeviceAsTheUnitsFileChangesNothing) {
+  ASSERT_EQ(mkfifo((dir / "PIPE.units").c_str(), 0644), 0);
+  EXPECT_EQ(fill(&record.units, model.c_str()), 0);
+  std::filesystem::remove(dir / "PIPE.units");
+  std::filesystem::create_symlink("/dev/zero", dir / "PIPE.units");
+  EXPECT_EQ(fill(&record.units, model.c_str()), 0);
   ExpectUntouched(record);
 }
 

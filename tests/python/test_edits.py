@@ -1,4 +1,6 @@
 """Edits through attributes and the rows list, saved and opened again."""
+import warnings
+
 import pytest
 
 import tarvexpipedb as tp
@@ -6,7 +8,10 @@ from conftest import dump
 
 
 def reopened(m, tmp_path, name="edited.dbs"):
-    m.save(tmp_path / name, replace=True)
+    with warnings.catch_warnings():
+        # An object no row names any more is not saved, and the save says so.
+        warnings.simplefilter("ignore", tp.SaveLossWarning)
+        m.save(tmp_path / name, replace=True)
     return tp.Model.open(tmp_path / name)
 
 
@@ -128,3 +133,19 @@ def test_the_tenthousandth_row_is_refused_and_nothing_changes():
         with pytest.raises(tp.Error, match="would not fit"):
             m.rows.insert(0, tp.Row(label="x"))
         assert len(m.rows) == 1 and m.rows[0].label == "first"
+
+
+def test_a_save_over_another_programs_save_of_its_file_is_refused_unless_replace(pump):
+    with tp.Model.open(pump) as first, tp.Model.open(pump) as second:
+        first.project.text1 = "first"
+        first.save()
+        second.project.text1 = "second"
+        with pytest.raises(tp.SaveError, match="saved by another program since it was opened"):
+            second.save()
+        with tp.Model.open(pump) as now:
+            assert now.project.text1 == "first"
+        second.save(replace=True)
+        second.project.text1 = "second again"
+        second.save()
+    with tp.Model.open(pump) as now:
+        assert now.project.text1 == "second again"

@@ -64,6 +64,7 @@ TEST_P(MalformedModelFile, AsksAndNoLeavesTheModelInHand) {
   PromptAnswers no({false});
   EXPECT_FALSE(ReadModelFile(Base()));
   EXPECT_EQ(no.Count(), 1);
+  EXPECT_EQ(ReadAll(folder_ / "bad.dbs"), bytes_) << "a declined open stamps nothing into the file";
   EXPECT_EQ(ReadWord(State().header.modelHeader.data() + mh::kRecordCount), 16);
   EXPECT_TRUE(State().blocks[1]);
   EXPECT_FALSE(State().blocks[2]);

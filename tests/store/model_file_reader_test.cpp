@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "store/model_file.h"
@@ -203,14 +204,30 @@ TEST_F(ModelFileReader, AMissingFileAsksAndKeepsTheStore) {
   EXPECT_EQ(State().modelName, Base("absent"));
 }
 
-TEST_F(ModelFileReader, AnEmptyFileAsksAndYesGivesAnEmptyStore) {
-  InstallModel(SmallModel(2, 1));
-  WriteAll(folder_ / "empty.dbs", {});
-  PromptAnswers yes({true});
-  EXPECT_TRUE(ReadModelFile(Base("empty")));
-  EXPECT_EQ(yes.Count(), 1);
-  EXPECT_FALSE(State().blocks[1]);
-  EXPECT_EQ(ReadWord(State().header.modelHeader.data() + mh::kRecordCount), 0);
+// A file without the marks of either layout is no model file: refused at
+// once, without the question, the model in hand and the file as they were.
+TEST_F(ModelFileReader, AFileWithoutTheMarksOfALayoutIsNoModelFile) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"zeros", std::vector<uint8_t>(v1::FileSize(1, 1), 0)},
+      {"a text", {'{', '"', 'f', 'o', 'r', 'm', 'a', 't', '"', ':', ' ', '1', '}'}},
+      {"a version text without its NUL", std::vector<uint8_t>(4000, '1')},
+  };
+  for (const Case& c : cases) {
+    InstallModel(SmallModel(2, 1));
+    WriteAll(folder_ / "other.dbs", c.bytes);
+    PromptAnswers yes({true});
+    errno = 0;
+    EXPECT_FALSE(ReadModelFile(Base("other"))) << c.what;
+    EXPECT_EQ(errno, EINVAL) << c.what;
+    EXPECT_EQ(yes.Count(), 0) << c.what;
+    EXPECT_EQ(State().lastOpenProblem, (folder_ / "other.dbs").string() + " is not a model file") << c.what;
+    EXPECT_TRUE(State().blocks[2]) << c.what << ": the model in hand stays";
+    EXPECT_EQ(ReadAll(folder_ / "other.dbs"), c.bytes) << c.what;
+  }
 }
 
 // Everything opening changes comes back when the answer is No.

@@ -41,7 +41,8 @@ void ChangeEverything() {
   s.modelBasePath = "/models/pump";
   s.lastTimeStamp[0] = '1';
   s.modelDatabase = 3;
-  s.keyedDataSave.active = true;
+  s.keyedData.emplace("Tubrix.Report.AltStress", std::string("1"));
+  s.expectedSave = {"/models/pump.dbs", true, 7};
   s.thermalCaseFlags[2] = 1;
   s.config.companyName = "Company";
   s.library.fileName = "pipes.lib";
@@ -68,7 +69,8 @@ void ExpectFreshState() {
   EXPECT_EQ(s.modelBasePath, "");
   EXPECT_EQ(s.lastTimeStamp[0], '\0');
   EXPECT_EQ(s.modelDatabase, -1);
-  EXPECT_FALSE(s.keyedDataSave.active);
+  EXPECT_TRUE(s.keyedData.empty());
+  EXPECT_EQ(s.expectedSave.file, "");
   EXPECT_EQ(s.thermalCaseFlags[2], 0);
   EXPECT_EQ(s.config.companyName, "");
   EXPECT_EQ(s.library.fileName, "");

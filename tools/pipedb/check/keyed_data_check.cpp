@@ -7,7 +7,6 @@
 
 #include "common/model_paths.h"
 #include "modeldb/database_file.h"
-#include "modeldb/model_database.h"
 #include "modeldb/model_keys.h"
 #include "translation/piping/load_cases.h"
 
@@ -95,19 +94,6 @@ bool HasWorksheetEntry(const std::vector<std::string>& names, const std::string&
 
 }  // namespace
 
-// A database that carries a save number must carry the one of the model
-// file beside it: else a save ended between the two files.
-void CheckSaveNumber(const tarvex::ModelValues& values, int modelSaveNumber, const std::string& database,
-                     Problems& problems) {
-  const auto stored = values.find(tarvex::kSaveNumberKey);
-  if (stored == values.end()) return;
-  const int32_t number = tarvex::ValueAsInteger(stored->second).value_or(-1);
-  if (number != modelSaveNumber)
-    problems.push_back({0, "the keyed database " + database + " belongs to another save (save " +
-                               std::to_string(number) + ", the model file's is " + std::to_string(modelSaveNumber) +
-                               ")"});
-}
-
 Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& loadLabels, int modelSaveNumber) {
   Problems problems;
   const std::optional<fs::path> database = FindCompanion(ModelBase(model), kKeyedDatabase);
@@ -123,12 +109,17 @@ Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& l
     return problems;
   }
   const std::string name = "the keyed database " + database->filename().string() + " ";
-  tarvex::ModelValues values;
-  for (const std::string& problem : tarvex::InspectDatabaseFile(*database, values))
+  tarvex::StoredSaves saves;
+  for (const std::string& problem : tarvex::InspectDatabaseFile(*database, saves))
     problems.push_back({0, name + problem});
   if (!problems.empty()) return problems;
-
-  CheckSaveNumber(values, modelSaveNumber, database->filename().string(), problems);
+  // The keyed data an open takes: that of the model file's own save (a
+  // save killed after its commit leaves it as the previous save, sound).
+  const tarvex::StoredSave* own = tarvex::SaveOfModelFile(saves, modelSaveNumber);
+  if (!own)
+    return {{0, name + "belongs to another save (save " + std::to_string(saves.newest.number.value_or(-1)) +
+                    ", the model file's is " + std::to_string(modelSaveNumber) + ")"}};
+  const tarvex::ModelValues& values = own->values;
   const std::vector<std::string> worksheet =
       CheckNumberedEntries(values, NumberedFamily::kWorksheet, "worksheet", problems);
   CheckNumberedEntries(values, NumberedFamily::kHistoryFunction, "history function", problems);

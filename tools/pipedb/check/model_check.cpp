@@ -1,43 +1,19 @@
 #include "check/model_check.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "check/keyed_data_check.h"
 #include "check/store_check.h"
 #include "common/output.h"
+#include "store/model_lock.h"
 #include "store/temporary_model_files.h"
 #include "stored/stored_model.h"
 
 namespace pipedb {
-namespace {
 
 namespace fs = std::filesystem;
-
-// The whole file, or nothing when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadBytes(const fs::path& path, std::string& reason) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) {
-    reason = "no such model file";
-    return std::nullopt;
-  }
-  if (!fs::is_regular_file(status)) {
-    reason = error ? "cannot be read: " + error.message() : "is not a file";
-    return std::nullopt;
-  }
-  std::ifstream file(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad() || !file.is_open()) {
-    reason = "cannot be read";
-    return std::nullopt;
-  }
-  return bytes;
-}
-
-}  // namespace
 
 namespace {
 
@@ -56,13 +32,29 @@ nlohmann::json ProblemsAsJson(const Problems& problems) { return Listed(problems
 nlohmann::json NotesAsJson(const Problems& problems) { return Listed(problems, true); }
 
 Problems CheckModel(const fs::path& model) {
-  std::string reason;
-  const std::optional<std::vector<uint8_t>> bytes = ReadBytes(model, reason);
-  if (!bytes) return {{0, reason}};
-  StoredModel stored = ParseStoredModel(*bytes);
-  stored.fileSize = bytes->size();
-  Problems problems = CheckStoredRecords(*bytes, stored);
-  for (Problem& problem : CheckKeyedData(model, LoadCaseLabels(), stored.HeaderWord(tarvex::model_header::kSavedChangeCount))) problems.push_back(std::move(problem));
+  std::error_code error;
+  if (fs::status(model, error).type() == fs::file_type::not_found) return {{0, "no such model file"}};
+  // Under the model's shared lock no save comes between the model file and
+  // its keyed database: both are of one save.
+  std::string lockProblem;
+  const std::optional<tarvex::FileLock> lock =
+      tarvex::LockModelFiles(model, tarvex::FileLock::Kind::kShared, lockProblem);
+  if (!lock) return {{0, lockProblem}};
+  tarvex::ReadProblem problem;
+  const std::optional<StoredBytes> read = ReadStoredBytes(model, problem);
+  if (!read) return {{0, problem.text}};
+  const StoredBytes& file = *read;
+  StoredModel stored = ParseStoredModel(file.bytes);
+  stored.fileSize = file.fileSize;
+  if (!stored.LooksLikeModel()) return {{0, "is not a model file"}};
+  Problems problems;
+  if (file.longer)
+    problems.push_back({0, "is larger than any model file (" + std::to_string(file.fileSize) + " bytes; at most " +
+                               std::to_string(tarvex::kLongestModelFile) + " bytes)"});
+  for (Problem& problem : CheckStoredRecords(file.bytes, stored)) problems.push_back(std::move(problem));
+  for (Problem& problem :
+       CheckKeyedData(model, LoadCaseLabels(), stored.HeaderWord(tarvex::model_header::kSavedChangeCount)))
+    problems.push_back(std::move(problem));
   for (const fs::path& leftover : tarvex::LeftoverTemporaryFiles(model))
     problems.push_back({0, "a save that did not finish left the temporary file " + leftover.filename().string()});
   return problems;

@@ -70,13 +70,15 @@ int FreeRecords(const StoredModel& model) {
 // The keyed database beside the model, with the number of its entries
 // (counted in the private copy, null when it cannot be read); null when
 // there is none.
-nlohmann::json KeyedDatabaseInfo(const fs::path& model, const fs::path& copy) {
+nlohmann::json KeyedDatabaseInfo(const fs::path& model, const fs::path& copy, int modelSaveNumber) {
   std::optional<fs::path> file = FindCompanion(ModelBase(model), kKeyedDatabase);
   std::optional<fs::path> copied = FindCompanion(ModelBase(copy), kKeyedDatabase);
   if (!file || !copied) return nullptr;
-  // One that cannot be read has no count; opening the model says why.
-  std::optional<tarvex::ModelValues> values = tarvex::LoadDatabaseFile(*copied);
-  return {{"file", file->string()}, {"entries", values ? nlohmann::json(values->size()) : nlohmann::json(nullptr)}};
+  // One that cannot be read, or holds none of the model file's save, has no
+  // count; opening the model says why.
+  const std::optional<tarvex::StoredSaves> saves = tarvex::LoadDatabaseSaves(*copied);
+  const tarvex::StoredSave* own = saves ? tarvex::SaveOfModelFile(*saves, modelSaveNumber) : nullptr;
+  return {{"file", file->string()}, {"entries", own ? nlohmann::json(own->values.size()) : nlohmann::json(nullptr)}};
 }
 
 nlohmann::json StoredInfo(const StoredModel& model) {
@@ -207,11 +209,14 @@ Command AddInfoCommand(CLI::App& root) {
   AddOpenOptions(*app, args->open);
   return {app, [args] {
             fs::path path = ExistingModelFile(args->model);
-            StoredModel model = ReadStoredModelToInspect(path, args->open.openAnyway);
+            // Everything shown is of one save: the file as stored, its keyed
+            // database and the model opened all come from the private copy.
+            PrivateCopy copy(path);
+            StoredModel model = ReadStoredModelToInspect(copy.Model(), args->open.openAnyway, path);
             nlohmann::json info = StoredInfo(model);
             info["file"] = path.string();
-            PrivateCopy copy(path);
-            info["keyedDatabase"] = KeyedDatabaseInfo(path, copy.Model());
+            info["keyedDatabase"] =
+                KeyedDatabaseInfo(path, copy.Model(), model.HeaderWord(mh::kSavedChangeCount));
             ModelSession session(args->open);
             info["pipeLibrary"] = PipeLibraryInfo(session.PipeLibrary());
             session.Open(copy.Model(), copy.Original());

@@ -1,6 +1,5 @@
 // pipedb lib build|list|show: make a pipe library from its data file, list
 // the entries of a library type, show every field of one entry.
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -8,7 +7,9 @@
 #include "commands/command.h"
 #include "commands/options.h"
 #include "common/output.h"
+#include "common/whole_files.h"
 #include "lib/library_build.h"
+#include "lib/library_units.h"
 #include "lib/library_view.h"
 #include "library/library_queries.h"
 #include "text/matching.h"
@@ -26,6 +27,7 @@ struct LibArguments {
   std::string of;  // list 2 and 5: the pipe size or class table whose schedules or classes are listed
   std::string lib;
   bool json = false;
+  int units = 0;  // show in this unit system; 0 as stored
 };
 
 constexpr const char* kTypesHelp =
@@ -35,9 +37,7 @@ constexpr const char* kTypesHelp =
 fs::path LibraryFile(const LibArguments& args) { return args.lib.empty() ? ShippedLibraryFile() : fs::path(args.lib); }
 
 void Build(const LibArguments& args) {
-  std::ifstream in(args.data, std::ios::binary);
-  if (!in) throw CommandFailure("cannot read " + args.data);
-  nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+  nlohmann::json data = nlohmann::json::parse(ReadWholeFile(args.data, kMaxDocumentSize), nullptr, false);
   if (data.is_discarded()) throw CommandFailure(args.data + ": not valid JSON");
   std::vector<uint8_t> bytes;
   try {
@@ -116,7 +116,11 @@ void PrintEntry(const nlohmann::ordered_json& data) {
             << data["kind"] << ", entry " << data["entry"] << '\n';
   for (const auto& [key, value] : data.items()) {
     if (key == "type" || key == "name" || key == "kind" || key == "entry") continue;
-    if (value.is_array()) {
+    if (key == "units") {
+      std::cout << "  " << Padded(key, 13) << value["name"].get<std::string>() << ": sizes in "
+                << value["section"].get<std::string>() << ", densities in " << value["density"].get<std::string>()
+                << '\n';
+    } else if (value.is_array()) {
       std::cout << "  " << key << '\n';
       for (size_t r = 0; r < value.size(); ++r) {
         std::string line = "    " + Padded(std::to_string(r), 4);
@@ -151,6 +155,7 @@ void Show(const LibArguments& args) {
                          " in " + file.string());
   nlohmann::ordered_json data = EntryData(library->Entries()[entry - 1], record);
   data["entry"] = entry;
+  if (args.units) ConvertEntryUnits(data, args.units);
   if (args.json)
     std::cout << data.dump(2) << '\n';
   else
@@ -186,6 +191,7 @@ Command AddLibCommand(CLI::App& root) {
       ->type_name("TYPE");
   AddLibOption(*show, args->lib);
   AddJsonFlag(*show, args->json);
+  AddUnitsOption(*show, args->units, "Show sizes and densities in this unit system (the library's are inches and lb/cu.inch)");
 
   return {app, [args, build, list, show] {
             if (build->parsed()) Build(*args);

@@ -27,11 +27,11 @@ Command AddNewCommand(CLI::App& root) {
   AddForceFlag(*app, args->force);
   return {app, [args] {
             fs::path model = AbsolutePath(args->model);
-            RefuseToReplace(model, args->force);
+            const tarvex::SaveOnDisk found = RefuseToReplace(model, args->force);
             ModelSession session(args->open);
             session.New();
-            if (args->force) RemoveKeyedDatabase(model);
-            session.Save(model);
+            if (args->force) SetAsideUnreadableKeyedDatabase(model);
+            session.Save(model, found, args->force);
           }};
 }
 

@@ -8,6 +8,7 @@
 #include "commands/picture_model.h"
 #include "common/model_paths.h"
 #include "common/output.h"
+#include "common/whole_files.h"
 #include "document/document_file.h"
 #include "plot/scene_json.h"
 #include "plot/view_page.h"

@@ -11,10 +11,16 @@
 #include "commands/options.h"
 #include "common/model_session.h"
 #include "common/private_copy.h"
+#include "document/model_document.h"
 
 class CObjectInventory;
 
 namespace pipedb {
+
+// Makes the document's objects in a new model of the session, its sections
+// by name from the session's pipe library; CommandFailure naming the file
+// and the JSON pointer of a fault. The caller tells what a save loses.
+BuiltModel MakeModelOfDocument(const std::filesystem::path& file, const DocumentJson& document, ModelSession& session);
 
 // What a document's model is once saved.
 enum class DocumentModel {

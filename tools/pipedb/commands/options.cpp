@@ -83,6 +83,29 @@ void AddForceFlag(CLI::App& app, bool& force) {
   app.add_flag("--force", force, "Replace an existing model (its keyed database is removed)");
 }
 
+namespace {
+
+// 1, 2, 3 for "english", "metric", "si" in any case; 0 for any other text.
+int UnitSystemNamed(const std::string& name) {
+  const std::pair<const char*, int> systems[] = {{"english", 1}, {"metric", 2}, {"si", 3}};
+  for (const auto& [system, number] : systems)
+    if (tarvex::EqualIgnoringAsciiCase(name, system)) return number;
+  return 0;
+}
+
+}  // namespace
+
+void AddUnitsOption(CLI::App& app, int& system, const std::string& help) {
+  app.add_option_function<std::string>(
+         "--units", [&system](const std::string& name) { system = UnitSystemNamed(name); }, help)
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return UnitSystemNamed(name) ? std::string() : "not a unit system: " + name + " (english, metric or si)";
+          },
+          "", ""))
+      ->type_name("english|metric|si");
+}
+
 CLI::Option* AddModelArgument(CLI::App& app, const char* name, std::string& path, const char* help) {
   return app.add_option(name, path, help)->required()->type_name("MODEL");
 }

@@ -21,6 +21,8 @@ void AddLibOption(CLI::App& app, std::string& lib);
 void AddOpenOptions(CLI::App& app, OpenOptions& options);
 void AddJsonFlag(CLI::App& app, bool& json);
 void AddForceFlag(CLI::App& app, bool& force);
+// --units english|metric|si (any case): the unit system 1, 2 or 3.
+void AddUnitsOption(CLI::App& app, int& system, const std::string& help);
 // A model file that exists (checked when the command runs, so that a
 // missing file is a failure of the work, not of the usage).
 CLI::Option* AddModelArgument(CLI::App& app, const char* name, std::string& path, const char* help);

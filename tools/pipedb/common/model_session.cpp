@@ -11,17 +11,22 @@
 #include "common/shipped_library.h"
 #include "library/library_call.h"
 #include "store/model_file.h"
-#include "store/model_state.h"
 
 namespace pipedb {
 
 namespace fs = std::filesystem;
+
+namespace {
+// What the library asks before a save replaces another program's save.
+constexpr char kSavedByAnother[] = "was saved by another program since it was opened; save over it?";
+}  // namespace
 
 // The library's question is meant for a dialog; the tool answers it from
 // the flag and says in its own words what it did.
 bool ModelSession::AnswerOpenAnyway(const char* /*caption*/, const char* message, void* context) {
   auto* session = static_cast<ModelSession*>(context);
   session->question_ = message ? message : "";
+  if (session->question_.find(kSavedByAnother) != std::string::npos) return session->replace_;
   if (session->openAnyway_) {
     const std::string& question = session->question_;
     std::string what = question.empty() || question == tarvex::kUnreadableFileMessage
@@ -69,19 +74,27 @@ void ModelSession::Open(const fs::path& model, const fs::path& shownAs) {
     const std::string reason = AsTheUserNamesIt(question_.substr(0, question_.find(".  ")));
     throw Refusal(reason, "--open-anyway opens the model without it");
   }
+  // Refused without a question: no model file, or none that can be read
+  // without waiting on it.
+  if (question_.empty() && *db_.GetOpenProblem()) throw CommandFailure(AsTheUserNamesIt(db_.GetOpenProblem()));
   throw Refusal((shownAs.empty() ? model : shownAs).string() + ": the model file cannot be read completely",
-                     "--open-anyway opens it anyway");
+                "--open-anyway opens it anyway");
 }
 
 void ModelSession::New() { db_.NewFile(); }
 
-void ModelSession::Save(const fs::path& model) {
+void ModelSession::Save(const fs::path& model, const tarvex::SaveOnDisk& expected, bool replace) {
+  replace_ = replace;
+  db_.ExpectSave(model.c_str(), expected.exists && expected.number ? static_cast<uint16_t>(*expected.number) : -1);
   if (!db_.SaveFile(model.c_str(), false)) {
     const int error = errno;
-    // The keyed database's reason names its file; the model file's is the system's.
-    const std::string& problem = tarvex::State().lastSaveProblem;
-    const bool keyedData = problem.rfind("the keyed database", 0) == 0;
-    if (keyedData) throw CommandFailure("cannot write " + model.string() + ": " + problem);
+    // The library's reason names the file where it is its own (another
+    // program's save, a model too large, the keyed database); otherwise the
+    // system's reason says it.
+    const std::string problem = db_.GetSaveProblem();
+    if (error == ECANCELED) throw Refusal(problem, "--force saves over it");
+    if (error == EFBIG) throw CommandFailure(problem);
+    if (problem.rfind("the keyed database", 0) == 0) throw CommandFailure("cannot write " + model.string() + ": " + problem);
     throw SystemFailure("cannot write " + model.string() + ": " + std::strerror(error), error);
   }
   std::error_code error;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "store/save_on_disk.h"
 #include "tarvexpipedb/tarvexpipedb.h"
 
 namespace pipedb {
@@ -38,8 +39,11 @@ class ModelSession {
   void Open(const std::filesystem::path& model, const std::filesystem::path& shownAs = {});
   void New();
   // Saves the model at `model` (an absolute path ending in ".dbs" in any
-  // case); CommandFailure with the system's reason when it cannot be written.
-  void Save(const std::filesystem::path& model);
+  // case), replacing the save `expected` that the command found there (none:
+  // no file); when another program saved it since, only `replace` (--force)
+  // saves over it (else Refusal). CommandFailure with the library's or the
+  // system's reason when it is not saved.
+  void Save(const std::filesystem::path& model, const tarvex::SaveOnDisk& expected = {}, bool replace = false);
   // What saving the model in hand would not keep (FindSaveLosses).
   std::vector<TarvexPipeDb::SaveLoss> SaveLosses() const { return db_.FindSaveLosses(); }
   // The library the session's model uses: the file the setting
@@ -58,6 +62,7 @@ class ModelSession {
 
   CTarvexPipeDb db_;
   bool openAnyway_;
+  bool replace_ = false;  // the answer to a save over another program's
   std::string question_;  // the last question the library asked
   std::filesystem::path startFolder_;
   PipeLibraryChoice library_;

@@ -1,7 +1,8 @@
 #pragma once
 // A model copied into a fresh temporary folder, so that opening it through
 // the library (which stamps the file it opens) leaves the user's files as
-// they are. The copy keeps the base name, which names the keyed database,
+// they are. The files are copied under the model's shared lock, so that
+// they are of one save even while another program saves the model. The copy keeps the base name, which names the keyed database,
 // the model-name field and the custom-units file, and takes along every
 // companion that the library looks for beside the model.
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
-// Model documents as files: read whole, and written whole or not at all
-// (a temporary file beside the target, renamed over it once complete).
+// Model documents as files: read whole (common/whole_files.h), and written
+// whole or not at all.
 #include <filesystem>
 #include <string>
 
@@ -14,7 +14,4 @@ DocumentJson ReadDocumentFile(const std::filesystem::path& path);
 // CommandFailure when the file exists and `force` is not set, or when its
 // folder does not exist.
 void RefuseToReplaceDocument(const std::filesystem::path& path, bool force);
-// A text file written whole or not at all.
-void WriteWholeFile(const std::filesystem::path& path, const std::string& text);
-
 }  // namespace pipedb

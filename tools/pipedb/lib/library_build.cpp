@@ -1,13 +1,12 @@
 #include "lib/library_build.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <set>
 
 #include "common/failures.h"
+#include "common/whole_files.h"
 #include "lib/library_fields.h"
 #include "library/library_layout.h"
 #include "store/byte_order.h"
@@ -213,25 +212,7 @@ std::vector<uint8_t> BuildLibrary(const json& data) {
 }
 
 void WriteLibraryFile(const std::filesystem::path& target, const std::vector<uint8_t>& bytes) {
-  std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  std::string pattern = (folder / (target.filename().string() + ".XXXXXX")).string();
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) throw CommandFailure("cannot write in " + folder.string() + ": " + std::strerror(errno));
-  bool written = true;
-  for (size_t done = 0; done < bytes.size() && written;) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    written = n > 0;
-    if (written) done += static_cast<size_t>(n);
-  }
-  written = fsync(fd) == 0 && written;
-  written = close(fd) == 0 && written;
-  std::error_code ignored;  // a file that keeps the temporary mode is still whole
-  std::filesystem::permissions(pattern, std::filesystem::perms(0644), ignored);
-  if (!written || std::rename(pattern.c_str(), target.c_str()) != 0) {
-    int error = errno;
-    std::remove(pattern.c_str());
-    throw CommandFailure("cannot write " + target.string() + ": " + std::strerror(error));
-  }
+  WriteWholeFile(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace pipedb

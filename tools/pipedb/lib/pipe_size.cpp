@@ -1,5 +1,6 @@
 #include "lib/pipe_size.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -94,6 +95,17 @@ std::optional<double> Fraction(std::string_view text) {
   return *numerator / *denominator;
 }
 
+// To the 7 significant digits that a model's number field keeps, so that a
+// value made with a unit factor (a 32-bit float) does not show the float's
+// rounding: 1.660 inches are 42.164 mm, not 42.163999.
+double FieldDigits(double value) {
+  char text[32];
+  auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
+  double rounded = value;
+  std::from_chars(text, written.ptr, rounded);
+  return rounded;
+}
+
 }  // namespace
 
 std::optional<double> NominalInchesOfName(std::string_view name) {
@@ -147,9 +159,9 @@ PipeSectionLookup FindPipeSection(const tarvex::PipeLibrary& library, std::strin
     PipeSection section;
     section.size = found->name;
     section.schedule = name;
-    if (std::optional<double> inches = NominalInchesOfName(found->name)) section.nominalSize = *inches * factor;
-    section.outsideDiameter = *outside * factor;
-    section.wall = *wall * factor;
+    if (std::optional<double> inches = NominalInchesOfName(found->name)) section.nominalSize = FieldDigits(*inches * factor);
+    section.outsideDiameter = FieldDigits(*outside * factor);
+    section.wall = FieldDigits(*wall * factor);
     return {section, {}};
   }
   return {std::nullopt, "the pipe library has no schedule \"" + std::string(schedule) + "\" for size " + found->name +

@@ -17,9 +17,10 @@ namespace pipedb {
 struct PipeSection {
   std::string size;        // the size as the library names it ("1-1/4")
   std::string schedule;    // the schedule as the library names it ("STD")
-  // In the unit system's section unit: the nominal pipe size as a number
-  // (1-1/4 is 1.25 inches; none when the library's name is no such number),
-  // the outside diameter and the wall thickness.
+  // In the unit system's section unit, to the 7 significant digits of a
+  // model's number field: the nominal pipe size as a number (1-1/4 is 1.25
+  // inches; none when the library's name is no such number), the outside
+  // diameter and the wall thickness.
   std::optional<double> nominalSize;
   double outsideDiameter = 0;
   double wall = 0;

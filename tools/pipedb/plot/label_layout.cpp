@@ -51,11 +51,12 @@ class Grid {
   std::unordered_map<long long, std::vector<int>> boxCells_, segmentCells_;
 };
 
-// The distance from a point to a segment.
-double Distance(double px, double py, const PixelSegment& s) {
+// The square of the distance from a point to a segment.
+double SquaredDistance(double px, double py, const PixelSegment& s) {
   double dx = s.bx - s.ax, dy = s.by - s.ay, length = dx * dx + dy * dy;
   double t = length > 0 ? std::clamp(((px - s.ax) * dx + (py - s.ay) * dy) / length, 0.0, 1.0) : 0;
-  return std::hypot(px - s.ax - t * dx, py - s.ay - t * dy);
+  double ex = px - s.ax - t * dx, ey = py - s.ay - t * dy;
+  return ex * ex + ey * ey;
 }
 
 bool Inside(const PixelBox& box, double x, double y) {
@@ -74,15 +75,21 @@ bool Overlap(const PixelBox& a, const PixelBox& b) {
 }
 
 bool Touches(const PixelBox& box, const PixelSegment& s) {
+  // Clear of the box when the segment's bounds, widened by its half width, are.
+  const double h = s.halfWidth;
+  if (std::max(s.ax, s.bx) + h < box.left || std::min(s.ax, s.bx) - h > box.right ||
+      std::max(s.ay, s.by) + h < box.top || std::min(s.ay, s.by) - h > box.bottom)
+    return false;
   // Near a corner or an edge of the box, or crossing it.
   if (Inside(box, s.ax, s.ay) || Inside(box, s.bx, s.by)) return true;
+  const double h2 = h * h;
   const double corners[4][2] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
   for (int i = 0; i < 4; ++i) {
     PixelSegment edge{corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1], 0};
     // Two segments come within the half width when an end of one is near the
     // other, or when they cross.
-    if (Distance(edge.ax, edge.ay, s) <= s.halfWidth || Distance(s.ax, s.ay, edge) <= s.halfWidth ||
-        Distance(s.bx, s.by, edge) <= s.halfWidth)
+    if (SquaredDistance(edge.ax, edge.ay, s) <= h2 || SquaredDistance(s.ax, s.ay, edge) <= h2 ||
+        SquaredDistance(s.bx, s.by, edge) <= h2)
       return true;
     double d1 = (s.bx - s.ax) * (edge.ay - s.ay) - (s.by - s.ay) * (edge.ax - s.ax);
     double d2 = (s.bx - s.ax) * (edge.by - s.ay) - (s.by - s.ay) * (edge.bx - s.ax);

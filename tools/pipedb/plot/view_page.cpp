@@ -41,7 +41,8 @@ std::string ViewPage(const PipeScene& scene, const std::string& sceneJson, const
   std::string_view page = embedded::kViewPageHtml;
   std::string out;
   out.reserve(page.size() + sceneJson.size() + embedded::kThreeJs.size() + embedded::kOrbitControlsJs.size() +
-              embedded::kViewPageJs.size() + embedded::kViewPageCss.size() + 8192);
+              embedded::kViewPageJs.size() + embedded::kViewTubesJs.size() + embedded::kViewSymbolsJs.size() +
+              embedded::kViewLabelsJs.size() + embedded::kViewPageCss.size() + 8192);
   auto fill = [&](std::string_view name) {
     if (name == "title") out += MarkupEscaped(texts.title);
     else if (name == "facts") out += MarkupEscaped(texts.facts);
@@ -51,6 +52,9 @@ std::string ViewPage(const PipeScene& scene, const std::string& sceneJson, const
     else if (name == "legend") out += Legend(scene);
     else if (name == "three") out += embedded::kThreeJs;
     else if (name == "controls") out += embedded::kOrbitControlsJs;
+    else if (name == "tubes") out += embedded::kViewTubesJs;
+    else if (name == "symbols") out += embedded::kViewSymbolsJs;
+    else if (name == "labels") out += embedded::kViewLabelsJs;
     else if (name == "script") out += embedded::kViewPageJs;
     else throw std::logic_error("the page's template names an unknown part: " + std::string(name));
   };

@@ -1,9 +1,8 @@
 // The 3-D page of `pipedb view`: draws the scene of the JSON element
-// "pipedb-scene" with three.js. Pipes are tubes of their outside diameter,
-// bends arcs through their tangent points, reducers cones, and each item a
-// symbol at its place; labels are drawn on a canvas above the picture,
-// facing the viewer, where they overlap neither each other nor a point.
-// Every text of the model is put into the page as text, never as markup.
+// "pipedb-scene" with three.js, the tubes (view_tubes.js), the symbols
+// (view_symbols.js) and the labels (view_labels.js), and runs the camera,
+// the view buttons and the row panel. Every text of the model is put into
+// the page as text, never as markup.
 (function () {
   'use strict';
 
@@ -23,7 +22,7 @@
   var DISPLACED = colourOf(model.displacementColour);
   KINDS.displacement = KINDS.displacement || DISPLACED;
 
-  function vec(a) { return new THREE.Vector3(a[0], a[1], a[2]); }
+  var vec = PipedbParts.vec, arcPoints = PipedbParts.arcPoints;
   var up = model.zUp ? new THREE.Vector3(0, 0, 1) : new THREE.Vector3(0, 1, 0);
   // The up frame of the views (X east, Y north, Z up) in model axes.
   function fromFrame(x, y, z) {
@@ -43,271 +42,24 @@
   var least = size / 70;
   function diameterOf(e) { return e && e.outsideDiameter > 0 ? e.outsideDiameter : typicalDiameter; }
 
-  // -- tubes -----------------------------------------------------------------
-  // Every tube of the model goes into one geometry (one draw call).
-  function TubeBuilder() { this.positions = []; this.normals = []; this.indices = []; }
-  TubeBuilder.prototype.add = function (path, radii, sides) {
-    var n = path.length;
-    if (n < 2) return;
-    var tangents = [];
-    for (var i = 0; i < n; i++) {
-      var t = new THREE.Vector3();
-      if (i > 0) t.add(path[i].clone().sub(path[i - 1]).normalize());
-      if (i < n - 1) t.add(path[i + 1].clone().sub(path[i]).normalize());
-      if (t.lengthSq() < 1e-20) t.set(1, 0, 0);
-      tangents.push(t.normalize());
-    }
-    // A frame carried along the path (parallel transport) keeps the tube untwisted.
-    var normal = Math.abs(tangents[0].dot(up)) < 0.9 ? up.clone() : new THREE.Vector3(1, 0, 0);
-    normal.sub(tangents[0].clone().multiplyScalar(normal.dot(tangents[0]))).normalize();
-    var base = this.positions.length / 3;
-    for (i = 0; i < n; i++) {
-      if (i > 0) {
-        var axis = new THREE.Vector3().crossVectors(tangents[i - 1], tangents[i]);
-        if (axis.lengthSq() > 1e-12) {
-          var angle = Math.acos(Math.max(-1, Math.min(1, tangents[i - 1].dot(tangents[i]))));
-          normal.applyAxisAngle(axis.normalize(), angle);
-        }
-      }
-      var binormal = new THREE.Vector3().crossVectors(tangents[i], normal).normalize();
-      for (var s = 0; s < sides; s++) {
-        var a = 2 * Math.PI * s / sides;
-        var dx = Math.cos(a) * normal.x + Math.sin(a) * binormal.x;
-        var dy = Math.cos(a) * normal.y + Math.sin(a) * binormal.y;
-        var dz = Math.cos(a) * normal.z + Math.sin(a) * binormal.z;
-        this.positions.push(path[i].x + radii[i] * dx, path[i].y + radii[i] * dy, path[i].z + radii[i] * dz);
-        this.normals.push(dx, dy, dz);
-      }
-    }
-    for (i = 0; i < n - 1; i++) {
-      for (s = 0; s < sides; s++) {
-        var a0 = base + i * sides + s, a1 = base + i * sides + (s + 1) % sides;
-        var b0 = a0 + sides, b1 = a1 + sides;
-        this.indices.push(a0, a1, b0, a1, b1, b0);
-      }
-    }
-  };
-  TubeBuilder.prototype.mesh = function (colour) {
-    var geometry = new THREE.BufferGeometry();
-    geometry.setAttribute('position', new THREE.Float32BufferAttribute(this.positions, 3));
-    geometry.setAttribute('normal', new THREE.Float32BufferAttribute(this.normals, 3));
-    geometry.setIndex(this.indices);
-    var material = new THREE.MeshLambertMaterial({ color: colour, side: THREE.DoubleSide });
-    return new THREE.Mesh(geometry, material);
-  };
-
-  function arcPoints(bend, segments) {
-    var near = vec(bend.near), far = vec(bend.far), centre = vec(bend.centre);
-    var u = near.clone().sub(centre), w = far.clone().sub(centre);
-    var angle = u.angleTo(w), points = [];
-    for (var i = 0; i <= segments; i++) {
-      var t = i / segments;
-      if (Math.sin(angle) < 1e-9) { points.push(near.clone().lerp(far, t)); continue; }
-      var a = Math.sin((1 - t) * angle) / Math.sin(angle), b = Math.sin(t * angle) / Math.sin(angle);
-      points.push(centre.clone().add(u.clone().multiplyScalar(a)).add(w.clone().multiplyScalar(b)));
-    }
-    return points;
-  }
-
   var three = new THREE.Scene();
   three.background = new THREE.Color(0xffffff);
   var large = data.elements.length > 3000;
   var sides = large ? 8 : 16;
-  var pipes = new TubeBuilder();
+  var pipes = new PipedbParts.TubeBuilder();
   data.elements.forEach(function (e) {
     var r = diameterOf(e) / 2;
     var path = [vec(e.start), vec(e.straightEnd)];
     if (e.bend) path = path.concat(arcPoints(e.bend, large ? 6 : 16).slice(1));
     var radii = path.map(function () { return r; });
-    pipes.add(path, radii, sides);
+    pipes.add(path, radii, sides, up);
   });
-  three.add(pipes.mesh(PIPE));
+  if (data.elements.length) three.add(pipes.mesh(PIPE));
 
-  // -- symbols ---------------------------------------------------------------
   var symbols = new THREE.Group();
   three.add(symbols);
-  var materials = {};
-  function materialOf(kind) {
-    if (!materials[kind]) materials[kind] = new THREE.MeshLambertMaterial({ color: KINDS[kind] || DISPLACED });
-    return materials[kind];
-  }
-  var Y = new THREE.Vector3(0, 1, 0);
-  // A mesh whose own y axis points along `direction`, placed at `at`.
-  function placed(geometry, kind, at, direction) {
-    var mesh = new THREE.Mesh(geometry, materialOf(kind));
-    mesh.position.copy(at);
-    if (direction && direction.lengthSq() > 0) mesh.quaternion.setFromUnitVectors(Y, direction.clone().normalize());
-    return mesh;
-  }
-  // An arrow of length `length` along `direction` whose tip is at `tip`.
-  function arrow(kind, tip, direction, length, thickness) {
-    var group = new THREE.Group();
-    var d = direction.clone().normalize();
-    var head = Math.min(length * 0.35, thickness * 3);
-    var shaft = new THREE.CylinderBufferGeometry(thickness / 2, thickness / 2, length - head, 8);
-    group.add(placed(shaft, kind, tip.clone().sub(d.clone().multiplyScalar(head + (length - head) / 2)), d));
-    var cone = new THREE.ConeBufferGeometry(thickness * 1.4, head, 12);
-    group.add(placed(cone, kind, tip.clone().sub(d.clone().multiplyScalar(head / 2)), d));
-    return group;
-  }
-  function helix(kind, from, direction, length, radius, wire) {
-    var d = direction.clone().normalize();
-    var side = Math.abs(d.dot(up)) < 0.9 ? up.clone() : new THREE.Vector3(1, 0, 0);
-    var a = side.sub(d.clone().multiplyScalar(side.dot(d))).normalize(), b = new THREE.Vector3().crossVectors(d, a);
-    var points = [];
-    for (var i = 0; i <= 64; i++) {
-      var t = i / 64, angle = t * 5 * 2 * Math.PI;
-      points.push(from.clone().add(d.clone().multiplyScalar(t * length))
-        .add(a.clone().multiplyScalar(radius * Math.cos(angle))).add(b.clone().multiplyScalar(radius * Math.sin(angle))));
-    }
-    var curve = new THREE.CatmullRomCurve3(points);
-    return new THREE.Mesh(new THREE.TubeBufferGeometry(curve, 128, wire, 6, false), materialOf(kind));
-  }
-  // A small circle with a letter, facing the viewer: for items that have no shape of their own.
-  var letterTextures = {};
-  function letterSprite(kind, at, scale) {
-    var letter = LETTERS[kind] || '?';
-    if (!letterTextures[kind]) {
-      var c = document.createElement('canvas');
-      c.width = c.height = 64;
-      var g = c.getContext('2d');
-      g.fillStyle = '#ffffff';
-      g.strokeStyle = '#' + (KINDS[kind] || 0x777777).toString(16).padStart(6, '0');
-      g.lineWidth = 6;
-      g.beginPath(); g.arc(32, 32, 27, 0, 2 * Math.PI); g.fill(); g.stroke();
-      g.fillStyle = g.strokeStyle;
-      g.font = 'bold ' + (letter.length > 1 ? 24 : 32) + 'px DejaVu Sans, Arial, sans-serif';
-      g.textAlign = 'center'; g.textBaseline = 'middle';
-      g.fillText(letter, 32, 34);
-      letterTextures[kind] = new THREE.CanvasTexture(c);
-    }
-    var sprite = new THREE.Sprite(new THREE.SpriteMaterial({ map: letterTextures[kind], depthTest: false }));
-    sprite.position.copy(at);
-    sprite.scale.set(scale, scale, 1);
-    return sprite;
-  }
-
-  // The element that starts at each point, for items at the start of a run.
-  var startsAt = {};
-  data.elements.forEach(function (e) { if (!startsAt[e.from]) startsAt[e.from] = e; });
-  function symbolOf(item) {
-    var e = item.element === null ? null : data.elements[item.element];
-    var d = diameterOf(e || startsAt[item.point]);
-    var s = Math.max(d, least);  // the symbol's size
-    var at = vec(item.at), along = vec(item.along), dir = item.direction ? vec(item.direction) : null;
-    var g = new THREE.Group(), k = item.kind, r = d / 2;
-    var away = function (v, distance) { return at.clone().add(v.clone().multiplyScalar(distance)); };
-    switch (k) {
-      case 'anchor':
-        g.add(placed(new THREE.BoxBufferGeometry(s * 1.5, s * 1.5, s * 1.5), k, at, null));
-        // An anchor that moves the pipe (its imposed displacement) shows the movement.
-        if (dir) g.add(arrow('displacement', away(dir, s * 3.2), dir, s * 2.2, s * 0.22));
-        break;
-      case 'rigid': case 'inclined': case 'oneway':
-        // A rest: a cone under the pipe pushing along the direction, and its base.
-        if (!dir) dir = up.clone();
-        g.add(placed(new THREE.ConeBufferGeometry(s * 0.7, s * 1.4, 16), k, away(dir, -(r + s * 0.7)), dir));
-        g.add(placed(new THREE.CylinderBufferGeometry(s * 1.1, s * 1.1, s * 0.15, 24), k, away(dir, -(r + s * 1.45)), dir));
-        if (k === 'oneway') g.add(arrow(k, away(dir, r + s * 2.2), dir, s * 1.6, s * 0.18));
-        break;
-      case 'spring': case 'undesigned':
-        if (!dir) dir = up.clone();
-        g.add(helix(k, away(dir, r + s * 0.2), dir, s * 2.4, s * 0.5, s * 0.07));
-        g.add(placed(new THREE.CylinderBufferGeometry(s * 0.9, s * 0.9, s * 0.15, 24), k, away(dir, r + s * 2.7), dir));
-        break;
-      case 'constant':
-        if (!dir) dir = up.clone();
-        g.add(placed(new THREE.CylinderBufferGeometry(s * 0.08, s * 0.08, s * 1.2, 8), k, away(dir, r + s * 0.6), dir));
-        g.add(placed(new THREE.BoxBufferGeometry(s * 1.3, s * 1.0, s * 1.3), k, away(dir, r + s * 1.7), dir));
-        break;
-      case 'snubber': case 'displacementSupport':
-        if (dir) {
-          g.add(placed(new THREE.CylinderBufferGeometry(s * 0.1, s * 0.1, s * 1.0, 8), k, away(dir, r + s * 0.5), dir));
-          g.add(placed(new THREE.CylinderBufferGeometry(s * 0.35, s * 0.35, s * 1.4, 16), k, away(dir, r + s * 1.7), dir));
-          if (k === 'displacementSupport') g.add(arrow(k, away(dir, -(r + s * 0.2)), dir.clone().negate(), s * 1.5, s * 0.18));
-        } else g.add(letterSprite('support', at, s * 1.2));
-        break;
-      case 'guide': case 'limitstop':
-        // Two plates, one on each side, across the direction they hold.
-        if (!dir) dir = up.clone();
-        var gap = k === 'limitstop' ? s * 0.5 : s * 0.1;
-        [1, -1].forEach(function (side) {
-          var plate = placed(new THREE.BoxBufferGeometry(s * 1.4, s * 0.18, s * 1.0), k, away(dir, side * (r + gap + s * 0.09)), dir);
-          g.add(plate);
-        });
-        break;
-      case 'linestop':
-        if (!dir) dir = along.clone();
-        if (dir.lengthSq() === 0) dir = up.clone();
-        g.add(placed(new THREE.CylinderBufferGeometry(r + s * 0.5, r + s * 0.5, s * 0.2, 24), k, at, dir));
-        [1, -1].forEach(function (side) {
-          g.add(arrow(k, away(dir, side * s * 0.15), dir.clone().multiplyScalar(-side), s * 1.2, s * 0.15));
-        });
-        break;
-      case 'rotational':
-        var axis = dir || up.clone();
-        var ring = placed(new THREE.TorusBufferGeometry(r + s * 0.6, s * 0.1, 8, 32), k, at, null);
-        ring.quaternion.setFromUnitVectors(new THREE.Vector3(0, 0, 1), axis.clone().normalize());
-        g.add(ring);
-        break;
-      case 'displacement':
-        if (dir) g.add(arrow(k, away(dir, r + s * 2.4), dir, s * 2.2, s * 0.22));
-        else g.add(letterSprite('support', at, s * 1.2));
-        break;
-      case 'force': case 'weight':
-        // A load pushes on the pipe: the arrow ends at its surface.
-        if (dir) g.add(arrow(k, away(dir, -r), dir, s * 2.6, s * 0.22));
-        break;
-      case 'mass':
-        g.add(placed(new THREE.SphereBufferGeometry(s * 0.7, 16, 12), k, at, null));
-        break;
-      case 'valve': {
-        // Two cones tip to tip on the pipe, ending at the row's point, and the stem and wheel.
-        var length = item.length > 0 ? item.length : s;
-        var centre = at.clone().sub(along.clone().multiplyScalar(length / 2));
-        [1, -1].forEach(function (side) {
-          g.add(placed(new THREE.ConeBufferGeometry(r * 1.6, length / 2, 16), k,
-            centre.clone().add(along.clone().multiplyScalar(side * length / 4)), along.clone().multiplyScalar(-side)));
-        });
-        var stem = Math.abs(along.dot(up)) < 0.9 ? up.clone() : new THREE.Vector3(1, 0, 0);
-        stem.sub(along.clone().multiplyScalar(stem.dot(along))).normalize();
-        g.add(placed(new THREE.CylinderBufferGeometry(s * 0.06, s * 0.06, r + s * 1.2, 8), k,
-          centre.clone().add(stem.clone().multiplyScalar((r + s * 1.2) / 2)), stem));
-        var wheel = placed(new THREE.TorusBufferGeometry(s * 0.5, s * 0.06, 8, 24), k,
-          centre.clone().add(stem.clone().multiplyScalar(r + s * 1.2)), null);
-        wheel.quaternion.setFromUnitVectors(new THREE.Vector3(0, 0, 1), stem);
-        g.add(wheel);
-        break;
-      }
-      case 'flange':
-        g.add(placed(new THREE.CylinderBufferGeometry(r * 1.7, r * 1.7, Math.max(d * 0.25, least * 0.2), 24), k, at,
-          along.lengthSq() ? along : up));
-        break;
-      case 'reducer': {
-        var from = item.diameters[0] > 0 ? item.diameters[0] : d, to = item.diameters[1] > 0 ? item.diameters[1] : d;
-        var len = item.length > 0 ? item.length : s;
-        // The cone narrows (or widens) towards `at`: its y axis points along the pipe.
-        g.add(placed(new THREE.CylinderBufferGeometry(to / 2 * 1.1, from / 2 * 1.1, len, 24, 1, false), k,
-          at.clone().sub(along.clone().multiplyScalar(len / 2)), along.lengthSq() ? along : up));
-        break;
-      }
-      case 'bellows':
-        for (var i = -1; i <= 1; i++) {
-          var fold = placed(new THREE.TorusBufferGeometry(r * 1.15, r * 0.2, 8, 24), k,
-            at.clone().add(along.clone().multiplyScalar(i * r * 0.45)), null);
-          fold.quaternion.setFromUnitVectors(new THREE.Vector3(0, 0, 1), along.lengthSq() ? along : up);
-          g.add(fold);
-        }
-        g.add(letterSprite(k, away(up, r + s * 1.2), s));
-        break;
-      case 'ballJoint':
-        g.add(placed(new THREE.SphereBufferGeometry(r * 1.4, 16, 12), k, at, null));
-        break;
-      default:
-        g.add(letterSprite(k, away(up, r + s * 1.0), s));
-    }
-    return g;
-  }
+  var symbolOf = PipedbParts.SymbolMaker(data, { up: up, colours: KINDS, letters: LETTERS, least: least,
+                                                 diameterOf: diameterOf, displaced: DISPLACED });
   data.items.forEach(function (item) { symbols.add(symbolOf(item)); });
 
   three.add(new THREE.AmbientLight(0xffffff, 0.65));
@@ -331,9 +83,18 @@
   controls.enableDamping = false;
   controls.screenSpacePanning = true;
 
-  var bounds = new THREE.Box3().setFromObject(three);
+  // What a fit must show: the pipe's course and the items, each with room for its symbol.
+  var fitPoints = [];
+  data.elements.forEach(function (e) {
+    fitPoints.push(vec(e.start), vec(e.straightEnd));
+    if (e.bend) fitPoints.push(vec(e.bend.far));
+  });
+  data.items.forEach(function (item) { fitPoints.push(vec(item.at)); });
+  Object.keys(data.points).forEach(function (key) { fitPoints.push(vec(data.points[key].at)); });
+  var bounds = new THREE.Box3().setFromPoints(fitPoints).expandByScalar(least * 2.5);
   if (bounds.isEmpty()) bounds.copy(box);
   var centre = bounds.getCenter(new THREE.Vector3());
+  if (!fitPoints.length) fitPoints.push(centre.clone());
   var radius = Math.max(bounds.getSize(new THREE.Vector3()).length() / 2, 1e-6);
   var width = 1, height = 1;
 
@@ -357,14 +118,6 @@
     camera.lookAt(centre);
     fit();
   }
-  // What a fit must show: the pipe's course and the items, each with room for its symbol.
-  var fitPoints = [];
-  data.elements.forEach(function (e) {
-    fitPoints.push(vec(e.start), vec(e.straightEnd));
-    if (e.bend) fitPoints.push(vec(e.bend.far));
-  });
-  data.items.forEach(function (item) { fitPoints.push(vec(item.at)); });
-  if (!fitPoints.length) fitPoints.push(centre.clone());
   // The smallest frustum that holds them, seen as the camera looks now, with
   // the target at the middle of what it holds.
   function fit() {
@@ -405,7 +158,6 @@
   var showLabels = document.getElementById('show-labels');
   var showItems = document.getElementById('show-items');
   var status = document.getElementById('status');
-  var labelFont = '12px DejaVu Sans, Arial, sans-serif';
   var placedLabels = [];
 
   function projectAll() {
@@ -416,35 +168,6 @@
       screen[2 * i + 1] = (1 - v.y) / 2 * height;
     }
   }
-  // Boxes taken so far, in a grid of cells, so that a new box is tested
-  // against its neighbours only.
-  function Occupancy(cell) { this.cell = cell; this.cells = new Map(); }
-  Occupancy.prototype.keys = function (b, visit) {
-    for (var x = Math.floor(b[0] / this.cell); x <= Math.floor(b[2] / this.cell); x++)
-      for (var y = Math.floor(b[1] / this.cell); y <= Math.floor(b[3] / this.cell); y++)
-        if (visit(x * 65536 + y) === false) return false;
-    return true;
-  };
-  Occupancy.prototype.free = function (b) {
-    var cells = this.cells;
-    return this.keys(b, function (key) {
-      var list = cells.get(key);
-      if (!list) return true;
-      for (var i = 0; i < list.length; i++) {
-        var o = list[i];
-        if (b[0] < o[2] && o[0] < b[2] && b[1] < o[3] && o[1] < b[3]) return false;
-      }
-      return true;
-    });
-  };
-  Occupancy.prototype.take = function (b) {
-    var cells = this.cells;
-    this.keys(b, function (key) { var list = cells.get(key); if (list) list.push(b); else cells.set(key, [b]); });
-  };
-
-  // Beside the point first, then further out with a leader line.
-  var OFFSETS = [[8, -8], [8, 8], [-8, -8], [-8, 8], [0, -14], [0, 14], [26, -26], [-26, -26], [26, 26], [-26, 26],
-                 [44, 0], [-44, 0]];
   function layOutLabels() {
     var g = labelCanvas.getContext('2d');
     var ratio = window.devicePixelRatio || 1;
@@ -452,60 +175,23 @@
     g.clearRect(0, 0, width, height);
     placedLabels = [];
     if (!showLabels.checked) { status.textContent = ''; return; }
-    g.font = labelFont;
-    var taken = new Occupancy(40), hidden = 0, seen = {};
+    // One label a point (rows that share a point share its label), on the screen.
+    var labels = [], seen = {};
     for (var i = 0; i < rowPoints.length; i++) {
-      var x = screen[2 * i], y = screen[2 * i + 1];
-      if (x >= -4 && x <= width + 4 && y >= -4 && y <= height + 4) taken.take([x - 4, y - 4, x + 4, y + 4]);
-    }
-    // The pipe, in boxes along its course, while they are not too many to test.
-    var pixelsPerUnit = height * camera.zoom / (camera.top - camera.bottom), a = new THREE.Vector3(), b = new THREE.Vector3();
-    var budget = 20000;
-    for (i = 0; i < course.length && budget > 0; i++) {
-      a.copy(course[i][0]).project(camera); b.copy(course[i][1]).project(camera);
-      var ax = (a.x + 1) / 2 * width, ay = (1 - a.y) / 2 * height, bx = (b.x + 1) / 2 * width, by = (1 - b.y) / 2 * height;
-      var half = course[i][2] * pixelsPerUnit + 1, steps = Math.ceil(Math.hypot(bx - ax, by - ay) / Math.max(half, 4));
-      if ((ax < 0 && bx < 0) || (ax > width && bx > width) || (ay < 0 && by < 0) || (ay > height && by > height)) continue;
-      for (var k = 0; k <= steps && budget > 0; k++, budget--) {
-        var cx = ax + (bx - ax) * k / steps, cy = ay + (by - ay) * k / steps;
-        taken.take([cx - half, cy - half, cx + half, cy + half]);
-      }
-    }
-    for (i = 0; i < rowPoints.length; i++) {
-      var label = data.rows[i].label, px = screen[2 * i], py = screen[2 * i + 1];
-      if (px < 0 || px > width || py < 0 || py > height) continue;
-      var key = data.rows[i].point;
-      if (seen[key]) continue;  // rows that share a point share its label
+      var x = screen[2 * i], y = screen[2 * i + 1], key = data.rows[i].point;
+      if (x < 0 || x > width || y < 0 || y > height || seen[key]) continue;
       seen[key] = true;
-      var w = g.measureText(label).width + 4, h = 15, done = false;
-      for (var k = 0; k < OFFSETS.length && !done; k++) {
-        var ox = OFFSETS[k][0], oy = OFFSETS[k][1];
-        var left = ox > 0 ? px + ox : ox < 0 ? px + ox - w : px - w / 2;
-        var top = oy > 0 ? py + oy : oy < 0 ? py + oy - h : py - h / 2;
-        var b = [left, top, left + w, top + h];
-        if (b[0] < 0 || b[2] > width || b[1] < 0 || b[3] > height || !taken.free(b)) continue;
-        taken.take(b);
-        placedLabels.push({ row: i, box: b, leader: Math.abs(ox) > 20 || Math.abs(oy) > 20, x: px, y: py });
-        done = true;
-      }
-      if (!done) hidden++;
+      labels.push({ text: data.rows[i].label, x: x, y: y, row: i });
     }
-    g.lineWidth = 1;
-    placedLabels.forEach(function (p) {
-      if (p.leader) {
-        g.strokeStyle = '#888';
-        g.beginPath();
-        g.moveTo(p.x, p.y);
-        g.lineTo(Math.max(p.box[0], Math.min(p.x, p.box[2])), Math.max(p.box[1], Math.min(p.y, p.box[3])));
-        g.stroke();
-      }
-      g.fillStyle = 'rgba(255, 255, 255, 0.85)';
-      g.fillRect(p.box[0], p.box[1], p.box[2] - p.box[0], p.box[3] - p.box[1]);
-      g.fillStyle = '#222';
-      g.textBaseline = 'middle';
-      g.fillText(data.rows[p.row].label, p.box[0] + 2, (p.box[1] + p.box[3]) / 2 + 1);
+    var pixelsPerUnit = height * camera.zoom / (camera.top - camera.bottom), a = new THREE.Vector3(), b = new THREE.Vector3();
+    var pipe = course.map(function (c) {
+      a.copy(c[0]).project(camera); b.copy(c[1]).project(camera);
+      return [(a.x + 1) / 2 * width, (1 - a.y) / 2 * height, (b.x + 1) / 2 * width, (1 - b.y) / 2 * height,
+              c[2] * pixelsPerUnit + 1];
     });
-    status.textContent = hidden ? hidden + ' labels hidden where they would overlap: zoom in to see them' : '';
+    var drawn = PipedbParts.drawLabels(g, width, height, labels, screen, pipe);
+    placedLabels = drawn.placed.map(function (p) { return { row: p.label.row, box: p.box, leader: p.leader }; });
+    status.textContent = drawn.hidden ? drawn.hidden + ' labels hidden where they would overlap: zoom in to see them' : '';
   }
 
   // -- axes ----------------------------------------------------------------------

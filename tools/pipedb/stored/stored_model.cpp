@@ -14,6 +14,7 @@
 
 #include "common/failures.h"
 #include "store/byte_order.h"
+#include "platform/bounded_read.h"
 #include "store/model_file_blocks.h"
 #include "store/model_file_layout.h"
 
@@ -78,20 +79,7 @@ std::string StoredModel::HeaderText(int offset, int width) const {
   return std::string(at, strnlen(at, static_cast<size_t>(width)));
 }
 
-bool StoredModel::LooksLikeModel() const {
-  if (!headerRead) return false;
-  if (layout == Layout::Version1) return true;
-  // The older layout starts with its version text ("10.00"): printable
-  // characters with a digit among them, ended by a NUL within the field.
-  const uint8_t* text = modelHeader.data() + model_header::kVersionText;
-  bool digit = false;
-  for (int i = 0; i < model_header::kVersionTextSize; ++i) {
-    if (text[i] == 0) return digit;
-    if (text[i] < 0x20 || text[i] >= 0x7F) return false;
-    digit = digit || (text[i] >= '0' && text[i] <= '9');
-  }
-  return false;
-}
+bool StoredModel::LooksLikeModel() const { return headerRead && kind != ModelFileKind::kNotAModelFile; }
 
 int StoredModel::RowCount() const { return ReadWord(rowIndexHeader.data() + row_index_header::kRowCount); }
 
@@ -110,6 +98,7 @@ const char* LayoutName(Layout layout) { return layout == Layout::Version1 ? "ver
 StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
   StoredModel model;
   model.fileSize = bytes.size();
+  model.kind = KindOfModelFile(bytes);
   const ModelFileBlocks file = ReadModelFileBlocks(
       bytes, [&model](const ModelFileFinding& finding) { model.problems.push_back(Described(finding)); });
   if (!file.hasLayout) return model;
@@ -128,48 +117,50 @@ StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes) {
   return model;
 }
 
-StoredModel ReadStoredModel(const fs::path& path) {
-  auto failure = [&path](int error) {
-    return SystemFailure("cannot read " + path.string() + ": " + std::generic_category().message(error), error);
-  };
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw failure(errno);
+std::optional<StoredBytes> ReadStoredBytes(const fs::path& path, ReadProblem& problem) {
+  const int fd = OpenRegularFile(path, O_RDONLY, problem);
+  if (fd < 0) return std::nullopt;
+  StoredBytes stored;
   struct stat status {};
-  if (fstat(fd, &status) != 0) {
-    int error = errno;
-    close(fd);
-    throw failure(error);
-  }
-  std::uintmax_t size = static_cast<std::uintmax_t>(status.st_size);
-  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<std::uintmax_t>(size, kLongestModelFile)));
-  size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int error = errno;
-      close(fd);
-      throw failure(error);
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
+  std::string bytes;
+  bool longer = false;
+  const bool read = fstat(fd, &status) == 0 && ReadAtMost(fd, kLongestModelFile, bytes, longer);
+  const int error = errno;
   close(fd);
-  bytes.resize(got);
-  StoredModel model = ParseStoredModel(bytes);
-  model.fileSize = size;
+  if (!read) {
+    problem = {error, std::string("cannot be read: ") + std::strerror(error)};
+    return std::nullopt;
+  }
+  stored.bytes.assign(bytes.begin(), bytes.end());
+  stored.fileSize = static_cast<std::uintmax_t>(status.st_size);
+  stored.longer = longer;
+  return stored;
+}
+
+StoredModel ReadStoredModel(const fs::path& path) {
+  ReadProblem problem;
+  const std::optional<StoredBytes> read = ReadStoredBytes(path, problem);
+  if (!read) throw SystemFailure(path.string() + " " + problem.text, problem.error);
+  const StoredBytes& stored = *read;
+  StoredModel model = ParseStoredModel(stored.bytes);
+  model.fileSize = stored.fileSize;
+  if (stored.longer)
+    model.problems.push_back("the file is larger than any model file (at most " +
+                             Num(static_cast<long long>(kLongestModelFile)) + " bytes)");
   return model;
 }
 
-StoredModel ReadStoredModelToInspect(const fs::path& path, bool openAnyway) {
+StoredModel ReadStoredModelToInspect(const fs::path& path, bool openAnyway, const fs::path& shownAs) {
+  const fs::path& shown = shownAs.empty() ? path : shownAs;
   StoredModel model = ReadStoredModel(path);
+  if (!model.LooksLikeModel() && model.IsComplete()) model.problems.push_back("it has the marks of no model file layout");
   if (model.IsComplete()) return model;
   for (const std::string& problem : model.problems)
-    std::cerr << "pipedb: " << path.string() << ": " << problem << '\n';
+    std::cerr << "pipedb: " << shown.string() << ": " << problem << '\n';
   if (openAnyway) return model;
   if (!model.LooksLikeModel())
-    throw CommandFailure(path.string() + " is not a model file; --open-anyway shows what could be read");
-  throw CommandFailure("the model file " + path.string() +
+    throw CommandFailure(shown.string() + " is not a model file; --open-anyway shows what could be read");
+  throw CommandFailure("the model file " + shown.string() +
                        " cannot be read completely; --open-anyway shows what could be read");
   return model;
 }

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bounded_read.h"
 #include "store/header_layout.h"
+#include "store/model_file_layout.h"
 #include "store/record.h"
 
 namespace pipedb {
@@ -31,11 +33,12 @@ struct StoredModel {
   std::vector<uint8_t> records;        // the record blocks that were there, whole
   std::vector<std::string> problems;   // what could not be read, in file order
   bool headerRead = false;             // the ModelHeader was there whole
+  tarvex::ModelFileKind kind = tarvex::ModelFileKind::kNotAModelFile;  // what its first bytes make it
 
   bool IsComplete() const { return problems.empty(); }
   // A file that does not begin like a model file of either layout (a
-  // ModelHeader that is not there whole, or an older layout's version text
-  // that is no version) is something else altogether.
+  // ModelHeader that is not there whole, or neither layout's marks: a file
+  // of zeros, a text) is something else altogether.
   bool LooksLikeModel() const;
   int RecordsRead() const { return static_cast<int>(records.size()) / tarvex::kRecordSize; }
   // Record `index` (1-based) of those read.
@@ -58,8 +61,19 @@ std::optional<std::array<uint8_t, tarvex::kRecordSize>> StoredRecord(const Store
 // could be read and the problems met.
 StoredModel ParseStoredModel(const std::vector<uint8_t>& bytes);
 
-// Reads the file (never more than a model file can hold) and parses it.
-// Throws CommandFailure when the file cannot be read at all.
+// The bytes of a model file: a regular file only (a FIFO or a device is
+// refused, never waited on), never more than a model file can hold.
+struct StoredBytes {
+  std::vector<uint8_t> bytes;
+  std::uintmax_t fileSize = 0;
+  bool longer = false;  // the file holds more than any model file
+};
+// Nothing, with the reason (naming no file) in `problem`, when it cannot be read.
+std::optional<StoredBytes> ReadStoredBytes(const std::filesystem::path& path, tarvex::ReadProblem& problem);
+
+// Reads the file (never more than a model file can hold) and parses it; a
+// file larger than any model file is incomplete. Throws CommandFailure when
+// the file cannot be read at all.
 StoredModel ReadStoredModel(const std::filesystem::path& path);
 
 const char* LayoutName(Layout layout);
@@ -69,8 +83,10 @@ const char* LayoutName(Layout layout);
 namespace pipedb {
 
 // The stored model of an inspection. Each problem is reported on standard
-// error; an incomplete file makes the command fail unless `openAnyway` is
-// set, in which case it goes on with what could be read.
-StoredModel ReadStoredModelToInspect(const std::filesystem::path& path, bool openAnyway);
+// error (naming the file `shownAs`, the file read when empty); an incomplete
+// file, or one with the marks of no layout, makes the command fail unless
+// `openAnyway` is set, in which case it goes on with what could be read.
+StoredModel ReadStoredModelToInspect(const std::filesystem::path& path, bool openAnyway,
+                                     const std::filesystem::path& shownAs = {});
 
 }  // namespace pipedb

@@ -50,25 +50,34 @@ std::string At(const std::string& shownAs, const std::string& pointer) {
 
 }  // namespace
 
+std::vector<DocumentLoss> DocumentLosses(const BuiltModel& model, const std::vector<SaveLoss>& losses,
+                                         Refusals refusals) {
+  struct Placed {
+    size_t index;
+    DocumentLoss loss;
+  };
+  std::vector<Placed> placed;
+  for (const BuiltModel::Warning& warning : model.warnings)
+    placed.push_back({warning.index, {warning.pointer, warning.message, false}});
+  for (const SaveLoss& loss : losses)
+    placed.push_back({model.IndexOf(loss.type, loss.id),
+                      {model.PointerOf(loss.type, loss.id, loss.member), Latin1ToUtf8(loss.message),
+                       refusals == Refusals::kRefuse && RefusesDocument(loss)}});
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.index < b.index; });
+  std::vector<DocumentLoss> ordered;
+  for (Placed& each : placed) ordered.push_back(std::move(each.loss));
+  return ordered;
+}
+
 void TellDocumentLosses(const std::string& shownAs, const BuiltModel& model, const std::vector<SaveLoss>& losses,
                         Refusals refusals) {
-  struct Told {
-    BuiltModel::Warning where;
-    bool refused;
-  };
-  std::vector<Told> told;
-  for (const BuiltModel::Warning& warning : model.warnings) told.push_back({warning, false});
-  for (const SaveLoss& loss : losses)
-    told.push_back({{model.IndexOf(loss.type, loss.id), model.PointerOf(loss.type, loss.id, loss.member),
-                     Latin1ToUtf8(loss.message)},
-                    refusals == Refusals::kRefuse && RefusesDocument(loss)});
-  std::stable_sort(told.begin(), told.end(), [](const Told& a, const Told& b) { return a.where.index < b.where.index; });
-  const auto refused = std::count_if(told.begin(), told.end(), [](const Told& each) { return each.refused; });
+  const std::vector<DocumentLoss> told = DocumentLosses(model, losses, refusals);
+  const auto refused = std::count_if(told.begin(), told.end(), [](const DocumentLoss& each) { return each.refused; });
   // A refused document is not saved: what its save would do is not told.
-  for (const Told& each : told)
+  for (const DocumentLoss& each : told)
     if (each.refused == (refused > 0))
-      std::cerr << (refused > 0 ? "pipedb: " : "pipedb: warning: ") << At(shownAs, each.where.pointer)
-                << each.where.message << '\n';
+      std::cerr << (refused > 0 ? "pipedb: " : "pipedb: warning: ") << At(shownAs, each.pointer) << each.message
+                << '\n';
   if (refused == 0) return;
   throw CommandFailure(shownAs + ": the model file cannot hold " +
                        (refused == 1 ? std::string("the value above") : Counted(static_cast<long long>(refused), "value") + " above") +

@@ -33,6 +33,17 @@ bool RefusesDocument(const TarvexPipeDb::SaveLoss& loss);
 // the model it makes).
 enum class Refusals { kRefuse, kWarn };
 
+// What the save of the model made from a document cannot keep, at its
+// place in the document: the document's own warnings and the library's
+// losses, in the document's order, each refused or warned of.
+struct DocumentLoss {
+  std::string pointer;  // "" for the document as a whole
+  std::string message;  // UTF-8
+  bool refused = false;
+};
+std::vector<DocumentLoss> DocumentLosses(const BuiltModel& model, const std::vector<TarvexPipeDb::SaveLoss>& losses,
+                                         Refusals refusals);
+
 // The losses of the model made from the document `shownAs`, in the
 // document's order, each at its pointer: the document's own warnings and
 // the warnings on standard error; then, when any is refused, each refusal
