@@ -160,8 +160,9 @@ TEST(PipedbUnits, AModelFileIsConvertedAsAModelFile) {
     if (feet["rows"][i]["point"].is_null()) continue;
     for (size_t k = 0; k < 3; ++k)
       EXPECT_NEAR(cm["rows"][i]["point"][k].get<double>(), 30.48 * feet["rows"][i]["point"][k].get<double>(), 1e-3);
-    if (!feet["rows"][i]["length"].is_null())
+    if (!feet["rows"][i]["length"].is_null()) {
       EXPECT_NEAR(cm["rows"][i]["length"].get<double>(), 30.48 * feet["rows"][i]["length"].get<double>(), 1e-2);
+    }
   }
   // The same pipe weighs the same.
   EXPECT_NEAR(cm["totals"]["weight"].get<double>(), feet["totals"]["weight"].get<double>() * 0.4535998, 0.1);

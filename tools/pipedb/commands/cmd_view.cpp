@@ -29,6 +29,8 @@ std::string FactsLine(const std::string& file, const PipeScene& scene) {
   if (!scene.unitSystem.empty()) line += ", " + scene.unitSystem + " units";
   if (!scene.lengthUnit.empty()) line += ": coordinates in " + scene.lengthUnit;
   if (!scene.diameterUnit.empty()) line += ", sections in " + scene.diameterUnit;
+  if (scene.rowsNotDrawn > 0)
+    line += "; " + std::to_string(scene.rowsNotDrawn) + " rows without finite coordinates are not drawn";
   return line;
 }
 

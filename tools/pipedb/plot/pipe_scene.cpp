@@ -31,6 +31,7 @@ constexpr double kValveDiameters = 1.6, kReducerDiameters = 1.0, kMostOfElement 
 double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 bool IsZero(Vec3 a) { return tarvex::Length(a) <= tarvex::kNormalisationFloor; }
+bool IsFinite(Vec3 a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); }
 
 template <class T>
 const T* Held(const CObjectInventory& inventory, int32_t id, TarvexPipeTypes type) {
@@ -301,6 +302,11 @@ PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObject
   std::vector<std::pair<const CPipeExtraData*, SceneItem>> pending;
   for (const tarvex::ResolvedPosition& at : geometry.positions) {
     if (!at.isPointRow) continue;
+    if (!IsFinite(at.point)) {
+      ++scene.rowsNotDrawn;
+      hasPrevious = false;
+      continue;
+    }
     const auto* row = Held<CPipeRow>(inventory, at.position, PipeRow);
     bool from = !row || std::tolower(static_cast<unsigned char>(row->GetKind()[0])) == 'f' || !hasPrevious;
     ScenePoint point{at.position, Latin1ToUtf8(at.label), at.point, at.point, -1};
@@ -310,7 +316,8 @@ PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObject
       e.from = index - 1;
       e.to = index;
       e.start = start;
-      e.bend = at.isBend && at.bend.computed;
+      e.bend = at.isBend && at.bend.computed && IsFinite(at.bend.nearTangent) && IsFinite(at.bend.farTangent) &&
+               IsFinite(at.bend.centre);
       e.arc = at.bend;
       e.straightEnd = e.bend ? at.bend.nearTangent : at.point;
       if (const auto* def = row ? Held<CPipeDef>(inventory, row->GetDefId(), PipeDef) : nullptr) {

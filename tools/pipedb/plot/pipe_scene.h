@@ -74,6 +74,9 @@ struct PipeScene {
   std::string lengthUnit;     // of the coordinates: "feet", "cm", "mm", ...
   std::string diameterUnit;   // of the sections: "inch", "cm", "mm", ...
   double lengthPerDiameterUnit = 1;  // model length units in one diameter unit (1/12 for inch and feet)
+  // Point rows whose resolved point is not a finite number (a damaged
+  // file): they are left out, and the run goes on at the next point.
+  int rowsNotDrawn = 0;
 };
 
 // The scene of the model in hand: `geometry` as the save would resolve it,

@@ -142,6 +142,7 @@ class Picture {
       if (options_.labels) Labels();
     }
     Header();
+    NotDrawnNote();
     Legend();
     ScaleBar();
     Axes();
@@ -324,6 +325,14 @@ class Picture {
     if (layout.leftOut > 0)
       out_ << "<text x=\"" << Num(kMargin) << "\" y=\"" << Num(height_ - kFooterBand + 8) << "\" font-size=\"11\" "
            << "fill=\"#a04000\">" << layout.leftOut << " labels left out where they would overlap</text>\n";
+  }
+
+  // A damaged model's rows that have no point to draw.
+  void NotDrawnNote() {
+    if (scene_.rowsNotDrawn == 0) return;
+    out_ << "<text class=\"not-drawn\" x=\"" << Num(kMargin) << "\" y=\"" << Num(height_ - kFooterBand + 22)
+         << "\" font-size=\"11\" fill=\"#a04000\">" << scene_.rowsNotDrawn
+         << " rows without finite coordinates are not drawn</text>\n";
   }
 
   void EdgeOnNote() {
