@@ -1,6 +1,6 @@
 // A host program of the piping-model database: it makes a model with four
-// rows (a definition and a material, a bend, a support), saves it, opens it
-// again and checks what came back.
+// rows (a definition and a material, a bend, a support), asks what a save
+// could not keep of it, saves it, opens it again and checks what came back.
 //   host [FOLDER]   the model is saved as FOLDER/host.dbs (default: the current folder)
 #include <tarvexpipedb/tarvexpipedb.h>
 
@@ -71,6 +71,12 @@ bool MakeAndSave(const std::string& model) {
   support->SetKind(CPipeSupport::Inclined);  // a kind whose record keeps a direction
   support->SetDirection({0.0f, 2.0f, 0.0f});
   supported->SetExtraDataId1(support->GetId());
+
+  // What the file could not keep is told before the save; this model has none.
+  for (const SaveLoss& loss : db.FindSaveLosses()) {
+    std::fprintf(stderr, "host: the save would not keep this: %s\n", loss.message.c_str());
+    ++failures;
+  }
 
   bool saved = db.SaveFile(model.c_str(), false);
   // The save makes the direction a unit vector, in the host's object too.

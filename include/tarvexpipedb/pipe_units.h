@@ -1,7 +1,11 @@
 #pragma once
-// Unit systems. Values in a model are held in English base units (inch,
-// pound, psi, degree Fahrenheit, radian); input and output each use one of
-// four systems, whose labels and factors the process holds in one table set.
+// Unit systems. The members of a model's objects hold their values in the
+// model's input unit system (CPipeUnits::inputUnits: feet or inch in
+// English, cm in metric, mm in SI, doc/json-model.md lists each quantity),
+// as users type them; input and output each use one of four systems. A
+// table's factor takes a value from the English base unit of its quantity
+// (inch, pound, psi, degree Fahrenheit, radian) into the system's unit; the
+// process holds the labels and factors in one table set.
 #include <cstdint>
 #include <memory>
 

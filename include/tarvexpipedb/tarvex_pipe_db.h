@@ -51,7 +51,10 @@ class TARVEX_API CTarvexPipeDb {
 
   // Null before the first NewFile or OpenFile, and after Exit.
   CObjectInventory* GetAllPipeObjects() const;
-  // The path of the current model file as it was given to OpenFile or SaveFile.
+  // The path of the current model file: as it was given to OpenFile, and as
+  // SaveFile wrote the model file (its extension ".dbs", in the case given
+  // when it was ".dbs" in any case; with `backup`, the model file's path,
+  // not the backup's).
   const char* GetModelPath() const { return modelPath_.c_str(); }
 
   // A new, empty model from the defaults of new models and the configuration.

@@ -60,20 +60,39 @@ void LoadViewSettings(CObjectInventory& inventory) {
   }
 }
 
+namespace {
+
+// The image into a record, under its own type whatever its first byte
+// holds: a record of another type would not be read back as it (and one of
+// type 0 would stay in the store for good, a new one at every save).
+void PutImage(uint8_t* record, const uint8_t* image, int which) {
+  std::memcpy(record, image, kRecordSize);
+  record[record_common::kType] = static_cast<uint8_t>(kRecordTypes[which]);
+}
+
+bool IsEmptyImage(const uint8_t* image) {
+  for (int k = 0; k < kRecordSize; ++k)
+    if (image[k] != 0) return false;
+  return true;
+}
+
+}  // namespace
+
 void WriteViewSettings(CObjectInventory& inventory) {
   const CPipeViewSettings* settings = HeldViewSettings(inventory);
   if (settings == nullptr) return;
   bool written[kImages] = {};
+  for (int image = 0; image < kImages; ++image) written[image] = IsEmptyImage((settings->*kGetImage[image])());
   for (int index = 1; index <= RecordCount(); ++index) {
     uint8_t* record = GetRecord(index);
     int image = ImageOf(record);
-    if (image < 0) continue;
-    std::memcpy(record, (settings->*kGetImage[image])(), kRecordSize);
+    if (image < 0 || IsEmptyImage((settings->*kGetImage[image])())) continue;
+    PutImage(record, (settings->*kGetImage[image])(), image);
     written[image] = true;
   }
   for (int image = 0; image < kImages; ++image) {
     if (written[image]) continue;
-    if (uint8_t* record = GetRecord(AllocRecord())) std::memcpy(record, (settings->*kGetImage[image])(), kRecordSize);
+    if (uint8_t* record = GetRecord(AllocRecord())) PutImage(record, (settings->*kGetImage[image])(), image);
   }
 }
 

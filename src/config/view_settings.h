@@ -29,7 +29,10 @@ void MergeViewSettingsFromStream(std::istream& in);
 
 // When the inventory holds the view-settings object: every record of the
 // three types takes the image of its type, and an image whose type has no
-// record gets a new one (none when the store is full).
+// record gets a new one (none when the store is full). A record keeps its
+// type whatever the first byte of its image holds, and an image that was
+// never filled (all zero, as a new object's are) writes nothing: the
+// records of its type stay as they are.
 void WriteViewSettings(CObjectInventory& inventory);
 
 }  // namespace tarvex

@@ -45,6 +45,7 @@
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 #include "text/matching.h"
+#include "translation/objects_before_save.h"
 
 using namespace TarvexPipeDb;
 
@@ -78,19 +79,24 @@ void SetSavedFlag() {
 // first did.
 class SaveChanges {
  public:
-  explicit SaveChanges(const std::string& modelPath)
-      : modelPath_(modelPath), modelName_(tarvex::State().modelName), modelBasePath_(tarvex::State().modelBasePath) {}
+  SaveChanges(const std::string& modelPath, const CObjectInventory* inventory)
+      : modelPath_(modelPath), modelName_(tarvex::State().modelName), modelBasePath_(tarvex::State().modelBasePath) {
+    if (inventory) objects_.emplace(*inventory);
+  }
   const std::string& ModelBasePath() const { return modelBasePath_; }
   void Undo(std::string& modelPath) const {
     modelPath = modelPath_;
     tarvex::State().modelName = modelName_;
     tarvex::State().modelBasePath = modelBasePath_;
+    if (objects_) objects_->PutBack();
   }
 
  private:
   std::string modelPath_;
   std::string modelName_;
   std::string modelBasePath_;
+  // The members that writing the objects changes (objects_before_save.h).
+  std::optional<tarvex::ObjectsBeforeSave> objects_;
 };
 
 bool Fail(const std::string& problem, int error) {
@@ -180,11 +186,14 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   tarvex::RebuildFreeList();
   SetSavedFlag();
 
-  const SaveChanges changes(modelPath_);
+  const SaveChanges changes(modelPath_, inventory_.get());
   const tarvex::PathParts parts = tarvex::SplitPath(given);
   state.modelBasePath = tarvex::ModelBasePathOf(parts);
-  const bool newName = !tarvex::EqualIgnoringCase(given.c_str(), modelPath_.c_str());
-  modelPath_ = given;
+  // The model path names the model file, whatever extension was given. A
+  // backup leaves the model file, and the save it holds, as they are.
+  const fs::path modelFile = tarvex::ModelFileTarget(given, false);
+  const bool newName = !tarvex::EqualIgnoringCase(modelFile.c_str(), modelPath_.c_str());
+  modelPath_ = modelFile.string();
   state.modelName = parts.baseName;
   ResetAuxiliaryBlock();
   state.refusedRecords = 0;
@@ -196,8 +205,6 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
                     std::to_string(tarvex::kMaxRecords),
                 EFBIG);
   }
-  // A backup leaves the model file, and the save it holds, as they are.
-  const fs::path modelFile = tarvex::ModelFileTarget(given, false);
   tarvex::SaveOnDisk onDisk;
   const std::optional<tarvex::FileLock> lock = LockForSave(target, modelFile, !backup, onDisk);
   if (!lock) {

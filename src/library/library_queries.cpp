@@ -294,7 +294,12 @@ void LibraryStringValue(const PipeLibrary& library, int32_t type, const char* na
   int16_t kind = RecordKindOfType(type);
   if (kind == 0) return;
   if (int16_t code = CodeOf(type, name, buffer); code != kNone) {
+    // The buffer held the sub-key: a field the entry does not have (or an
+    // entry the library does not hold) leaves no text behind, not the key.
+    const bool keyInBuffer = type != 2 && type != 5 && type != 3 && type != 10;
+    if (keyInBuffer) buffer[0] = '\0';
     subValue(kind, code, name, buffer, length, index);
+    if (keyInBuffer && buffer[0] == '\0') SetLength(length, 0);
     return;
   }
   // Schedules and classes belong to a named entry: without a name, none.

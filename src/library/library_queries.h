@@ -32,8 +32,9 @@ SubValueReader DirectSubValues(const PipeLibrary& library);
 // LibGetTypeCount: the entries of a type, or with a name the size of that
 // entry's table.
 int32_t LibraryTypeCount(const PipeLibrary& library, int32_t type, const char* name, const SubValueReader& subValue);
-// LibGetStringValue: the field that the sub-key in `buffer` names, or the
-// name of the index-th entry of the type.
+// LibGetStringValue: the field that the sub-key in `buffer` names (the
+// empty text, length 0, when the entry has no such field or the library no
+// such entry), or the name of the index-th entry of the type.
 void LibraryStringValue(const PipeLibrary& library, int32_t type, const char* name, int32_t index, char* buffer,
                         int32_t* length, const SubValueReader& subValue);
 // LibGetStringSubValue: one field of a named entry, chosen by a sub-name and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "store/byte_order.h"
 #include "store/editing_time.h"
@@ -20,8 +21,14 @@ inline constexpr int kModelNameChars = 8;
 void SetModelNameField(uint8_t* modelHeader, const std::string& baseName) {
   uint8_t* field = modelHeader + mh::kModelName;
   std::memset(field, 0, kModelNameChars);
-  // A file name is UTF-8: the field never ends inside one of its characters.
-  std::memcpy(field, baseName.data(), Utf8CutLength(baseName, kModelNameChars));
+  // A file name is UTF-8; the model's texts are 8-bit (Latin-1). A name
+  // that Latin-1 can hold goes in as Latin-1; one that it cannot (a euro
+  // sign, a CJK name) keeps its UTF-8 bytes rather than lose characters,
+  // and the field never ends inside one of them.
+  const std::optional<std::string> latin1 = Utf8ToLatin1(baseName);
+  const std::string& name = latin1 ? *latin1 : baseName;
+  std::memcpy(field, name.data(), latin1 ? std::min(name.size(), std::size_t{kModelNameChars})
+                                        : Utf8CutLength(name, kModelNameChars));
 }
 
 void StampOpenedModel(uint8_t* modelHeader, const std::string& baseName) {

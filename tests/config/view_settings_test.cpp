@@ -94,15 +94,44 @@ TEST_F(ViewSettingsTest, AnImageWithoutARecordGetsANewOne) {
   EXPECT_EQ(found, 1);
 }
 
-TEST_F(ViewSettingsTest, AnImageNeverFilledIsWrittenAsAnUntypedRecord) {
+// A new object's images are all zero: written as they are they made
+// records of type 0, which the next open does not read and the next save
+// adds again. Such an image writes nothing, and an image of a host that
+// leaves the first byte out keeps its record's type.
+TEST_F(ViewSettingsTest, AnImageNeverFilledWritesNothingAndAnImageKeepsItsType) {
+  PutViewRecord(4, 'e');
+  const std::vector<uint8_t> e = Bytes(GetRecord(4));
   auto settings = std::make_unique<CPipeViewSettings>();
   settings->SetId(kViewSettingsId);
+  uint8_t image[kRecordSize] = {};
+  image[1] = 7;  // bytes 1-79 given, the type byte left 0
+  settings->SetSettingsF(image);
   inventory_.AddObject(settings.release());
   RebuildFreeList();
-  const int freeBefore = static_cast<int>(FreeList().size());
+  const size_t freeBefore = FreeList().size();
+
   WriteViewSettings(inventory_);
-  EXPECT_EQ(static_cast<int>(FreeList().size()), freeBefore - 3);
-  EXPECT_EQ(TypeAt(1), 0);
+  EXPECT_EQ(FreeList().size(), freeBefore - 1);  // the f record alone
+  EXPECT_EQ(Bytes(GetRecord(4)), e);
+  int untyped = 0, f = 0;
+  for (int index = 1; index <= RecordCount(); ++index) {
+    untyped += TypeAt(index) == 0;
+    if (TypeAt(index) == 'f') {
+      ++f;
+      EXPECT_EQ(GetRecord(index)[1], 7);
+    }
+  }
+  EXPECT_EQ(untyped, 0);
+  EXPECT_EQ(f, 1);
+
+  // Read back, the images are what was given (the f image with its type).
+  CObjectInventory reopened;
+  LoadViewSettings(reopened);
+  auto* read = dynamic_cast<CPipeViewSettings*>(reopened.GetObjectById(kViewSettingsId, PipeViewSettings));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetSettingsF()[0], 'f');
+  EXPECT_EQ(read->GetSettingsF()[1], 7);
+  EXPECT_EQ(Bytes(read->GetSettingsD()), std::vector<uint8_t>(kRecordSize, 0));
 }
 
 TEST_F(ViewSettingsTest, AFullStoreLeavesTheMissingRecordsOut) {

@@ -169,9 +169,10 @@ TEST_F(HostileFileAtSave, ALinkAtATemporaryNameIsNeverFollowed) {
       fs::remove(TemporaryFileName(Model(), n));
       fs::create_symlink(Victim(), TemporaryFileName(Model(), n));
     }
-    const std::string before = testing::ReadFile(Model());
     CTarvexPipeDb db;
     Open(db);
+    // The open stamps the file it read: what a failed save must leave is the file after it.
+    const std::string before = testing::ReadFile(Model());
     const bool saved = db.SaveFile(Model().c_str(), false);
     EXPECT_EQ(saved, planted < 100) << db.GetSaveProblem();
     if (!saved) {

@@ -6,6 +6,10 @@
 #include "../support/child_process.h"
 #include "facade/facade_fixture.h"
 #include "modeldb/orbisto.h"
+#include "support/piping_records.h"
+#include "tarvexpipedb/pipe_material.h"
+#include "tarvexpipedb/pipe_restraints.h"
+#include "tarvexpipedb/pipe_row.h"
 
 namespace tarvex::test {
 namespace {
@@ -48,6 +52,43 @@ TEST_F(SaveFailureTest, AFailedWriteAnswersFalseAndARetryBehavesAsAFirstTry) {
     checks.Check(DatabaseHoldsKey(folder_ / "second", "Tubrix.Report.AltStress"), "the second model database");
     checks.Check(std::string(db.GetModelPath()) == second.string(), "the new model path");
     checks.Check(State().modelName == "second", "the new model name");
+    return checks.Failures();
+  });
+  EXPECT_EQ(failures, "");
+}
+
+// A save changes objects it writes (a support's direction made a unit
+// vector, coordinate texts padded, a material's code cut to its field);
+// one that fails gives them back as they were.
+TEST_F(SaveFailureTest, AFailedSaveLeavesTheHostsObjectsAsTheyWere) {
+  const fs::path model = folder_ / "objects.dbs";
+  std::string failures = testing::InChildProcess([&] {
+    testing::ChildChecks checks;
+    CTarvexPipeDb db;
+    db.NewFile();
+    CObjectInventory& objects = *db.GetAllPipeObjects();
+    auto* material = AddNewObject<CPipeMaterial>(objects, 1, "CS");
+    material->SetMaterialCode("ASTM-A106B");
+    auto* row = AddNewObject<CPipeRow>(objects, 1, "A");
+    row->SetCoord1("5");
+    row->SetMaterialId(1);
+    auto* support = dynamic_cast<CPipeSupport*>(objects.CreateNewObject(TarvexPipeDb::PipeExtraData, 0,
+                                                                        TarvexPipeDb::PipeSupport));
+    support->SetKind(CPipeSupport::Snubber);
+    support->SetDirection({3.0f, 0.0f, 4.0f});
+    row->SetExtraDataId1(support->GetId());
+
+    signal(SIGXFSZ, SIG_IGN);
+    SetFileSizeLimit(1000);  // smaller than any model file
+    checks.Check(!db.SaveFile(model.c_str(), false), "the save under the limit answers false");
+    checks.Check(support->GetDirection() == std::array<float, 3>{3.0f, 0.0f, 4.0f}, "the direction as given");
+    checks.Check(std::string(row->GetCoord1()) == "5", "the coordinate text as given");
+    checks.Check(std::string(material->GetMaterialCode()) == "ASTM-A106B", "the material code as given");
+
+    SetFileSizeLimit(RLIM_INFINITY);
+    checks.Check(db.SaveFile(model.c_str(), false), "the retry");
+    checks.Check(support->GetDirection() == std::array<float, 3>{0.6f, 0.0f, 0.8f}, "the saved direction");
+    checks.Check(std::string(material->GetMaterialCode()) == "ASTM-A10", "the saved material code");
     return checks.Failures();
   });
   EXPECT_EQ(failures, "");

@@ -184,7 +184,8 @@ TEST_F(SaveFileTest, TheFileWrittenKeepsTheCaseOfItsModelFileExtension) {
     ASSERT_TRUE(db.NewFile());
     const fs::path given = folder / c.given;
     ASSERT_TRUE(db.SaveFile(given.c_str(), false)) << c.given;
-    EXPECT_STREQ(db.GetModelPath(), given.c_str());
+    // The model path names the file written, not the path as given.
+    EXPECT_EQ(db.GetModelPath(), (folder / c.written).string()) << c.given;
     std::vector<std::string> modelFiles;  // the keyed database and the lock beside it aside
     for (const auto& entry : fs::directory_iterator(folder))
       if (entry.path().extension() != ".tdb" && entry.path().extension() != ".lock")

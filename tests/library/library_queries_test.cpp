@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValueCase{"dn of an extended pipe size", Value(PipeLibSizes, "4", 0), "dn", 0, "DN 100", 6},
         ValueCase{"dn of a plain pipe size is empty", Value(PipeLibSizes, "2", 0), "dn", 9, "", 0},
-        ValueCase{"od is not answered", Value(PipeLibSizes, "4", 0), "od", 9, "od", 2},
-        ValueCase{"wt is not answered", Value(PipeLibSizes, "4", 0), "wt", 9, "wt", 2},
+        // A sub-key the entry has no field for gives no value, not the key back.
+        ValueCase{"od is not answered", Value(PipeLibSizes, "4", 0), "od", 9, "", 0},
+        ValueCase{"wt is not answered", Value(PipeLibSizes, "4", 0), "wt", 9, "", 0},
         ValueCase{"sub-keys are case-sensitive", Value(PipeLibSizes, "4", 0), "DN", 9, "2", 1},
         ValueCase{"a schedule name by the schedule sub-key", Value(PipeLibSizes, "4", 1), "schedule", 0, "STD", 3},
         ValueCase{"the third schedule, blanks skipped, space kept", Value(PipeLibSchedules, "4", 2), "", 0, "40 ", 3},
@@ -118,11 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"a class index beyond the table", Value(PipeLibClasses, "150", 9), "keep", 9, "keep", 9},
         ValueCase{"a spectrum's type number", Value(PipeLibSpectra, "SP1", 0), "type", 0, "3", 1},
         ValueCase{"a spectrum row", Value(PipeLibSpectra, "SP1", 2), "p", 0, "30.5", 4},
-        ValueCase{"a spectrum row beyond the table", Value(PipeLibSpectra, "SP1", 20), "h", 5, "h", 5},
+        ValueCase{"a spectrum row beyond the table", Value(PipeLibSpectra, "SP1", 20), "h", 5, "", 0},
         ValueCase{"a profile's description", Value(PipeLibProfiles, "PR", 0), "desc", 0, "Wind profile", 12},
-        ValueCase{"bspeed is not answered", Value(PipeLibProfiles, "PR", 0), "bspeed", 0, "bspeed", 6},
+        ValueCase{"bspeed is not answered", Value(PipeLibProfiles, "PR", 0), "bspeed", 0, "", 0},
         ValueCase{"a described entry", Value(PipeLibDescriptions, "D1", 0), "desc", 0, "Described entry", 15},
-        ValueCase{"a missing entry leaves buffer and length", Value(PipeLibSizes, "5", 0), "dn", 9, "dn", 9},
+        ValueCase{"a missing entry gives no value either", Value(PipeLibSizes, "5", 0), "dn", 9, "", 0},
         ValueCase{"a record beyond the file gives no value", Value(PipeLibMaterials, "CUT", 0), "keep", 7, "keep",
                   7}),
     [](const auto& info) { return std::to_string(info.index); });
@@ -167,7 +168,7 @@ TEST_F(LibraryTest, CountOfANamedStressTableWritesNothing) {
   db_.LibGetStringValue(PipeLibSizes, nullptr, 0, nullptr, nullptr);
   char buffer[8] = "od";
   db_.LibGetStringValue(PipeLibSizes, "4", 0, buffer, nullptr);
-  EXPECT_STREQ(buffer, "od");
+  EXPECT_STREQ(buffer, "");
 }
 
 }  // namespace

@@ -245,8 +245,6 @@ const Damage kDamages[] = {
        d.Sql("INSERT INTO model_data VALUES ('Tubrix.Worksheet.Ptl(3).Name', 'L1  ')");
      },
      "worksheet entry 3 has the name \"L1\" of entry 1"},
-    {"a model with load cases but no keyed database", [](DamagedCopy& d) { fs::remove(d.Database()); },
-     "has load cases but no keyed database model.tdb"},
     {"the journal of an interrupted commit of the keyed database",
      [](DamagedCopy& d) { WriteFile(d.Database().string() + "-journal", std::string(512, '\x01')); },
      "has the journal model.tdb-journal of an interrupted commit"},
@@ -273,6 +271,27 @@ TEST_F(PipedbCheck, FindsEachDamageAndChangesNothing) {
     EXPECT_THAT(run.out, HasSubstr(copy.Model().string() + ": ")) << "each line names the file";
     EXPECT_EQ(Snapshot(caseFolder.Path()), before) << "check changed a file";
   }
+}
+
+// Files of earlier generations have no keyed database and open soundly,
+// their load cases read from the records: a note, not a problem.
+TEST_F(PipedbCheck, AModelWithLoadCasesButNoKeyedDatabaseIsSoundWithANote) {
+  const fs::path model = SaveModel();
+  TempFolder caseFolder;
+  DamagedCopy copy(model, records, caseFolder.Path());
+  copy.Write();
+  fs::remove(copy.Database());
+  RunResult text = RunPipedb({"check", copy.Model().string()});
+  EXPECT_EQ(text.status, 0) << text.out << text.err;
+  EXPECT_EQ(text.out, copy.Model().string() + ": ok\n" + copy.Model().string() +
+                          ": note: the model has load cases but no keyed database model.tdb: an open takes their "
+                          "temperatures and pressures from the load records, as files of earlier generations keep "
+                          "them\n");
+  nlohmann::json json = JsonOf({"check", "--json", copy.Model().string()});
+  EXPECT_EQ(json["models"][0]["sound"], true);
+  EXPECT_EQ(json["models"][0]["problems"], nlohmann::json::array());
+  ASSERT_EQ(json["models"][0]["notes"].size(), 1u);
+  EXPECT_EQ(json["models"][0]["notes"][0]["record"], nullptr);
 }
 
 TEST_F(PipedbCheck, ReportsEachProblemOnALineOfItsOwnAndAsJson) {

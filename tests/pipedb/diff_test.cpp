@@ -104,7 +104,9 @@ TEST(PipedbDiff, AModelIsTheSameAsItselfAndAsItsDocument) {
   ASSERT_TRUE(header);
   EXPECT_TRUE((*header)["members"].contains("changeCount"));
   for (const json& entry : difference["changed"])
-    if (entry["type"] == "PipeRow") EXPECT_EQ(entry["members"].begin().key(), "analysisWord1") << entry.dump();
+    if (entry["type"] == "PipeRow") {
+      EXPECT_EQ(entry["members"].begin().key(), "analysisWord1") << entry.dump();
+    }
   EXPECT_EQ(difference["changed"].size(), 4u);  // the header and the three bends' rows
 }
 

@@ -312,7 +312,10 @@ struct BadDocument {
 // Each fault exits with status 1, names its place and writes nothing.
 TEST_F(PipedbDocument, FaultsAreNamedByTheirPlaceAndWriteNothing) {
   const BadDocument cases[] = {
-      {"not JSON", R"({"formatVersion": 1, "objects": [})", "not valid JSON: parse error at line 1, column 34"},
+      {"not JSON", R"({"formatVersion": 1, "objects": [})", "/objects/0: not valid JSON: parse error at line 1, column 34"},
+      {"a number beyond any float", "{\"formatVersion\": 1,\n \"objects\": [{\"type\": 8, \"id\": 1, \"members\": "
+                                   "{\"nominalSize\": 1e400}}]}",
+       "/objects/0/members/nominalSize: not valid JSON: number overflow parsing '1e400' at line 2, column"},
       {"no version", R"({"objects": []})", "expected \"formatVersion\": 1"},
       {"another version", R"({"formatVersion": 2, "objects": []})",
        "/formatVersion: this pipedb reads format version 1 only"},
@@ -406,7 +409,7 @@ TEST_F(PipedbDocument, ConvertNeedsAModelOnOneSideAndReplacesOnlyWhenForced) {
   fs::path document = folder / "model.json";
   ASSERT_EQ(Convert(model, document).status, 0);
   RunResult both = Convert(document, folder / "other.json");
-  EXPECT_EQ(both.status, 1);
+  EXPECT_EQ(both.status, 2);  // a usage error
   EXPECT_THAT(both.err, HasSubstr("one side of convert must be a model file (.dbs)"));
 
   WriteFile(document, "kept");

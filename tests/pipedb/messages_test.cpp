@@ -28,6 +28,11 @@ class PipedbMessages : public ::testing::Test {
     model.AddBlock();
     WriteFile(folder / "pipe.dbs", model.Version1());
     WriteFile(folder / "notes.txt", "Cooling water line, revision 3\n");
+    ModelFileBuilder cut;
+    cut.AddBlock();
+    cut.AddBlock();
+    std::string bytes = cut.Version1();
+    WriteFile(folder / "cut.dbs", bytes.substr(0, bytes.size() - 600));
     fs::create_directory(folder / "sub");
   }
 
@@ -62,6 +67,8 @@ TEST_F(PipedbMessages, UsageErrorsAndFailuresSayWhatIsWrong) {
       {{"help", "lib", "lst"}, 2, "pipedb: unknown command 'lst'; did you mean 'list'?", ""},
       {{"lib", "list", "x"}, 2, "pipedb: type: not a number: x", ""},
       {{"lib", "show", "A53", "--type", "11"}, 2, "--type: 11 is outside 1 .. 10", ""},
+      {{"lib", "lst"}, 2, "pipedb: unknown lib command 'lst'; did you mean 'list'?\nSee 'pipedb help lib'.", ""},
+      {{"lib"}, 2, "pipedb: lib needs a command: build, list or show", "A subcommand is required"},
       // Arguments and options.
       {{"info"}, 2, "pipedb: model is required\nSee 'pipedb help info'.", ""},
       {{"info", "--bogus", "@/pipe.dbs"}, 2, "pipedb: ", "Run with --help"},
@@ -72,11 +79,17 @@ TEST_F(PipedbMessages, UsageErrorsAndFailuresSayWhatIsWrong) {
       {{"info", "--cnf", "@/none.cnf", "@/pipe.dbs"}, 2, "pipedb: --cnf: no such file: ", ""},
       {{"info", "--cnf", "@/sub", "@/pipe.dbs"}, 2, "/sub is a directory", ""},
       {{"new", "@/model.txt"}, 2, "must end in \".dbs\"", ""},
+      {{"check", "-j", "abc", "@/pipe.dbs"}, 2, "pipedb: --jobs: not a number: abc", "range"},
+      {{"convert", "@/a.json", "@/b.json"}, 2, "pipedb: one side of convert must be a model file (.dbs)", ""},
       // Files that are not models.
       {{"info", "@/missing.dbs"}, 1, "pipedb: no such model file: ", ""},
       {{"info", "@/sub"}, 1, "/sub is a directory, not a model file", ""},
       {{"dump", "/dev/null"}, 1, "pipedb: /dev/null is not a regular file", ""},
       {{"records", "@/notes.txt"}, 1, "/notes.txt is not a model file", ""},
+      // A file that cannot be read completely is named as the user named it,
+      // not as the private copy that the library opens.
+      {{"dump", "@/cut.dbs"}, 1, "pipedb: @/cut.dbs: the model file cannot be read completely", "pipedb-"},
+      {{"info", "@/cut.dbs"}, 1, "the model file @/cut.dbs cannot be read completely", "pipedb-"},
       {{"info", "@/notes.txt"}, 1, "/notes.txt is not a model file", ""},
       // System errors carry the system's reason.
       {{"info", "@/notes.txt/pipe.dbs"}, 1, "pipedb: cannot read ", "no such model file"},
@@ -91,7 +104,7 @@ TEST_F(PipedbMessages, UsageErrorsAndFailuresSayWhatIsWrong) {
     for (const std::string& a : args) shown += " " + a;
     RunResult run = RunPipedb(args);
     EXPECT_EQ(run.status, c.status) << "pipedb" << shown << "\n" << run.err;
-    EXPECT_THAT(run.err, HasSubstr(c.message)) << "pipedb" << shown;
+    EXPECT_THAT(run.err, HasSubstr(Args({c.message})[0])) << "pipedb" << shown;
     if (!c.notInMessage.empty()) {
       EXPECT_THAT(run.err, Not(HasSubstr(c.notInMessage))) << "pipedb" << shown;
     }

@@ -12,6 +12,8 @@
 #include "library_model.h"
 #include "run_pipedb.h"
 #include "support/another_user.h"
+#include "store/header_layout.h"
+#include "store/model_state.h"
 #include "support/temp_folder.h"
 
 namespace pipedb::test {
@@ -63,13 +65,22 @@ TEST_F(PipedbFileAccess, AModelThatCannotBeReadIsNamedWithTheReason) {
 
 TEST_F(PipedbFileAccess, ASaveThatCannotBeWrittenNamesTheFileAndTheReason) {
   const fs::path target = folder / "new.dbs";
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"new", target.string()}, {"convert", model.string(), target.string()}}) {
-    RunResult run = RunPipedb(args, {}, true);
-    EXPECT_EQ(run.status, 1) << args[0];
-    EXPECT_THAT(run.err, HasSubstr("cannot write " + target.string() + ": " + std::strerror(EACCES))) << args[0];
+  const fs::path document = folder / "new.json";
+  const fs::path picture = folder / "new.svg";
+  const struct {
+    std::vector<std::string> args;
+    fs::path written;
+  } cases[] = {{{"new", target.string()}, target},
+               {{"convert", model.string(), target.string()}, target},
+               {{"convert", model.string(), document.string()}, document},
+               {{"plot", model.string(), "-o", picture.string()}, picture}};
+  for (const auto& c : cases) {
+    RunResult run = RunPipedb(c.args, {}, true);
+    EXPECT_EQ(run.status, 1) << c.args[0];
+    EXPECT_THAT(run.err, HasSubstr(c.written.string())) << c.args[0];
+    EXPECT_THAT(run.err, HasSubstr(std::string(": ") + std::strerror(EACCES) + "\n")) << c.args[0] << ": " << run.err;
+    EXPECT_FALSE(fs::exists(c.written));
   }
-  EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(ReadFile(model), before);
 }
 
@@ -95,17 +106,20 @@ TEST(PipedbFileNames, UpperCaseDbsIsAModelFileName) {
   EXPECT_FALSE(fs::exists(folder / "out.dbs"));
 }
 
-// The model-name field keeps 8 bytes of the file's base name, cut where a
-// character ends, and shows as the name it came from.
-TEST(PipedbFileNames, TheModelNameIsCutAtACharacterBoundary) {
+// The model-name field keeps 8 bytes of the file's base name: in Latin-1,
+// as every text of the model, where Latin-1 holds its characters; else its
+// UTF-8 bytes cut where a character ends. Either shows as the name it came from.
+TEST(PipedbFileNames, TheModelNameIsLatin1WhereItCanBeAndNeverCutInsideACharacter) {
+  tarvex::testing::ScopedCurrentFolder keepFolder(fs::current_path());  // an open moves into the model's
   struct Case {
     const char* file;
     const char* shown;
+    const char* stored;  // the field's bytes
   } cases[] = {
-      {"modèle ünï.dbs", "modèle "},  // 8 bytes end after the space
-      {"abcdefgè.dbs", "abcdefg"},     // the è would be split by the 8th byte
-      {"ab€€.dbs", "ab€€"},            // two 3-byte characters fill it exactly
-      {"abc€€.dbs", "abc€"},
+      {"modèle ünï.dbs", "modèle ü", "mod\xE8le \xFC"},  // 8 Latin-1 characters
+      {"abcdefgè.dbs", "abcdefgè", "abcdefg\xE8"},
+      {"ab€€.dbs", "ab€€", "ab\xE2\x82\xAC\xE2\x82\xAC"},  // no euro sign in Latin-1: two 3-byte characters fill it
+      {"abc€€.dbs", "abc€", "abc\xE2\x82\xAC"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -113,6 +127,14 @@ TEST(PipedbFileNames, TheModelNameIsCutAtACharacterBoundary) {
     RunResult run = RunPipedb({"new", model.string()});
     ASSERT_EQ(run.status, 0) << c.file << ": " << run.err;
     EXPECT_EQ(JsonOf({"info", "--json", model.string()})["modelName"], c.shown) << c.file;
+    tarvex::ResetState();
+    CTarvexPipeDb db;
+    ASSERT_TRUE(db.OpenFile(model.c_str()));
+    const std::string field(reinterpret_cast<const char*>(tarvex::State().header.modelHeader.data() +
+                                                          tarvex::model_header::kModelName), 8);
+    EXPECT_EQ(field.substr(0, field.find('\0')), c.stored) << c.file;
+    db.Exit();
+    tarvex::ResetState();
   }
 }
 

@@ -79,6 +79,31 @@ TEST(PipedbLib, ShowsTheFourInchSize) {
   EXPECT_THAT(text.out, HasSubstr("name 40        value 0.237\n"));
 }
 
+// Schedules and classes belong to one pipe size or class table: the list
+// of type 2 or 5 names it, and without it says so (a usage error) instead
+// of listing nothing; show with the type shows the size with its schedules.
+TEST(PipedbLib, SchedulesAndClassesAreListedOfTheirSizeOrTable) {
+  RunResult none = RunPipedb({"lib", "list", "2"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_THAT(none.err, HasSubstr("pipedb: type 2 lists the schedules of one pipe size: --size NAME names it"));
+  RunResult schedules = RunPipedb({"lib", "list", "2", "--size", "4", "--json"});
+  ASSERT_EQ(schedules.status, 0) << schedules.err;
+  nlohmann::json names = nlohmann::json::parse(schedules.out);
+  nlohmann::json shown = nlohmann::json::parse(RunPipedb({"lib", "show", "4", "--type", "2", "--json"}).out);
+  ASSERT_EQ(names.size(), shown["schedules"].size());
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], shown["schedules"][i]["name"]) << i;
+  EXPECT_EQ(RunPipedb({"lib", "list", "2", "--size", "4"}).out.substr(0, 3), "10\n");
+  EXPECT_EQ(RunPipedb({"lib", "list", "2", "--size", "7"}).status, 1);
+
+  EXPECT_EQ(RunPipedb({"lib", "list", "5"}).status, 2);
+  TempFolder folder;
+  ASSERT_EQ(RunPipedb({"lib", "build", TestData().string(), "-o", (folder / "all.lib").string()}).status, 0);
+  RunResult classes = RunPipedb({"lib", "list", "5", "--table", "150", "--lib", (folder / "all.lib").string()});
+  ASSERT_EQ(classes.status, 0) << classes.err;
+  EXPECT_EQ(classes.out, "A\nB\n");
+  EXPECT_EQ(RunPipedb({"lib", "list", "1", "--size", "4"}).status, 2);
+}
+
 // The library's own queries read the same file as the tool shows it.
 TEST(PipedbLib, TheFacadeAnswersTheSameFromTheShippedFile) {
   tarvex::ResetState();

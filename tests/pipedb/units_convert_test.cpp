@@ -160,8 +160,9 @@ TEST(PipedbUnits, AModelFileIsConvertedAsAModelFile) {
     if (feet["rows"][i]["point"].is_null()) continue;
     for (size_t k = 0; k < 3; ++k)
       EXPECT_NEAR(cm["rows"][i]["point"][k].get<double>(), 30.48 * feet["rows"][i]["point"][k].get<double>(), 1e-3);
-    if (!feet["rows"][i]["length"].is_null())
+    if (!feet["rows"][i]["length"].is_null()) {
       EXPECT_NEAR(cm["rows"][i]["length"].get<double>(), 30.48 * feet["rows"][i]["length"].get<double>(), 1e-2);
+    }
   }
   // The same pipe weighs the same.
   EXPECT_NEAR(cm["totals"]["weight"].get<double>(), feet["totals"]["weight"].get<double>() * 0.4535998, 0.1);
@@ -246,7 +247,7 @@ TEST(PipedbUnits, RadiusWordsAndMembersOfNoKnownUnit) {
 
   EXPECT_EQ(RunPipedb({"convert", in.string(), (folder / "x.json").string(), "--units", "furlongs"}).status, 2);
   RunResult noUnits = RunPipedb({"convert", in.string(), (folder / "y.json").string()});
-  EXPECT_EQ(noUnits.status, 1);
+  EXPECT_EQ(noUnits.status, 2);  // a usage error
   EXPECT_THAT(noUnits.err, HasSubstr("unless --units converts a document"));
 }
 

@@ -98,9 +98,14 @@ Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& l
   Problems problems;
   const std::optional<fs::path> database = FindCompanion(ModelBase(model), kKeyedDatabase);
   if (!database) {
+    // Files of earlier generations have none and open soundly.
     if (!loadLabels.empty())
-      problems.push_back({0, "the model has load cases but no keyed database " +
-                                 CompanionPath(ModelBase(model), kKeyedDatabase).filename().string()});
+      problems.push_back({0,
+                          "the model has load cases but no keyed database " +
+                              CompanionPath(ModelBase(model), kKeyedDatabase).filename().string() +
+                              ": an open takes their temperatures and pressures from the load records, as files of "
+                              "earlier generations keep them",
+                          true});
     return problems;
   }
   const std::string name = "the keyed database " + database->filename().string() + " ";

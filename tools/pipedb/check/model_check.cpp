@@ -15,13 +15,21 @@ namespace pipedb {
 
 namespace fs = std::filesystem;
 
-nlohmann::json ProblemsAsJson(const Problems& problems) {
+namespace {
+
+nlohmann::json Listed(const Problems& problems, bool notes) {
   nlohmann::json list = nlohmann::json::array();
   for (const Problem& problem : problems)
-    list.push_back({{"record", problem.record == 0 ? nlohmann::json(nullptr) : nlohmann::json(problem.record)},
-                    {"message", Latin1ToUtf8(problem.message)}});
+    if (problem.note == notes)
+      list.push_back({{"record", problem.record == 0 ? nlohmann::json(nullptr) : nlohmann::json(problem.record)},
+                      {"message", Latin1ToUtf8(problem.message)}});
   return list;
 }
+
+}  // namespace
+
+nlohmann::json ProblemsAsJson(const Problems& problems) { return Listed(problems, false); }
+nlohmann::json NotesAsJson(const Problems& problems) { return Listed(problems, true); }
 
 Problems CheckModel(const fs::path& model) {
   std::error_code error;

@@ -13,7 +13,10 @@ namespace pipedb {
 // Replaces the process's model with the one checked (see store_check.h).
 Problems CheckModel(const std::filesystem::path& model);
 
-// [{"record": the record's index or null, "message"}] as `check --json` shows them.
+// [{"record": the record's index or null, "message"}] of the faults among
+// `problems`, as `check --json` shows them.
 nlohmann::json ProblemsAsJson(const Problems& problems);
+// The same of the notes.
+nlohmann::json NotesAsJson(const Problems& problems);
 
 }  // namespace pipedb

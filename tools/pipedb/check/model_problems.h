@@ -10,6 +10,10 @@ namespace pipedb {
 struct Problem {
   int record = 0;
   std::string message;
+  // Not a fault but worth knowing: what files of earlier generations lack
+  // and an open makes up for (a model with load cases and no keyed
+  // database, whose records then give the values).
+  bool note = false;
 };
 
 using Problems = std::vector<Problem>;

@@ -23,16 +23,20 @@ struct CheckArguments {
   int jobs = 0;
 };
 
-void PrintText(const fs::path& model, const nlohmann::json& problems) {
-  if (problems.empty()) {
-    std::cout << model.string() << ": ok\n";
-    return;
-  }
+void PrintText(const fs::path& model, const nlohmann::json& problems, const nlohmann::json& notes) {
+  if (problems.empty()) std::cout << model.string() << ": ok\n";
   for (const auto& problem : problems) {
     std::cout << model.string() << ": ";
     if (!problem["record"].is_null()) std::cout << "record " << problem["record"].get<int>() << ": ";
     std::cout << problem["message"].get<std::string>() << '\n';
   }
+  for (const auto& note : notes) std::cout << model.string() << ": note: " << note["message"].get<std::string>() << '\n';
+}
+
+// What a worker answers of one model: its problems and its notes.
+std::string Checked(const fs::path& model) {
+  const Problems found = CheckModel(model);
+  return nlohmann::json{{"problems", ProblemsAsJson(found)}, {"notes", NotesAsJson(found)}}.dump();
 }
 
 }  // namespace
@@ -53,17 +57,23 @@ Command AddCheckCommand(CLI::App& root) {
             size_t withProblems = 0;
             ProgressBar bar(models.size());
             RunInWorkerProcesses(
-                models.size(), jobs, [&](size_t i) { return ProblemsAsJson(CheckModel(models[i])).dump(); },
+                models.size(), jobs, [&](size_t i) { return Checked(models[i]); },
                 [&](size_t i, const WorkerAnswer& answer) {
-                  nlohmann::json problems =
-                      answer.answered ? nlohmann::json::parse(answer.text)
-                                      : nlohmann::json::array({{{"record", nullptr}, {"message", answer.failure}}});
+                  nlohmann::json checked =
+                      answer.answered
+                          ? nlohmann::json::parse(answer.text)
+                          : nlohmann::json{{"problems", {{{"record", nullptr}, {"message", answer.failure}}}},
+                                           {"notes", nlohmann::json::array()}};
+                  const nlohmann::json& problems = checked["problems"];
                   withProblems += !problems.empty();
                   if (!args->json) {
                     bar.Clear();
-                    PrintText(models[i], problems);
+                    PrintText(models[i], problems, checked["notes"]);
                   }
-                  report.push_back({{"file", models[i].string()}, {"sound", problems.empty()}, {"problems", problems}});
+                  report.push_back({{"file", models[i].string()},
+                                    {"sound", problems.empty()},
+                                    {"problems", problems},
+                                    {"notes", checked["notes"]}});
                 },
                 [&](size_t finished) { bar.Show(finished); });
             bar.Clear();

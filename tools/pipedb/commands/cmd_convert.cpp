@@ -200,7 +200,7 @@ Command AddConvertCommand(CLI::App& root) {
               return ModelToPcf(*args, out);
             }
             if (fromDocument && toDocument && args->units == 0)
-              throw CommandFailure("one side of convert must be a model file (.dbs), unless --units converts a document");
+              throw UsageFailure("one side of convert must be a model file (.dbs), unless --units converts a document");
             if (fromDocument) return FromDocument(*args, out, toDocument);
             if (toDocument) return ModelToDocument(*args, out);
             ModelToModel(*args, out);

@@ -86,7 +86,7 @@ Command AddDumpCommand(CLI::App& root) {
             fs::path path = ExistingModelFile(args->model);
             PrivateCopy copy(path);
             ModelSession session(args->open);
-            session.Open(copy.Model());
+            session.Open(copy.Model(), copy.Original());
             // One object at a time, each written as soon as it is made:
             // a large model never stands in memory as one JSON document.
             std::vector<CPipeObject*> objects = AllObjects(session.Inventory());

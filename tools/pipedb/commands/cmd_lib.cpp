@@ -24,6 +24,7 @@ struct LibArguments {
   std::string output;
   std::optional<int> type;
   std::string name;
+  std::string of;  // list 2 and 5: the pipe size or class table whose schedules or classes are listed
   std::string lib;
   bool json = false;
   int units = 0;  // show in this unit system; 0 as stored
@@ -55,9 +56,39 @@ std::string Description(const tarvex::PipeLibrary& library, int entry) {
   return it != data.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
+// The schedules of a pipe size (type 2) or the classes of a class table
+// (type 5), as the queries give them: their names, in table order.
+void ListTable(const tarvex::PipeLibrary& library, const LibArguments& args) {
+  const tarvex::SubValueReader read = tarvex::DirectSubValues(library);
+  const int32_t count = tarvex::LibraryTypeCount(library, *args.type, args.of.c_str(), read);
+  nlohmann::json out = nlohmann::json::array();
+  for (int32_t i = 0; i < count; ++i) {
+    char text[64] = {};
+    int32_t length = sizeof text - 1;
+    tarvex::LibraryStringValue(library, *args.type, args.of.c_str(), i, text, &length, read);
+    out.push_back(Latin1ToUtf8(text));
+  }
+  if (out.empty())
+    throw CommandFailure("no " + std::string(*args.type == 2 ? "pipe size" : "class table") + " \"" + args.of +
+                         "\" with " + (*args.type == 2 ? "schedules" : "classes") + " in the library");
+  if (args.json) {
+    PrintJson(out);
+    return;
+  }
+  for (const auto& name : out) std::cout << name.get<std::string>() << '\n';
+}
+
 void List(const LibArguments& args) {
+  const bool ofOne = args.type && (*args.type == 2 || *args.type == 5);
+  const char* option = args.type && *args.type == 5 ? "--table" : "--size";
+  if (ofOne && args.of.empty())
+    throw UsageFailure(std::string("type ") + std::to_string(*args.type) + " lists the " +
+                       (*args.type == 2 ? "schedules of one pipe size: " : "classes of one class table: ") + option +
+                       " NAME names it (lib show NAME --type " + std::to_string(*args.type) + " shows it whole)");
+  if (!ofOne && !args.of.empty()) throw UsageFailure("--size and --table go with type 2 and type 5 only");
   fs::path file = LibraryFile(args);
   auto library = OpenLibraryToInspect(file);
+  if (ofOne) return ListTable(*library, args);
   nlohmann::json out = nlohmann::json::array();
   const auto& entries = library->Entries();
   for (size_t e = 0; e < entries.size(); ++e) {
@@ -146,6 +177,8 @@ Command AddLibCommand(CLI::App& root) {
   list->add_option_function<int>("type", [args](const int& type) { args->type = type; }, kTypesHelp)
       ->check(WholeNumberIn(1, 10))
       ->type_name("TYPE");
+  list->add_option("--size", args->of, "Type 2: the pipe size whose schedules are listed")->type_name("NAME");
+  list->add_option("--table", args->of, "Type 5: the class table whose classes are listed")->type_name("NAME");
   AddLibOption(*list, args->lib);
   AddJsonFlag(*list, args->json);
 

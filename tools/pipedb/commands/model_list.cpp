@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "commands/command.h"
+#include "commands/options.h"
 #include "common/model_paths.h"
 #include "text/matching.h"
 
@@ -44,7 +45,7 @@ std::vector<fs::path> ModelsNamed(const std::vector<std::string>& arguments) {
 
 void AddJobsOption(CLI::App& app, int& jobs, const char* what) {
   app.add_option("-j,--jobs", jobs, std::string(what) + " (default: the processors, at most 8)")
-      ->check(CLI::Range(1, 1024))
+      ->check(WholeNumberIn(1, 1024))
       ->type_name("N");
 }
 

@@ -38,12 +38,27 @@ std::string VersionText() { return std::string("pipedb ") + PIPEDB_VERSION; }
 int CheckCommandName(const CLI::App& root, int argc, const char* const* argv) {
   if (argc < 2) return UsageError("no command given", "");
   std::string_view given = argv[1];
-  if (given.starts_with('-') || !CommandOf(root, argc, argv).empty()) return 0;
-  return UsageError(UnknownCommand(given, CommandNames(root)), "");
+  if (given.starts_with('-')) return 0;
+  const std::string command = CommandOf(root, argc, argv);
+  if (command.empty()) return UsageError(UnknownCommand(given, CommandNames(root)), "");
+  // A command of commands (lib) names one of its own next, as the root does.
+  const CLI::App* group = root.get_subcommand(command);
+  const std::vector<std::string> names = CommandNames(*group);
+  if (names.empty()) return 0;
+  if (argc < 3) {
+    std::string listed;
+    for (size_t i = 0; i < names.size(); ++i)
+      listed += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return UsageError(command + " needs a command: " + listed, command);
+  }
+  if (std::string_view(argv[2]).starts_with('-')) return 0;
+  for (const std::string& name : names)
+    if (name == argv[2]) return 0;
+  return UsageError(UnknownCommand(argv[2], names, command), command);
 }
 
-std::string UnknownCommand(std::string_view given, const std::vector<std::string>& known) {
-  std::string message = "unknown command '" + std::string(given) + "'";
+std::string UnknownCommand(std::string_view given, const std::vector<std::string>& known, std::string_view group) {
+  std::string message = "unknown " + (group.empty() ? "" : std::string(group) + " ") + "command '" + std::string(given) + "'";
   if (std::optional<std::string> nearest = NearestName(given, known)) message += "; did you mean '" + *nearest + "'?";
   return message;
 }

@@ -18,13 +18,16 @@ std::vector<std::string> CommandNames(const CLI::App& app);
 // "pipedb 0.1.0".
 std::string VersionText();
 
-// The first argument must name a command: when it is missing or unknown,
-// says so (with the nearest command's name when it looks like a slip) and
-// answers kUsageError; 0 when the command line may be parsed.
+// The first argument must name a command, and after a command of commands
+// (lib) the second one of its commands: when it is unknown, says so (with
+// the nearest name when it looks like a slip) and answers kUsageError; 0
+// when the command line may be parsed.
 int CheckCommandName(const CLI::App& root, int argc, const char* const* argv);
 
-// "unknown command 'infoo'; did you mean 'info'?"
-std::string UnknownCommand(std::string_view given, const std::vector<std::string>& known);
+// "unknown command 'infoo'; did you mean 'info'?"; with a group, "unknown
+// lib command 'lst'; did you mean 'list'?".
+std::string UnknownCommand(std::string_view given, const std::vector<std::string>& known,
+                           std::string_view group = {});
 
 // A usage error found when a command runs: the message, where the help is; kUsageError.
 int ReportUsageFailure(const std::string& message);

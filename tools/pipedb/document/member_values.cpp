@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "common/output.h"
+#include "text/utf8_cut.h"
 
 namespace pipedb {
 
@@ -73,21 +75,12 @@ long long ReadInteger(const DocumentJson& value, long long low, long long high) 
 
 std::string ReadText(const DocumentJson& value, size_t capacity) {
   if (!value.is_string()) throw ValueError("", "expected a text");
-  // The parser has checked the UTF-8; the model's characters are those of
-  // Latin-1 (one or two UTF-8 bytes, the lead byte below 0xC4).
+  // The model's characters are those of Latin-1.
   const std::string& utf8 = value.get_ref<const std::string&>();
-  std::string text;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    if (c == 0) throw ValueError("", "a text cannot hold a NUL character");
-    if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else if (c == 0xC2 || c == 0xC3) {
-      text += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    } else {
-      throw ValueError("", "the text holds a character that model texts (Latin-1) do not have");
-    }
-  }
+  if (utf8.find('\0') != std::string::npos) throw ValueError("", "a text cannot hold a NUL character");
+  const std::optional<std::string> latin1 = tarvex::Utf8ToLatin1(utf8);
+  if (!latin1) throw ValueError("", "the text holds a character that model texts (Latin-1) do not have");
+  const std::string& text = *latin1;
   if (text.size() > capacity)
     throw ValueError("", "the text is longer than its field: " + std::to_string(text.size()) + " characters where " +
                              std::to_string(capacity) + " fit");

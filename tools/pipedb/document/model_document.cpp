@@ -285,7 +285,7 @@ BuiltModel::Warning NoDefinitionWarning(const Entry& entry, const CPipeRow& row)
 // checks the object's keys).
 class TreeBuilder {
  public:
-  explicit TreeBuilder(DocumentJson& root) : root_(root) {}
+  TreeBuilder(DocumentJson& root, std::string_view text) : root_(root), text_(text) {}
 
   bool null() { return Put(nullptr); }
   bool boolean(bool value) { return Put(value); }
@@ -299,15 +299,22 @@ class TreeBuilder {
   bool start_array(std::size_t) { return Open(DocumentJson::array()); }
   bool end_array() { return Close(); }
   bool key(std::string& name) {
+    lastKeys_.back() = PointerToken(name);
     auto& keys = open_.back()->get_ref<DocumentJson::object_t&>();
     keys.emplace_back(std::move(name), nullptr);
     pending_ = &keys.back().second;
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+  // At the pointer of the value being read, with the line and column where
+  // the parser stopped (a number too large for any float names none of its own).
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
     std::string message = error.what();
     size_t cut = message.find("] ");
-    throw DocumentError("", "not valid JSON: " + (cut == std::string::npos ? message : message.substr(cut + 2)));
+    if (cut != std::string::npos) message = message.substr(cut + 2);
+    if (message.find(" at line ") == std::string::npos) message += " at " + LineAndColumn(position);
+    std::string pointer;
+    for (const std::string& token : tokens_) pointer += token;
+    throw DocumentError(pointer + NextToken(), "not valid JSON: " + message);
   }
 
  private:
@@ -329,16 +336,37 @@ class TreeBuilder {
     return true;
   }
   bool Open(DocumentJson container) {
+    tokens_.push_back(NextToken());
     open_.push_back(Place(std::move(container)));
+    lastKeys_.emplace_back();
     return true;
   }
   bool Close() {
     open_.pop_back();
+    tokens_.pop_back();
+    lastKeys_.pop_back();
     return true;
+  }
+  // The pointer token of the value the parser reads next: the key just read,
+  // or the next index of the open array.
+  std::string NextToken() const {
+    if (open_.empty()) return "";
+    if (open_.back()->is_object()) return "/" + lastKeys_.back();
+    return "/" + std::to_string(open_.back()->size());
+  }
+  std::string LineAndColumn(std::size_t position) const {
+    const std::string_view before = text_.substr(0, std::min(position, text_.size()));
+    const size_t lineStart = before.rfind('\n');
+    const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const size_t column = lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
   }
 
   DocumentJson& root_;
+  std::string_view text_;
   std::vector<DocumentJson*> open_;
+  std::vector<std::string> tokens_;    // how each open container is reached from its parent
+  std::vector<std::string> lastKeys_;  // the last key read in each open container
   DocumentJson* pending_ = nullptr;
 };
 
@@ -376,7 +404,7 @@ std::string DocumentText(const CObjectInventory& inventory) {
 
 DocumentJson ParseDocument(const std::string& text) {
   DocumentJson document;
-  TreeBuilder builder(document);
+  TreeBuilder builder(document, text);
   DocumentJson::sax_parse(text.data(), text.data() + text.size(), &builder);
   return document;
 }

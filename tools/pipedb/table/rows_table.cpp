@@ -97,9 +97,10 @@ class TableBuilder {
       row.point = at->point;
       const bool from = std::tolower(static_cast<unsigned char>(row.kind.empty() ? 't' : row.kind[0])) == 'f';
       const bool arc = at->isBend && at->bend.computed;
-      if (!from && elementEnd_) {
-        Vec3 end = arc ? at->bend.nearTangent : at->point;
-        row.length = tarvex::Length(end - *elementEnd_) + (arc ? ArcLength(at->bend) : 0);
+      if (!from && elementEnd_.has_value()) {
+        const Vec3 start = elementEnd_.value();
+        const Vec3 end = arc ? at->bend.nearTangent : at->point;
+        row.length = tarvex::Length(end - start) + (arc ? ArcLength(at->bend) : 0);
         AddPipe(row, definition, material, *row.length);
       }
       elementEnd_ = arc && !from ? at->bend.farTangent : at->point;
