@@ -7,8 +7,9 @@
 #include <optional>
 #include <set>
 
-#include "document/member_tables.h"
+#include "common/item_place.h"
 #include "common/output.h"
+#include "document/member_tables.h"
 #include "pcf/pcf_attributes.h"
 #include "pcf/pcf_kinds.h"
 #include "pcf/pcf_numbers.h"
@@ -410,7 +411,7 @@ class Exporter {
                                                        "valves and flanges");
         continue;
       }
-      if (std::string(weight->GetLocation()) != "Mid")
+      if (PlaceOfItem(*weight) != ItemPlace::Mid)
         warnings_.Whole(Row(row.position, row.label) + ": the place of its weight item (" +
                         Latin1ToUtf8(weight->GetLocation()) + ") is not written: a fitting's weight is in its middle");
       sum = sum.value_or(0) + weight->GetWeight();
@@ -491,11 +492,12 @@ class Exporter {
   // Where a restraint of a bend's row stands: at the near or far tangent
   // point or the middle of the arc, as its location says.
   static Vec3 OnTheBend(const ExportRow& row, const CPipeExtraData& item) {
-    const char* location = "";
-    if (const auto* support = dynamic_cast<const CPipeSupport*>(&item)) location = support->GetLocation();
-    if (const auto* anchor = dynamic_cast<const CPipeAnchor*>(&item)) location = anchor->GetLocation();
-    char first = static_cast<char>(std::tolower(static_cast<unsigned char>(*location)));
-    return first == 'm' ? row.middle : first == 'f' ? row.farTangent : row.nearTangent;
+    switch (PlaceOfItem(item)) {
+      case ItemPlace::Mid: return row.middle;
+      case ItemPlace::Far: return row.farTangent;
+      case ItemPlace::Near: break;
+    }
+    return row.nearTangent;
   }
 
   static std::string FullLabel(const CPipeExtraData& item) {

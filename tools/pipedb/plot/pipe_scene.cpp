@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/item_place.h"
 #include "common/output.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_def.h"
@@ -58,33 +59,6 @@ const char* SystemName(TarvexPipeUnits system) {
     case SI: return "SI";
     case Custom: return "custom";
   }
-  return "";
-}
-
-// An item's location word: 1 near, 2 mid, 3 far (as the format reads it:
-// an abbreviation of the word, blank for near).
-int LocationCode(const char* text) {
-  std::string word = Trimmed(text, 16);
-  while (!word.empty() && word.front() == ' ') word.erase(word.begin());
-  if (word.empty()) return 1;
-  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (auto [code, keyword] : {std::pair{1, "near"}, {2, "mid"}, {3, "far"}})
-    if (std::string_view(keyword).starts_with(word)) return code;
-  return 1;
-}
-
-const char* LocationOf(const CPipeExtraData& item) {
-  if (const auto* a = dynamic_cast<const CPipeAnchor*>(&item)) return a->GetLocation();
-  if (const auto* d = dynamic_cast<const CPipeDispl*>(&item)) return d->GetLocation();
-  if (const auto* s = dynamic_cast<const CPipeSupport*>(&item)) return s->GetLocation();
-  if (const auto* f = dynamic_cast<const CPipeFlange*>(&item)) return f->GetLocation();
-  if (const auto* j = dynamic_cast<const CPipeBallandSlipJoint*>(&item)) return j->GetLocation();
-  if (const auto* m = dynamic_cast<const CPipeMass*>(&item)) return m->GetLocation();
-  if (const auto* w = dynamic_cast<const CPipeWeight*>(&item)) return w->GetLocation();
-  if (const auto* f = dynamic_cast<const CPipeForce*>(&item)) return f->GetLocation();
-  if (const auto* s = dynamic_cast<const CPipeSpectrum*>(&item)) return s->GetLocation();
-  if (const auto* h = dynamic_cast<const CPipeHarmonic*>(&item)) return h->GetLocation();
-  if (const auto* h = dynamic_cast<const CPipeHistory*>(&item)) return h->GetLocation();
   return "";
 }
 
@@ -243,12 +217,12 @@ void Place(SceneItem& placed, const CPipeExtraData& item, const PipeScene& scene
     }
     default: break;
   }
-  int location = LocationCode(LocationOf(item));
+  const ItemPlace place = PlaceOfItem(item);
   if (e.bend) {
-    double t = location == 1 ? 0 : location == 2 ? 0.5 : 1;
+    double t = place == ItemPlace::Near ? 0 : place == ItemPlace::Mid ? 0.5 : 1;
     placed.at = ArcPoint(e.arc, t);
     placed.along = ArcTangent(e.arc, placed.at);
-  } else if (location == 2) {
+  } else if (place == ItemPlace::Mid) {
     placed.at = 0.5 * (e.start + e.straightEnd);
   }
 }
