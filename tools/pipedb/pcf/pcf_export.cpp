@@ -4,12 +4,14 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 
 #include "common/item_place.h"
 #include "common/output.h"
 #include "document/member_tables.h"
+#include "pcf/bend_legs.h"
 #include "pcf/pcf_attributes.h"
 #include "pcf/pcf_kinds.h"
 #include "pcf/pcf_numbers.h"
@@ -35,11 +37,11 @@ namespace {
 
 using namespace TarvexPipeDb;
 using tarvex::Length;
+using tarvex::Dot;
 using tarvex::Vec3;
 
 constexpr char kEndOfLine[] = "\r\n";
 constexpr char kIndent[] = "    ";
-constexpr double kPi = 3.14159265358979323846;
 // A tee's ends stand this share of its shortest leg from its centre at
 // most (and one outside diameter at most).
 constexpr double kTeeLegShare = 0.45;
@@ -49,7 +51,6 @@ constexpr const char* kDefaultSkeys[][2] = {
     {"VALVE", "VTFL"}, {"FLANGE", "FLWN"},
 };
 
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 bool IsNoValue(float value) { return std::isnan(value); }
 
@@ -422,14 +423,13 @@ class Exporter {
   void Elbow(const ExportRow& row) {
     double bore = BoreOf(row);
     Vec3 a = row.nearTangent - row.point, b = row.farTangent - row.point;
-    double angle = kPi - std::acos(std::clamp(Dot(a, b) / (Length(a) * Length(b)), -1.0, 1.0));
-    double radius = std::min(Length(a), Length(b)) / std::tan(angle / 2);
+    double angle = TurnOfLegs(a, b), radius = RadiusOfLegs(a, b);
     Line("ELBOW");
     PointLine("END-POINT", row.nearTangent, bore);
     PointLine("END-POINT", row.farTangent, bore);
     PointLine("CENTRE-POINT", row.point, std::nullopt);
     Attribute("SKEY", "ELBW");
-    Attribute("ANGLE", Decimal(angle * 180 / kPi, 4));
+    Attribute("ANGLE", Decimal(angle * 180 / std::numbers::pi, 4));
     Attribute("BEND-RADIUS", Decimal(radius, 4));
     Attribute("ITEM-CODE", ItemCode(Description("ELBOW", row, BoreText(bore))));
   }

@@ -22,6 +22,7 @@ namespace pipedb {
 namespace {
 
 using namespace TarvexPipeDb;
+using tarvex::Cross;
 using tarvex::Vec3;
 
 // A valve's and a reducer's length in outside diameters (a gate valve's
@@ -29,8 +30,6 @@ using tarvex::Vec3;
 // reducer's about one), and at most this share of their element.
 constexpr double kValveDiameters = 1.6, kReducerDiameters = 1.0, kMostOfElement = 0.5;
 
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 bool IsZero(Vec3 a) { return tarvex::Length(a) <= tarvex::kNormalisationFloor; }
 bool IsFinite(Vec3 a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); }
 
