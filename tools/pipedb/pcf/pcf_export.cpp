@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "common/held_objects.h"
 #include "common/item_place.h"
 #include "common/output.h"
 #include "document/member_tables.h"
@@ -109,13 +110,8 @@ class Exporter {
   }
 
  private:
-  template <class T>
-  const T* Held(int32_t id, TarvexPipeTypes type) const {
-    return dynamic_cast<const T*>(inventory_.GetObjectById(id, type));
-  }
-
   void ChooseUnits() {
-    const auto* units = Held<CPipeUnits>(kUnitsId, PipeUnits);
+    const auto* units = HeldObject<CPipeUnits>(inventory_, kUnitsId, PipeUnits);
     system_ = units ? units->GetInputUnits() : English;
     if (system_ != English && system_ != Metric && system_ != SI)
       throw CommandFailure("the model's input units are custom (system " + std::to_string(system_) +
@@ -124,7 +120,7 @@ class Exporter {
     weight_ = FileWeightFor(system_);
     factors_ = FileToModel(length_, weight_, system_);
     tolerance_ = DefaultTolerance(length_);
-    const auto* globals = Held<CPipeGlobals>(kGlobalsId, PipeGlobals);
+    const auto* globals = HeldObject<CPipeGlobals>(inventory_, kGlobalsId, PipeGlobals);
     zUp_ = globals && globals->GetZUp() != 0;
   }
 
@@ -145,7 +141,7 @@ class Exporter {
       ExportRow row;
       row.position = at.position;
       row.label = at.label;
-      row.row = Held<CPipeRow>(at.position, PipeRow);
+      row.row = HeldObject<CPipeRow>(inventory_, at.position, PipeRow);
       row.point = FilePoint(at.point);
       bool fromKind = !row.row || std::tolower(static_cast<unsigned char>(row.row->GetKind()[0])) == 'f';
       row.from = fromKind || rows_.empty();
@@ -168,7 +164,7 @@ class Exporter {
       if (!isNew && row.from) row.joinedTo = known->second;
       if (row.row)
         for (int slot = 1; slot <= 3; ++slot)
-          if (const auto* item = Held<CPipeExtraData>(row.row->GetExtraDataId(slot), PipeExtraData))
+          if (const auto* item = HeldObject<CPipeExtraData>(inventory_, row.row->GetExtraDataId(slot), PipeExtraData))
             row.items.push_back(item);
       if (!row.from) {
         const ExportRow& previous = rows_.back();
@@ -198,7 +194,7 @@ class Exporter {
     int32_t id = row.row ? row.row->GetDefId() : 0;
     auto [known, isNew] = bores_.try_emplace(id, 0.0);
     if (!isNew) return known->second;
-    const auto* def = Held<CPipeDef>(id, PipeDef);
+    const auto* def = HeldObject<CPipeDef>(inventory_, id, PipeDef);
     if (!def) {
       warnings_.Whole(Row(row.position, row.label) + " has no section: its bore is written as 0");
       return 0;
@@ -280,7 +276,7 @@ class Exporter {
   }
 
   std::optional<double> OutsideDiameter(const ExportRow& row) const {
-    const auto* def = row.row ? Held<CPipeDef>(row.row->GetDefId(), PipeDef) : nullptr;
+    const auto* def = row.row ? HeldObject<CPipeDef>(inventory_, row.row->GetDefId(), PipeDef) : nullptr;
     if (!def || IsNoValue(def->GetDefValue(0))) return std::nullopt;
     return def->GetDefValue(0) / factors_.size * (length_ == LengthUnit::Inch ? 1 : 25.4);
   }
@@ -307,7 +303,8 @@ class Exporter {
     Line(std::string("UNITS-CO-ORDS ") + length);
     Line(std::string("UNITS-WEIGHT ") + (weight_ == WeightUnit::Pound ? "LBS" : "KGS"));
     Pipeline pipeline;
-    if (const auto* project = Held<CPipeProject>(kProjectId, PipeProject)) pipeline = PipelineOf(*project);
+    if (const auto* project = HeldObject<CPipeProject>(inventory_, kProjectId, PipeProject))
+      pipeline = PipelineOf(*project);
     Line("PIPELINE-REFERENCE " + (pipeline.reference.empty() ? std::string("PIPELINE") : pipeline.reference));
     for (const auto& [keyword, value] : pipeline.attributes) Attribute(keyword, value);
   }
@@ -315,7 +312,8 @@ class Exporter {
   // The words of a row's material in an item's description, so that an
   // import finds it again: its type (a library material), label and code.
   std::string MaterialWords(const ExportRow& row) {
-    const auto* material = row.row ? Held<CPipeMaterial>(row.row->GetMaterialId(), PipeMaterial) : nullptr;
+    const auto* material =
+        row.row ? HeldObject<CPipeMaterial>(inventory_, row.row->GetMaterialId(), PipeMaterial) : nullptr;
     if (!material) return "";
     std::vector<std::string> words;
     for (std::string word : {std::string(material->GetMaterialType()), std::string(material->GetLabel()),
@@ -338,7 +336,7 @@ class Exporter {
   }
 
   std::string Description(std::string_view keyword, const ExportRow& row, const std::string& bores) {
-    const auto* def = row.row ? Held<CPipeDef>(row.row->GetDefId(), PipeDef) : nullptr;
+    const auto* def = row.row ? HeldObject<CPipeDef>(inventory_, row.row->GetDefId(), PipeDef) : nullptr;
     std::string text = std::string(keyword) + " " + bores;
     if (def && *def->GetSchedule()) text += " SCH " + std::string(def->GetSchedule());
     std::string material = MaterialWords(row);

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/held_objects.h"
 #include "common/item_place.h"
+#include "common/model_units.h"
 #include "common/output.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_def.h"
@@ -33,25 +35,13 @@ constexpr double kValveDiameters = 1.6, kReducerDiameters = 1.0, kMostOfElement 
 bool IsZero(Vec3 a) { return tarvex::Length(a) <= tarvex::kNormalisationFloor; }
 bool IsFinite(Vec3 a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); }
 
-template <class T>
-const T* Held(const CObjectInventory& inventory, int32_t id, TarvexPipeTypes type) {
-  return dynamic_cast<const T*>(inventory.GetObjectById(id, type));
-}
-
 std::string Trimmed(const char* text, size_t size) {
   std::string out(text, strnlen(text, size));
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
 }
 
-std::string UnitLabel(const CPipeUnits& units, TarvexPipeUnitTypes type) {
-  char label[16] = {};
-  int32_t length = 0;
-  if (!units.GetUnitString(type, true, label, length)) return "";
-  return Latin1ToUtf8(Trimmed(label, sizeof label));
-}
-
-const char* SystemName(TarvexPipeUnits system) {
+const char* SystemName(int system) {
   switch (system) {
     case English: return "English";
     case Metric: return "metric";
@@ -254,17 +244,17 @@ Vec3 ArcPoint(const tarvex::ResolvedBend& bend, double t) {
 
 PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObjectInventory& inventory) {
   PipeScene scene;
-  if (const auto* globals = Held<CPipeGlobals>(inventory, kGlobalsId, PipeGlobals))
+  if (const auto* globals = HeldObject<CPipeGlobals>(inventory, kGlobalsId, PipeGlobals))
     scene.zUp = globals->GetZUp() != 0;
-  if (const auto* project = Held<CPipeProject>(inventory, kProjectId, PipeProject))
+  if (const auto* project = HeldObject<CPipeProject>(inventory, kProjectId, PipeProject))
     scene.title = Latin1ToUtf8(Trimmed(project->GetText1(), 64));
   // Sections are given in the diameter unit; the picture is in the coordinates'.
   double diameterToLength = 1;
-  if (const auto* units = Held<CPipeUnits>(inventory, kUnitsId, PipeUnits)) {
-    scene.unitSystem = SystemName(units->GetInputUnits());
-    scene.lengthUnit = UnitLabel(*units, UnitLength);
-    scene.diameterUnit = UnitLabel(*units, UnitLengthInch);
-    double length = units->GetUnitConvFactor(UnitLength, true), diameter = units->GetUnitConvFactor(UnitLengthInch, true);
+  if (const ModelUnits units = InputUnitsOf(inventory); units.Known()) {
+    scene.unitSystem = SystemName(units.System());
+    scene.lengthUnit = Latin1ToUtf8(units.Label(unit_entry::kLength));
+    scene.diameterUnit = Latin1ToUtf8(units.Label(unit_entry::kSection));
+    double length = units.Factor(unit_entry::kLength), diameter = units.Factor(unit_entry::kSection);
     if (length > 0 && diameter > 0) diameterToLength = length / diameter;
   }
   scene.lengthPerDiameterUnit = diameterToLength;
@@ -280,7 +270,7 @@ PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObject
       hasPrevious = false;
       continue;
     }
-    const auto* row = Held<CPipeRow>(inventory, at.position, PipeRow);
+    const auto* row = HeldObject<CPipeRow>(inventory, at.position, PipeRow);
     bool from = !row || std::tolower(static_cast<unsigned char>(row->GetKind()[0])) == 'f' || !hasPrevious;
     ScenePoint point{at.position, Latin1ToUtf8(at.label), at.point, at.point, -1};
     const int index = static_cast<int>(scene.points.size());
@@ -293,7 +283,7 @@ PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObject
                IsFinite(at.bend.centre);
       e.arc = at.bend;
       e.straightEnd = e.bend ? at.bend.nearTangent : at.point;
-      if (const auto* def = row ? Held<CPipeDef>(inventory, row->GetDefId(), PipeDef) : nullptr) {
+      if (const auto* def = row ? HeldObject<CPipeDef>(inventory, row->GetDefId(), PipeDef) : nullptr) {
         double od = def->GetDefValue(0);
         if (std::isfinite(od) && od > 0) e.outsideDiameter = od * diameterToLength;
       }
@@ -307,7 +297,7 @@ PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObject
     scene.points.push_back(point);
     hasPrevious = true;
     for (int slot = 1; row && slot <= 3; ++slot) {
-      const auto* item = Held<CPipeExtraData>(inventory, row->GetExtraDataId(slot), PipeExtraData);
+      const auto* item = HeldObject<CPipeExtraData>(inventory, row->GetExtraDataId(slot), PipeExtraData);
       if (!item) continue;
       SceneItem placed;
       placed.kind = KindOf(*item);
