@@ -70,7 +70,7 @@ Command AddCheckCommand(CLI::App& root) {
                     bar.Clear();
                     PrintText(models[i], problems, checked["notes"]);
                   }
-                  report.push_back({{"file", models[i].string()},
+                  report.push_back({{"file", PathText(models[i])},
                                     {"sound", problems.empty()},
                                     {"problems", problems},
                                     {"notes", checked["notes"]}});

@@ -32,7 +32,7 @@ std::string LintOne(const std::filesystem::path& path, const OpenOptions& open) 
     ModelInHand model(path.string(), open);
     return DocumentJson{{"findings", FindingsJson(LintModelInHand(model.Inventory()))}}.dump();
   } catch (const std::exception& e) {
-    return DocumentJson{{"failure", AsTheUserNamesIt(e.what())}}.dump();
+    return DocumentJson{{"failure", FileNameText(AsTheUserNamesIt(e.what()))}}.dump();
   }
 }
 
@@ -88,7 +88,7 @@ Command AddLintCommand(CLI::App& root) {
                     bar.Clear();
                     PrintText(models[i], entry);
                   }
-                  DocumentJson model = {{"file", models[i].string()}};
+                  DocumentJson model = {{"file", PathText(models[i])}};
                   if (entry.contains("failure")) model["failure"] = entry["failure"];
                   model["findings"] = entry.value("findings", DocumentJson::array());
                   model["errors"] = modelErrors;
