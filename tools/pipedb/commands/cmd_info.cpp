@@ -12,6 +12,7 @@
 #include "commands/options.h"
 #include "common/model_paths.h"
 #include "common/model_session.h"
+#include "common/model_units.h"
 #include "common/object_counts.h"
 #include "common/output.h"
 #include "common/private_copy.h"
@@ -31,16 +32,6 @@ struct InfoArguments {
   OpenOptions open;
   bool json = false;
 };
-
-const char* UnitSystemName(int system) {
-  switch (system) {
-    case 1: return "English";
-    case 2: return "Metric";
-    case 3: return "SI";
-    case 4: return "Custom";
-    default: return "unknown";
-  }
-}
 
 std::string Text(const StoredModel& model, int offset, int width) {
   return Latin1ToUtf8(model.HeaderText(offset, width));
