@@ -98,7 +98,7 @@ Command AddLintCommand(CLI::App& root) {
                 [&](size_t finished) { bar.Show(finished); });
             bar.Clear();
             if (args->json)
-              std::cout << DocumentJson{{"models", report}, {"errors", errors}, {"warnings", warnings}}.dump(2) << '\n';
+              PrintJson(DocumentJson{{"models", report}, {"errors", errors}, {"warnings", warnings}});
             else if (models.size() > 1)
               std::cout << models.size() << " models linted: " << models.size() - withErrors << " without errors, "
                         << withErrors << " with errors; " << Counted(static_cast<long long>(warnings), "warning")

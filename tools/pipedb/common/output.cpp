@@ -104,5 +104,6 @@ std::string Counted(long long count, std::string_view noun) {
 }
 
 void PrintJson(const nlohmann::json& value) { std::cout << value.dump(2) << '\n'; }
+void PrintJson(const nlohmann::ordered_json& value) { std::cout << value.dump(2) << '\n'; }
 
 }  // namespace pipedb

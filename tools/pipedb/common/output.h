@@ -30,6 +30,8 @@ std::string Padded(std::string_view text, size_t width);
 std::string Counted(long long count, std::string_view noun);
 std::string Counted(long long count, std::string_view singular, std::string_view plural);
 
+// The value on standard output, indented by 2, and a line break.
 void PrintJson(const nlohmann::json& value);
+void PrintJson(const nlohmann::ordered_json& value);
 
 }  // namespace pipedb
