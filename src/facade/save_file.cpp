@@ -41,6 +41,7 @@
 #include "store/record.h"
 #include "store/record_store.h"
 #include "store/save_on_disk.h"
+#include "store/store_copy.h"
 #include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
@@ -74,29 +75,32 @@ void SetSavedFlag() {
   tarvex::WriteWord(flags, static_cast<int16_t>(tarvex::ReadWord(flags) | kSavedFlag));
 }
 
-// What a save changes of the facade's and the process's names, put back
-// when the file cannot be written, so that a second try behaves as the
-// first did.
+// The model in hand before a save, put back when the save fails, so that
+// the host finds its model as it was and a second try behaves as the first
+// did: the facade's and the process's names, the objects, and the store
+// (the header blocks, the records and the keyed data) that the save tidies
+// and writes.
 class SaveChanges {
  public:
-  SaveChanges(const std::string& modelPath, const CObjectInventory* inventory)
+  SaveChanges(const std::string& modelPath, CObjectInventory* inventory)
       : modelPath_(modelPath), modelName_(tarvex::State().modelName), modelBasePath_(tarvex::State().modelBasePath) {
     if (inventory) objects_.emplace(*inventory);
   }
   const std::string& ModelBasePath() const { return modelBasePath_; }
-  void Undo(std::string& modelPath) const {
+  void Undo(std::string& modelPath) {
     modelPath = modelPath_;
     tarvex::State().modelName = modelName_;
     tarvex::State().modelBasePath = modelBasePath_;
     if (objects_) objects_->PutBack();
+    store_.PutBack();
   }
 
  private:
   std::string modelPath_;
   std::string modelName_;
   std::string modelBasePath_;
-  // The members that writing the objects changes (objects_before_save.h).
   std::optional<tarvex::ObjectsBeforeSave> objects_;
+  tarvex::StoreCopy store_;
 };
 
 bool Fail(const std::string& problem, int error) {
@@ -179,6 +183,7 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
     return Fail("cannot save " + target.string() + ": the model has a row at position " + std::to_string(highest) +
                     "; a model file holds rows at positions 1 to " + std::to_string(tarvex::kMaxRows),
                 EFBIG);
+  SaveChanges changes(modelPath_, inventory_.get());
   tarvex::RebuildFreeList();
   tarvex::CollectUnreachableRecords();
   tarvex::RebuildFreeList();
@@ -186,7 +191,6 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   tarvex::RebuildFreeList();
   SetSavedFlag();
 
-  const SaveChanges changes(modelPath_, inventory_.get());
   const tarvex::PathParts parts = tarvex::SplitPath(given);
   state.modelBasePath = tarvex::ModelBasePathOf(parts);
   // The model path names the model file, whatever extension was given. A
