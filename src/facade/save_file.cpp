@@ -144,13 +144,15 @@ std::optional<tarvex::FileLock> LockForSave(const fs::path& target, const fs::pa
   }
 }
 
-// The highest position of a row or comment: positions above 9,999 have no
-// place in a model file.
-int32_t HighestRowPosition(const CObjectInventory* inventory) {
-  int32_t highest = 0;
+// The row or comment at the highest position: positions above 9,999 have
+// no place in a model file.
+const CPipeObject* AtHighestRowPosition(const CObjectInventory* inventory) {
+  const CPipeObject* highest = nullptr;
   if (!inventory) return highest;
   for (auto it = inventory->Begin(); it != inventory->End(); ++it)
-    if ((*it)->GetType() == PipeRow || (*it)->GetType() == PipeComment) highest = std::max(highest, (*it)->GetId());
+    if (((*it)->GetType() == PipeRow || (*it)->GetType() == PipeComment) &&
+        (!highest || (*it)->GetId() > highest->GetId()))
+      highest = *it;
   return highest;
 }
 
@@ -179,9 +181,12 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   state.lastSaveProblem.clear();
   const fs::path target = tarvex::ModelFileTarget(given, backup);
   if (target.empty()) return Fail("cannot save " + given + ": the path names no file", EINVAL);
-  if (const int32_t highest = HighestRowPosition(inventory_.get()); highest > tarvex::kMaxRows)
-    return Fail("cannot save " + target.string() + ": the model has a row at position " + std::to_string(highest) +
-                    "; a model file holds rows at positions 1 to " + std::to_string(tarvex::kMaxRows),
+  const CPipeObject* highest = AtHighestRowPosition(inventory_.get());
+  if (highest && highest->GetId() > tarvex::kMaxRows)
+    return Fail("cannot save " + target.string() + ": the model has a " +
+                    (highest->GetType() == PipeRow ? "row" : "comment") + " at position " +
+                    std::to_string(highest->GetId()) + "; a model file holds rows and comments at positions 1 to " +
+                    std::to_string(tarvex::kMaxRows),
                 EFBIG);
   SaveChanges changes(modelPath_, inventory_.get());
   tarvex::RebuildFreeList();

@@ -26,8 +26,11 @@ void ForEachObject(const CObjectInventory& inventory, Visit visit) {
 
 ObjectsBeforeSave::ObjectsBeforeSave(CObjectInventory& inventory) : inventory_(inventory) {
   ForEachObject(inventory, [&](CPipeObject& object) {
-    if (std::optional<ObjectCopy> copy = ObjectCopy::Of(object)) objects_.push_back(std::move(*copy));
-    else uncopied_.push_back(&object);
+    if (std::optional<ObjectCopy> copy = ObjectCopy::Of(object)) {
+      objects_.push_back(std::move(*copy));
+    } else {
+      uncopied_.push_back(&object);
+    }
   });
 }
 
