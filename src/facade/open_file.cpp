@@ -61,6 +61,9 @@ bool CTarvexPipeDb::OpenFile(const char* path) {
   const std::string given = path ? path : "";
   const tarvex::PathParts parts = tarvex::SplitPath(given);
 
+  // A folder that cannot be entered is no reason of the file's: none of an
+  // earlier open stays behind.
+  tarvex::State().lastOpenProblem.clear();
   const std::string currentFolder = tarvex::GetCurrentFolder();
   OpenChanges changes;
   tarvex::State().modelBasePath = tarvex::ModelBasePathOf(parts);

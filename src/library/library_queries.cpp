@@ -58,16 +58,22 @@ std::span<const SubKey> SubKeysOf(int32_t type) {
   }
 }
 
-// The code a query of LibGetStringValue reads, or kNone for a listing.
-int16_t CodeOf(int32_t type, const char* name, const char* buffer) {
-  if (name == nullptr) return kNone;
+// The field that a query of a named entry of the type reads whatever its
+// buffer holds; kNone for the types whose buffer names the field (a sub-key).
+int16_t FixedCodeOf(int32_t type) {
   switch (type) {
     case 2: return kSchedule;
     case 5: return kClass;
     case 3: return kMaterialDescription;
     case 10: return kStressDescription;
-    default: break;
+    default: return kNone;
   }
+}
+
+// The code a query of LibGetStringValue reads, or kNone for a listing.
+int16_t CodeOf(int32_t type, const char* name, const char* buffer) {
+  if (name == nullptr) return kNone;
+  if (const int16_t code = FixedCodeOf(type); code != kNone) return code;
   if (buffer == nullptr) return kNone;
   for (const SubKey& key : SubKeysOf(type))
     if (std::strcmp(buffer, key.text) == 0) return key.code;
@@ -296,7 +302,7 @@ void LibraryStringValue(const PipeLibrary& library, int32_t type, const char* na
   if (int16_t code = CodeOf(type, name, buffer); code != kNone) {
     // The buffer held the sub-key: a field the entry does not have (or an
     // entry the library does not hold) leaves no text behind, not the key.
-    const bool keyInBuffer = type != 2 && type != 5 && type != 3 && type != 10;
+    const bool keyInBuffer = FixedCodeOf(type) == kNone;
     if (keyInBuffer) buffer[0] = '\0';
     subValue(kind, code, name, buffer, length, index);
     if (keyInBuffer && buffer[0] == '\0') SetLength(length, 0);

@@ -54,9 +54,7 @@ bool CopyFileOverwriting(const fs::path& from, const fs::path& to) {
   mode_t mode = 0;
   const int in = OpenSource(from, mode);
   if (in < 0) return false;
-  const std::string pid = std::to_string(getpid());
-  std::optional<NewFile> out = CreateExclusiveFile(
-      [&](unsigned n) { return fs::path(to.string() + ".tmp-" + pid + "-" + std::to_string(n)); }, mode);
+  std::optional<NewFile> out = CreateExclusiveFile([&](unsigned n) { return NewFileNameBeside(to, n); }, mode);
   bool copied = out && CopyBytes(in, out->fd);
   close(in);
   if (!out) return false;

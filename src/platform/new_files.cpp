@@ -71,29 +71,48 @@ void SyncFolder(const fs::path& folder) {
   close(fd);
 }
 
-bool ReplaceFileWithBytes(const fs::path& target, std::string_view bytes, std::string& problem) {
-  const auto fail = [&](const std::string& what, const fs::path& file, int error) {
-    problem = what + " " + file.string() + ": " + std::strerror(error);
+fs::path NewFileNameBeside(const fs::path& target, unsigned n) {
+  return target.string() + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(n);
+}
+
+bool ReplaceFileWithBytes(const fs::path& target, std::string_view bytes, std::string& problem,
+                          const Replacement& replacement) {
+  problem.clear();
+  const auto fail = [&](const std::string& what, int error) {
+    problem = what + " " + target.string() + ": " + std::strerror(error);
     errno = error;
     return false;
   };
-  const std::string pid = std::to_string(getpid());
   std::optional<NewFile> file = CreateExclusiveFile(
-      [&](unsigned n) { return fs::path(target.string() + ".tmp-" + pid + "-" + std::to_string(n)); }, kNewFileMode);
-  if (!file) return fail("cannot create a temporary file beside", target, errno);
+      [&](unsigned n) { return replacement.newFileName ? replacement.newFileName(n) : NewFileNameBeside(target, n); },
+      kNewFileMode);
+  if (!file) return fail("cannot create a temporary file beside", errno);
   struct stat replaced;
-  if (lstat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) TakeAttributes(file->fd, FromStatus(replaced));
-  const bool written = WriteAllAndSync(file->fd, bytes);
+  std::optional<FileAttributes> attributes;
+  if (lstat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
+    attributes = FromStatus(replaced);
+    TakeAttributes(file->fd, *attributes);
+  } else {
+    attributes = AttributesOf(file->fd);  // a new file's
+  }
+  const bool written = attributes && WriteAllAndSync(file->fd, bytes);
   const int writeError = errno;
   const bool closed = close(file->fd) == 0;
+  const int closeError = errno;
+  const auto discard = [&] { unlink(file->path.c_str()); };
   if (!written || !closed) {
-    unlink(file->path.c_str());
-    return fail("cannot write", target, written ? errno : writeError);
+    discard();
+    return fail("cannot write", written ? closeError : writeError);
+  }
+  if (replacement.beforeRename && !replacement.beforeRename(*attributes)) {
+    discard();
+    errno = EIO;
+    return false;
   }
   if (std::rename(file->path.c_str(), target.c_str()) != 0) {
     const int error = errno;
-    unlink(file->path.c_str());
-    return fail("cannot replace", target, error);
+    discard();
+    return fail("cannot replace", error);
   }
   SyncFolder(target.parent_path());
   return true;

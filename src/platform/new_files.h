@@ -49,11 +49,28 @@ bool WriteAllAndSync(int fd, std::string_view bytes);
 // Flushes a folder's entries (a rename or a new name in it) to disk.
 void SyncFolder(const std::filesystem::path& folder);
 
-// Writes `bytes` into a new file beside `target` (created exclusively as
-// "<target>.tmp-<pid>-<n>") and renames it over `target` once it is on disk.
-// The new file takes the mode and group of the file it replaces (of a new
-// file: 0666 less the umask). False, with the reason in `problem` and errno
-// set, when anything fails; `target` is then as it was.
-bool ReplaceFileWithBytes(const std::filesystem::path& target, std::string_view bytes, std::string& problem);
+// The n-th name that this process gives a new file beside `target`:
+// "<target>.tmp-<pid>-<n>".
+std::filesystem::path NewFileNameBeside(const std::filesystem::path& target, unsigned n);
+
+// What a replacement does besides writing: the names its new file may take
+// (NewFileNameBeside when none are given), and a step run once every byte
+// of the new file is on disk, right before the rename, given the attributes
+// the new file took (the replaced file's mode and group, or a new file's).
+struct Replacement {
+  std::function<std::filesystem::path(unsigned)> newFileName;
+  // False keeps the old file, and no trace of the new one.
+  std::function<bool(const FileAttributes&)> beforeRename;
+};
+
+// Writes `bytes` into a new file beside `target` (created exclusively) and
+// renames it over `target` once it is on disk, then flushes the folder. The
+// new file takes the mode and group of the regular file it replaces (of a
+// new file: 0666 less the umask). False, with the reason in `problem` and
+// errno set, when anything fails; `target` is then as it was. When the step
+// before the rename failed, errno is EIO and `problem` empty: the step says
+// why.
+bool ReplaceFileWithBytes(const std::filesystem::path& target, std::string_view bytes, std::string& problem,
+                          const Replacement& replacement = {});
 
 }  // namespace tarvex

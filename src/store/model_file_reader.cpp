@@ -301,6 +301,7 @@ bool ReadModelBytes(std::span<const uint8_t> bytes, const std::string& baseName,
   ModelInHand inHand;
   State().modelName = baseName;
   State().modelBasePath.clear();
+  State().lastOpenProblem.clear();
   ModelHeaderPlace header;
   const ReadResult result = ReadIntoStore(inHand, bytes, baseName, header);
   if (result == ReadResult::kNotAModelFile) return Refuse(inHand, baseName + " is not a model file", EINVAL);

@@ -1,13 +1,8 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/new_files.h"
@@ -65,48 +60,20 @@ void PutVersion1Layout(std::vector<uint8_t>& bytes) {
   for (int b = 1; b <= blocks; ++b) bytes.insert(bytes.end(), State().blocks[b]->begin(), State().blocks[b]->end());
 }
 
-// Why the save failed, for the tool, with errno kept as the system's reason.
-bool Fail(const std::string& what, const fs::path& file, int error = errno) {
-  State().lastSaveProblem = what + " " + file.string() + ": " + std::strerror(error);
-  errno = error;
-  return false;
-}
-
-// Writes the model into a new file beside `target` (created exclusively, so
-// that nothing planted at its name is followed or overwritten), with the
-// mode and group of the file it replaces, and renames it over `target` once
-// every byte is on disk and the save's step before the rename succeeded:
-// the rename is the save's one commit point.
+// Writes the model into a new file beside `target` (TemporaryFileName,
+// created exclusively) and renames it over `target` once every byte is on
+// disk and the save's step before the rename succeeded: the rename is the
+// save's one commit point. Leftovers of killed saves go once it is done.
 bool ReplaceFile(const fs::path& target, const ReplaceSteps& steps) {
-  std::optional<NewFile> temporary =
-      CreateExclusiveFile([&](unsigned n) { return TemporaryFileName(target, n); }, 0666);
-  if (!temporary) return Fail("cannot create a temporary file beside", target);
-  std::optional<FileAttributes> attributes = AttributesOf(target);
-  if (attributes) TakeAttributes(temporary->fd, *attributes);
-  else attributes = AttributesOf(temporary->fd);  // a new model: what a new file gets
   std::vector<uint8_t> bytes;
   PutVersion1Layout(bytes);
-  const bool written =
-      WriteAllAndSync(temporary->fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  const int writeError = errno;
-  const bool closed = close(temporary->fd) == 0;
-  if (!written || !closed || !attributes) {
-    const int reason = written ? errno : writeError;
-    unlink(temporary->path.c_str());
-    return Fail("cannot write", temporary->path, reason);
-  }
-  if (steps.beforeRename && !steps.beforeRename(*attributes)) {
-    unlink(temporary->path.c_str());
-    errno = EIO;
-    return false;  // the step said why
-  }
-  if (std::rename(temporary->path.c_str(), target.c_str()) != 0) {
-    const int renameError = errno;
-    unlink(temporary->path.c_str());
-    return Fail("cannot replace", target, renameError);
-  }
-  SyncFolder(target.parent_path());
-  RemoveLeftoverTemporaryFiles(target);  // what killed saves left behind
+  const Replacement replacement{[&](unsigned n) { return TemporaryFileName(target, n); }, steps.beforeRename};
+  // Why the save failed, for the tool (empty when the step failed: it said
+  // why), with errno kept as the system's reason.
+  if (!ReplaceFileWithBytes(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                            State().lastSaveProblem, replacement))
+    return false;
+  RemoveLeftoverTemporaryFiles(target);
   return true;
 }
 

@@ -126,5 +126,25 @@ TEST_F(OpenBytesTest, BytesThatCannotBeReadCompletelyAreAskedAbout) {
   EXPECT_STREQ(db.GetModelPath(), "");
 }
 
+// Why an open was refused holds for that open alone: no reason of it stays
+// behind after an open that reads its bytes, or one whose folder cannot be
+// entered.
+TEST_F(OpenBytesTest, AnOpenThatReadsItsBytesLeavesNoReasonOfAnEarlierOne) {
+  const fs::path path = WriteModelWithRows("rows.dbs", 3);
+  const std::string file = testing::ReadFile(path);
+  const std::vector<uint8_t> bytes(file.begin(), file.end());
+  testing::WriteFile(folder_ / "zeros.dbs", std::string(5354, '\0'));
+  CTarvexPipeDb db;
+  EXPECT_FALSE(db.OpenFile((folder_ / "zeros.dbs").c_str()));
+  EXPECT_STRNE(db.GetOpenProblem(), "");
+
+  ASSERT_TRUE(db.OpenBytes(bytes.data(), bytes.size(), "rows"));
+  EXPECT_STREQ(db.GetOpenProblem(), "");
+
+  EXPECT_FALSE(db.OpenFile((folder_ / "zeros.dbs").c_str()));
+  EXPECT_FALSE(db.OpenFile((folder_ / "no-such-folder" / "rows.dbs").c_str()));
+  EXPECT_STREQ(db.GetOpenProblem(), "");
+}
+
 }  // namespace
 }  // namespace tarvex::test
