@@ -169,6 +169,9 @@ TEST(PipedbLint, TheExampleModelsAndTheSoundModelHaveNoFindings) {
   EXPECT_EQ(run.out, pump.string() + ": ok\n" + (examples / "steam-line.json").string() + ": ok\n" +
                          (folder / "sound.json").string() +
                          ": ok\n3 models linted: 3 without errors, 0 with errors; 0 warnings\n");
+  RunResult relief = RunPipedb({"lint", (examples / "relief-header.json").string()});
+  EXPECT_EQ(relief.status, 0) << relief.err;
+  EXPECT_EQ(relief.out, (examples / "relief-header.json").string() + ": ok\n");
 }
 
 TEST(PipedbLint, TextNamesTheRowAndAModelThatCannotBeReadFails) {
