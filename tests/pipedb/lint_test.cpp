@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "library_model.h"
+#include "lint/findings.h"
+#include "tarvexpipedb/pipe_row.h"
 
 namespace pipedb::test {
 namespace {
@@ -191,6 +193,37 @@ TEST(PipedbLint, TextNamesTheRowAndAModelThatCannotBeReadFails) {
 
   EXPECT_EQ(RunPipedb({"lint"}).status, 2);
   EXPECT_EQ(RunPipedb({"lint", "-j", "0", (folder / "model.json").string()}).status, 2);
+}
+
+// A damaged file may resolve a point to no number: it coincides with no
+// point, and the points around it are still compared.
+class LintOfGeometry : public LibraryModelTest {
+ protected:
+  void AddRow(int32_t id, const char* label, const char* kind, tarvex::Vec3 point) {
+    auto* row = Create<CPipeRow>(TarvexPipeDb::PipeRow, id);
+    ASSERT_NE(row, nullptr);
+    row->SetLabel(label);
+    row->SetKind(kind);
+    tarvex::ResolvedPosition at;
+    at.position = id;
+    at.isPointRow = true;
+    at.point = point;
+    geometry.positions.push_back(at);
+  }
+  tarvex::ResolvedGeometry geometry;
+};
+
+TEST_F(LintOfGeometry, APointOfNoNumberLeavesTheCoincidentPointsAroundIt) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  AddRow(1, "A", "From", {1, 0, 0});
+  AddRow(2, "B", "From", {none, 0, 0});
+  AddRow(3, "C", "From", {1, 0, 0});
+  std::vector<Finding> coincident;
+  for (const Finding& finding : LintModel(Objects(), geometry))
+    if (finding.code == "coincident") coincident.push_back(finding);
+  ASSERT_EQ(coincident.size(), 1u);
+  EXPECT_EQ(coincident[0].position, 3);
+  EXPECT_THAT(coincident[0].message, HasSubstr("the point of row 1 \"A\""));
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ class Linter {
     }
   }
 
+  static bool IsFinite(const Vec3& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+  }
+
   static double Distance(const ResolvedPosition& a, const ResolvedPosition& b) {
     return std::fabs(a.point.x - b.point.x) + std::fabs(a.point.y - b.point.y) + std::fabs(a.point.z - b.point.z);
   }
@@ -196,10 +200,13 @@ class Linter {
   }
 
   // Each point row against the first earlier one of another label at its
-  // point, found by sweeping the rows in order of x.
+  // point, found by sweeping the rows in order of x. A point that is no
+  // number (a damaged file's) is at no point, and would leave the order
+  // undefined.
   void CheckCoincidentPoints() {
     std::vector<const PointRow*> byX;
-    for (const PointRow& row : points_) byX.push_back(&row);
+    for (const PointRow& row : points_)
+      if (IsFinite(row.at->point)) byX.push_back(&row);
     std::sort(byX.begin(), byX.end(), [](const PointRow* a, const PointRow* b) { return a->at->point.x < b->at->point.x; });
     std::map<const PointRow*, const PointRow*> firstOther;  // later row -> earliest row of another label
     for (size_t i = 0; i < byX.size(); ++i)
