@@ -32,6 +32,14 @@ using tarvex::Vec3;
 // coordinate.
 constexpr double kCoincidence = 0.0001;
 
+// The codes with their severity and what each finds, in the order they are
+// listed (and sorted within a row), as doc/pipedb.md lists them.
+struct FindingCode {
+  const char* code;
+  Severity severity;
+  const char* finds;
+};
+
 const std::vector<FindingCode> kCodes = {
     {"no-start", Severity::Error, "a \"To\" row with no point row before it: its run does not start with \"From\""},
     {"no-section", Severity::Error, "a point row without a section (definition)"},
@@ -256,8 +264,6 @@ class Linter {
 };
 
 }  // namespace
-
-const std::vector<FindingCode>& FindingCodes() { return kCodes; }
 
 const char* SeverityName(Severity severity) { return severity == Severity::Error ? "error" : "warning"; }
 
