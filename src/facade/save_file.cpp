@@ -79,7 +79,7 @@ void SetSavedFlag() {
 // first did.
 class SaveChanges {
  public:
-  SaveChanges(const std::string& modelPath, const CObjectInventory* inventory)
+  SaveChanges(const std::string& modelPath, CObjectInventory* inventory)
       : modelPath_(modelPath), modelName_(tarvex::State().modelName), modelBasePath_(tarvex::State().modelBasePath) {
     if (inventory) objects_.emplace(*inventory);
   }

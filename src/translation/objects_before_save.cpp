@@ -20,12 +20,14 @@ void PutBackAll(const std::vector<std::pair<Object*, Object>>& kept) {
 
 }  // namespace
 
-ObjectsBeforeSave::ObjectsBeforeSave(const CObjectInventory& inventory) {
+ObjectsBeforeSave::ObjectsBeforeSave(CObjectInventory& inventory) : inventory_(inventory) {
   Keep(inventory, PipeRow, rows_);
   Keep(inventory, PipeDef, definitions_);
   Keep(inventory, PipeMaterial, materials_);
   Keep(inventory, PipeCenter, centres_);
   Keep(inventory, PipeExtraData, supports_);
+  Keep(inventory, PipeLoadCombo, combinations_);
+  combinationHeld_ = inventory.GetObjectById(kLoadComboId, PipeLoadCombo) != nullptr;
 }
 
 void ObjectsBeforeSave::PutBack() const {
@@ -34,6 +36,8 @@ void ObjectsBeforeSave::PutBack() const {
   PutBackAll(materials_);
   PutBackAll(centres_);
   PutBackAll(supports_);
+  PutBackAll(combinations_);
+  if (!combinationHeld_) inventory_.RemoveObject(PipeLoadCombo, kLoadComboId);
 }
 
 }  // namespace tarvex
