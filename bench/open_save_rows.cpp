@@ -35,7 +35,6 @@
 #include "store/model_state.h"
 #include "store/row_index.h"
 #include "support/bend_run_model.h"
-#include "bench_helpers.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -33,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using tarvex::bench::Folder;
 using tarvex::bench::Median;
+using tarvex::bench::Seconds;
 
 constexpr int kRows = 9999;
 
@@ -99,10 +99,7 @@ const std::vector<View>& Views() {
 double SecondsOf(const View& view) {
   std::vector<std::string> args = view.args;
   args.push_back(ModelFile().string());
-  auto start = std::chrono::steady_clock::now();
-  bool done = RunPipedb(args, view.statuses);
-  std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  return done ? taken.count() : -1;
+  return Seconds([&] { return RunPipedb(args, view.statuses); });
 }
 
 void BM_PipedbView(benchmark::State& state) {

@@ -3,7 +3,7 @@
 // CTarvexPipeDb::FindSaveLosses reports it: each entry names an object, one
 // of its members and, in words, what the save does with it. A host calls it
 // before SaveFile and tells its user; a save still stores what the format
-// can hold.
+// can hold, unless an entry says that it refuses the model.
 #include <cstdint>
 #include <string>
 
@@ -20,6 +20,8 @@ enum TarvexPipeLossKinds : int32_t {
   LossReplaced = 4,  // a value its field cannot hold (a kind outside its list, a number text that is
                      // no number, an integer beyond its field), stored as another value
   LossZeroed = 5,    // a value the save computes, or a reference, that ends up as 0
+  LossRefused = 6,   // the save refuses the whole model: SaveFile answers false (errno EFBIG) and
+                     // writes nothing, as a model file cannot hold it (a row beyond position 9,999)
 };
 
 struct SaveLoss {

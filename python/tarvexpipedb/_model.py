@@ -200,7 +200,8 @@ class Model:
     def save_losses(self):
         """What the next save cannot keep as the model holds it, as the library
         reports it (its FindSaveLosses), without saving: a list of {"kind":
-        "dropped", "cut", "merged", "replaced" or "zeroed", "typeName", "id",
+        "dropped", "cut", "merged", "replaced", "zeroed" or "refused" (the save
+        refuses the whole model), "typeName", "id",
         "member" (as documents name it; "" for the whole object), "message"}. A save
         warns of each (SaveLossWarning)."""
         return self._native_call("save_losses")

@@ -41,6 +41,7 @@
 #include "store/record.h"
 #include "store/record_store.h"
 #include "store/save_on_disk.h"
+#include "store/store_copy.h"
 #include "store/store_counters.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
@@ -74,9 +75,11 @@ void SetSavedFlag() {
   tarvex::WriteWord(flags, static_cast<int16_t>(tarvex::ReadWord(flags) | kSavedFlag));
 }
 
-// What a save changes of the facade's and the process's names, put back
-// when the file cannot be written, so that a second try behaves as the
-// first did.
+// The model in hand before a save, put back when the save fails, so that
+// the host finds its model as it was and a second try behaves as the first
+// did: the facade's and the process's names, the objects, and the store
+// (the header blocks, the records and the keyed data) that the save tidies
+// and writes.
 class SaveChanges {
  public:
   SaveChanges(const std::string& modelPath, CObjectInventory* inventory)
@@ -84,19 +87,20 @@ class SaveChanges {
     if (inventory) objects_.emplace(*inventory);
   }
   const std::string& ModelBasePath() const { return modelBasePath_; }
-  void Undo(std::string& modelPath) const {
+  void Undo(std::string& modelPath) {
     modelPath = modelPath_;
     tarvex::State().modelName = modelName_;
     tarvex::State().modelBasePath = modelBasePath_;
     if (objects_) objects_->PutBack();
+    store_.PutBack();
   }
 
  private:
   std::string modelPath_;
   std::string modelName_;
   std::string modelBasePath_;
-  // The members that writing the objects changes (objects_before_save.h).
   std::optional<tarvex::ObjectsBeforeSave> objects_;
+  tarvex::StoreCopy store_;
 };
 
 bool Fail(const std::string& problem, int error) {
@@ -140,13 +144,15 @@ std::optional<tarvex::FileLock> LockForSave(const fs::path& target, const fs::pa
   }
 }
 
-// The highest position of a row or comment: positions above 9,999 have no
-// place in a model file.
-int32_t HighestRowPosition(const CObjectInventory* inventory) {
-  int32_t highest = 0;
+// The row or comment at the highest position: positions above 9,999 have
+// no place in a model file.
+const CPipeObject* AtHighestRowPosition(const CObjectInventory* inventory) {
+  const CPipeObject* highest = nullptr;
   if (!inventory) return highest;
   for (auto it = inventory->Begin(); it != inventory->End(); ++it)
-    if ((*it)->GetType() == PipeRow || (*it)->GetType() == PipeComment) highest = std::max(highest, (*it)->GetId());
+    if (((*it)->GetType() == PipeRow || (*it)->GetType() == PipeComment) &&
+        (!highest || (*it)->GetId() > highest->GetId()))
+      highest = *it;
   return highest;
 }
 
@@ -175,10 +181,14 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   state.lastSaveProblem.clear();
   const fs::path target = tarvex::ModelFileTarget(given, backup);
   if (target.empty()) return Fail("cannot save " + given + ": the path names no file", EINVAL);
-  if (const int32_t highest = HighestRowPosition(inventory_.get()); highest > tarvex::kMaxRows)
-    return Fail("cannot save " + target.string() + ": the model has a row at position " + std::to_string(highest) +
-                    "; a model file holds rows at positions 1 to " + std::to_string(tarvex::kMaxRows),
+  const CPipeObject* highest = AtHighestRowPosition(inventory_.get());
+  if (highest && highest->GetId() > tarvex::kMaxRows)
+    return Fail("cannot save " + target.string() + ": the model has a " +
+                    (highest->GetType() == PipeRow ? "row" : "comment") + " at position " +
+                    std::to_string(highest->GetId()) + "; a model file holds rows and comments at positions 1 to " +
+                    std::to_string(tarvex::kMaxRows),
                 EFBIG);
+  SaveChanges changes(modelPath_, inventory_.get());
   tarvex::RebuildFreeList();
   tarvex::CollectUnreachableRecords();
   tarvex::RebuildFreeList();
@@ -186,7 +196,6 @@ bool CTarvexPipeDb::SaveFile(const char* path, bool backup) {
   tarvex::RebuildFreeList();
   SetSavedFlag();
 
-  const SaveChanges changes(modelPath_, inventory_.get());
   const tarvex::PathParts parts = tarvex::SplitPath(given);
   state.modelBasePath = tarvex::ModelBasePathOf(parts);
   // The model path names the model file, whatever extension was given. A

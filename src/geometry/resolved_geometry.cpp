@@ -1,8 +1,5 @@
 #include "geometry/resolved_geometry.h"
 
-#include <memory>
-#include <utility>
-
 #include "geometry/point_geometry.h"
 #include "geometry/point_records.h"
 #include "records/centre_record.h"
@@ -10,6 +7,7 @@
 #include "records/record_fields.h"
 #include "store/model_state.h"
 #include "store/record_store.h"
+#include "store/store_copy.h"
 #include "store/row_index.h"
 
 namespace tarvex {
@@ -17,30 +15,17 @@ namespace rr = row_record;
 
 namespace {
 
-// Puts a copy of the store and the header blocks in place of the model in
-// hand for as long as it lives; the model in hand comes back untouched.
+// The store of the model in hand as it was, put back when this ends: the
+// save's geometry runs on the store itself in between.
 class CopyInPlace {
  public:
-  CopyInPlace() {
-    ModelState& state = State();
-    header_ = state.header;
-    for (size_t b = 0; b < state.blocks.size(); ++b) {
-      std::unique_ptr<RecordBlock> copy;
-      if (state.blocks[b]) copy = std::make_unique<RecordBlock>(*state.blocks[b]);
-      blocks_[b] = std::exchange(state.blocks[b], std::move(copy));
-    }
-  }
-  ~CopyInPlace() {
-    ModelState& state = State();
-    state.header = header_;
-    for (size_t b = 0; b < state.blocks.size(); ++b) state.blocks[b] = std::move(blocks_[b]);
-  }
+  CopyInPlace() = default;
+  ~CopyInPlace() { original_.PutBack(); }
   CopyInPlace(const CopyInPlace&) = delete;
   CopyInPlace& operator=(const CopyInPlace&) = delete;
 
  private:
-  HeaderBlocks header_;
-  std::array<std::unique_ptr<RecordBlock>, kMaxBlocks + 1> blocks_;
+  StoreCopy original_;
 };
 
 ResolvedBend BendAt(RecordView row) {

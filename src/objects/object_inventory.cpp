@@ -10,6 +10,7 @@
 #include <string>
 
 #include "objects/dump_file.h"
+#include "objects/extra_data_index.h"
 #include "objects/extra_data_subtype.h"
 #include "objects/numbered_label.h"
 #include "objects/object_factory.h"
@@ -37,7 +38,7 @@ void DeleteAll(CObjectInventory::ObjectSet& set) {
 
 }  // namespace
 
-CObjectInventory::CObjectInventory() = default;
+CObjectInventory::CObjectInventory() { tarvex::StartExtraDataIndex(*this); }
 
 CObjectInventory::~CObjectInventory() {
   DeleteAll(general_);
@@ -45,6 +46,7 @@ CObjectInventory::~CObjectInventory() {
   DeleteAll(materials_);
   DeleteAll(loads_);
   DeleteAll(extraData_);
+  tarvex::ForgetExtraDataIndex(*this);
 }
 
 CObjectInventory::ObjectSet& CObjectInventory::SetFor(TarvexPipeTypes type) {
@@ -67,7 +69,9 @@ CObjectInventory::const_iterator CObjectInventory::Find(int32_t id, TarvexPipeTy
 
 bool CObjectInventory::AddObject(CPipeObject* object) {
   if (object == nullptr) return false;
-  return SetFor(object->GetType()).insert(object).second;
+  const bool added = SetFor(object->GetType()).insert(object).second;
+  if (added && &SetFor(object->GetType()) == &extraData_) tarvex::IndexExtraData(*this, *object);
+  return added;
 }
 
 CPipeObject* CObjectInventory::AddOrDiscard(CPipeObject* made) {
@@ -85,18 +89,14 @@ CPipeObject* CObjectInventory::CreateNewObject(TarvexPipeTypes type, int32_t id,
 }
 
 CPipeObject* CObjectInventory::CreateExtraData(TarvexPipeTypes subtype) {
-  int32_t sameKind = 0;
-  const CPipeObject* latest = nullptr;
-  for (const CPipeObject* object : extraData_) {
-    if (tarvex::ExtraDataSubType(*object) != subtype) continue;
-    ++sameKind;
-    latest = object;
-  }
+  // The count of the kind and its most recent item (the highest id).
+  const tarvex::ExtraDataOfKind sameKind = tarvex::IndexedExtraData(*this, subtype);
+  const CPipeObject* latest = sameKind.highestId ? GetObjectById(*sameKind.highestId, PipeExtraData) : nullptr;
   // A harmonic excitation needs the harmonic settings it refers to.
   if (subtype == PipeHarmonic && !HoldsAnyOfType(PipeHarmonicUser)) return nullptr;
   CPipeObject* made = tarvex::MakeNewExtraData(subtype, latest);
   if (made == nullptr) return nullptr;
-  tarvex::SetNumberedLabel(*made, "", sameKind + 1);
+  tarvex::SetNumberedLabel(*made, "", sameKind.count + 1);
   made->SetId(NextFreeExtraDataId());
   return AddOrDiscard(made);
 }
@@ -123,6 +123,10 @@ void CObjectInventory::UpdatePipeObject(CPipeObject* object) {
   CPipeObject* replaced = *held;
   set.erase(held);
   set.insert(object);
+  if (&set == &extraData_) {
+    tarvex::UnindexExtraData(*this, *replaced);
+    tarvex::IndexExtraData(*this, *object);
+  }
   if (replaced != object) delete replaced;
 }
 
@@ -131,6 +135,7 @@ bool CObjectInventory::RemoveObject(TarvexPipeTypes type, int32_t id) {
   if (held == SetFor(type).end()) return false;
   CPipeObject* removed = *held;
   SetFor(type).erase(held);
+  if (&SetFor(type) == &extraData_) tarvex::UnindexExtraData(*this, *removed);
   delete removed;
   return true;
 }
@@ -188,9 +193,7 @@ int32_t CObjectInventory::GetCountByType(TarvexPipeTypes type) const {
 }
 
 int32_t CObjectInventory::GetCountBySubType(TarvexPipeTypes subtype) const {
-  int32_t count = 0;
-  for (const CPipeObject* object : extraData_) count += tarvex::ExtraDataSubType(*object) == subtype ? 1 : 0;
-  return count;
+  return tarvex::IndexedExtraData(*this, subtype).count;
 }
 
 void CObjectInventory::DumpPipeObjects() const {

@@ -1,5 +1,8 @@
 #include "translation/objects_before_save.h"
 
+#include <unordered_set>
+#include <utility>
+
 #include "tarvexpipedb/object_inventory.h"
 
 namespace tarvex {
@@ -7,37 +10,42 @@ namespace {
 
 using namespace TarvexPipeDb;
 
-template <class Object>
-void Keep(const CObjectInventory& inventory, TarvexPipeTypes set, std::vector<std::pair<Object*, Object>>& kept) {
-  for (auto it = inventory.Begin(set); it != inventory.End(set); ++it)
-    if (auto* object = dynamic_cast<Object*>(*it)) kept.emplace_back(object, *object);
-}
+// The types whose objects the inventory keeps in sets of their own; every
+// other type is in the general set.
+constexpr TarvexPipeTypes kOwnSets[] = {PipeDef, PipeMaterial, PipeLoad, PipeExtraData};
 
-template <class Object>
-void PutBackAll(const std::vector<std::pair<Object*, Object>>& kept) {
-  for (const auto& [object, before] : kept) *object = before;
+// Every object the inventory holds, set by set.
+template <class Visit>
+void ForEachObject(const CObjectInventory& inventory, Visit visit) {
+  for (auto it = inventory.Begin(); it != inventory.End(); ++it) visit(**it);
+  for (TarvexPipeTypes type : kOwnSets)
+    for (auto it = inventory.Begin(type); it != inventory.End(type); ++it) visit(**it);
 }
 
 }  // namespace
 
 ObjectsBeforeSave::ObjectsBeforeSave(CObjectInventory& inventory) : inventory_(inventory) {
-  Keep(inventory, PipeRow, rows_);
-  Keep(inventory, PipeDef, definitions_);
-  Keep(inventory, PipeMaterial, materials_);
-  Keep(inventory, PipeCenter, centres_);
-  Keep(inventory, PipeExtraData, supports_);
-  Keep(inventory, PipeLoadCombo, combinations_);
-  combinationHeld_ = inventory.GetObjectById(kLoadComboId, PipeLoadCombo) != nullptr;
+  ForEachObject(inventory, [&](CPipeObject& object) {
+    if (std::optional<ObjectCopy> copy = ObjectCopy::Of(object)) {
+      objects_.push_back(std::move(*copy));
+    } else {
+      uncopied_.push_back(&object);
+    }
+  });
 }
 
 void ObjectsBeforeSave::PutBack() const {
-  PutBackAll(rows_);
-  PutBackAll(definitions_);
-  PutBackAll(materials_);
-  PutBackAll(centres_);
-  PutBackAll(supports_);
-  PutBackAll(combinations_);
-  if (!combinationHeld_) inventory_.RemoveObject(PipeLoadCombo, kLoadComboId);
+  std::unordered_set<const CPipeObject*> heldBefore(uncopied_.begin(), uncopied_.end());
+  for (const ObjectCopy& copy : objects_) heldBefore.insert(copy.Original());
+  std::unordered_set<const CPipeObject*> heldNow;
+  std::vector<std::pair<TarvexPipeTypes, int32_t>> made;
+  ForEachObject(inventory_, [&](const CPipeObject& object) {
+    heldNow.insert(&object);
+    if (!heldBefore.count(&object)) made.emplace_back(object.GetType(), object.GetId());
+  });
+  for (const auto& [type, id] : made) inventory_.RemoveObject(type, id);
+  for (const ObjectCopy& copy : objects_)
+    if (heldNow.count(copy.Original())) copy.PutBack();
 }
 
 }  // namespace tarvex

@@ -3,8 +3,8 @@
 // says is what the save and the next open do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
-
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -83,7 +83,9 @@ const Case kCases[] = {
     {"RowIdZero", [](CObjectInventory& o) { AddNewObject<CPipeRow>(o, 0, "Z"); }, {{PipeRow, 0, "", LossDropped}}},
     {"RowIdNegative", [](CObjectInventory& o) { AddNewObject<CPipeRow>(o, -1, "Z"); }, {{PipeRow, -1, "", LossDropped}}},
     {"RowId10000", [](CObjectInventory& o) { AddNewObject<CPipeRow>(o, 10000, "Z"); },
-     {{PipeRow, 10000, "", LossDropped}}},
+     {{PipeRow, 10000, "", LossRefused}}},
+    {"CommentId10000", [](CObjectInventory& o) { AddNewObject<CPipeComment>(o, 10000); },
+     {{PipeComment, 10000, "", LossRefused}}},
     {"RowUnderAComment", [](CObjectInventory& o) { AddNewObject<CPipeComment>(o, 2); }, {{PipeRow, 2, "", LossDropped}}},
     // 2. References to nothing.
     {"DefinitionNotHeld", [](CObjectInventory& o) { RowOf(o, 2)->SetDefId(7); }, {{PipeRow, 2, "defId", LossDropped}}},
@@ -264,7 +266,7 @@ TEST_F(SaveLosses, WhatTheEntriesSayIsWhatTheSaveAndTheNextOpenDo) {
   const std::vector<Entry> expected = {
       {PipeRow, 1, "label", LossCut},     {PipeRow, 2, "label", LossCut},
       {PipeRow, 2, "label", LossMerged},  {PipeRow, 2, "coord2", LossCut},
-      {PipeRow, 3, "defId", LossDropped}, {PipeRow, 10000, "", LossDropped},
+      {PipeRow, 3, "defId", LossDropped}, {PipeRow, 10000, "", LossRefused},
       {PipeMaterial, 1, "materialName", LossDropped}, {PipeExtraData, 1, "value", LossZeroed},
   };
   EXPECT_EQ(Found(), expected);
@@ -289,10 +291,19 @@ TEST_F(SaveLosses, WhatTheEntriesSayIsWhatTheSaveAndTheNextOpenDo) {
   EXPECT_EQ(weighed->GetValue(), 0.0f);
 }
 
+// ... and the save does what they say: it refuses the model exactly when
+// an entry says so, and saves it otherwise.
 TEST_P(SaveLosses, EachCaseGivesItsEntries) {
   AddSoundRun(Objects());
   GetParam().make(Objects());
-  EXPECT_EQ(Found(), GetParam().expected);
+  const std::vector<Entry> found = Found();
+  EXPECT_EQ(found, GetParam().expected);
+  const bool refused = std::any_of(found.begin(), found.end(), [](const Entry& e) { return e.kind == LossRefused; });
+  errno = 0;
+  EXPECT_EQ(db.SaveFile(Path().c_str(), false), !refused) << db.GetSaveProblem();
+  if (refused) {
+    EXPECT_EQ(errno, EFBIG);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveLosses, ::testing::ValuesIn(kCases),

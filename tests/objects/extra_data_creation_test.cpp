@@ -156,4 +156,43 @@ TEST(ExtraDataLookups, MatchTheSubtypeToo) {
   EXPECT_EQ(inventory.Begin(), inventory.End());
 }
 
+// What a new item takes from the items of its kind (their count for its
+// label, the most recent for its values) follows every way an item comes
+// and goes: made, added as it is, replaced by an item of another kind at
+// its id, removed; and one inventory's items are not another's.
+TEST(CreateExtraData, CountsAndCopiesTheItemsOfItsKindAsTheyComeAndGo) {
+  CObjectInventory inventory;
+  CObjectInventory other;
+  auto* first = static_cast<CPipeSupport*>(Create(inventory, PipeSupport));  // id 1, label "1"
+  first->SetStiffness(100.0f);
+  auto* added = new CPipeSupport;
+  added->SetId(10);
+  added->SetStiffness(1000.0f);
+  ASSERT_TRUE(inventory.AddObject(added));
+  EXPECT_EQ(static_cast<CPipeSupport*>(Create(inventory, PipeSupport))->GetStiffness(), 1000.0f);  // id 3, label "3"
+  Create(other, PipeSupport);
+  EXPECT_EQ(inventory.GetCountBySubType(PipeSupport), 3);
+  EXPECT_EQ(other.GetCountBySubType(PipeSupport), 1);
+
+  // The support at id 10 becomes a valve: the supports' most recent is id 3.
+  auto* valve = new CPipeValve;
+  valve->SetId(10);
+  inventory.UpdatePipeObject(valve);
+  EXPECT_EQ(inventory.GetCountBySubType(PipeSupport), 2);
+  EXPECT_EQ(inventory.GetCountBySubType(PipeValve), 1);
+  static_cast<CPipeSupport*>(inventory.GetObjectById(3, PipeExtraData))->SetStiffness(30.0f);
+  auto* copy = static_cast<CPipeSupport*>(Create(inventory, PipeSupport));  // id 4, label "3"
+  EXPECT_EQ(copy->GetStiffness(), 30.0f);
+  EXPECT_STREQ(copy->GetLabel(), "3");
+
+  // Without ids 3 and 4, the most recent support is the first again.
+  ASSERT_TRUE(inventory.RemoveObject(PipeExtraData, 4));
+  ASSERT_TRUE(inventory.RemoveObject(PipeExtraData, 3));
+  auto* again = static_cast<CPipeSupport*>(Create(inventory, PipeSupport));
+  EXPECT_EQ(again->GetStiffness(), 100.0f);
+  EXPECT_STREQ(again->GetLabel(), "2");
+  EXPECT_EQ(inventory.GetCountBySubType(PipeSupport), 2);
+  EXPECT_STREQ(static_cast<CPipeValve*>(Create(inventory, PipeValve))->GetLabel(), "2");
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "common/type_names.h"
 #include "library_model.h"
+#include "stored_records.h"
 #include "objects/no_type.h"
 #include "support/element_load_cases.h"
 #include "support/fitting_cases.h"
@@ -30,27 +31,6 @@ using ::testing::Not;
 using nlohmann::json;
 using tarvex::testing::ReadFile;
 using tarvex::testing::WriteFile;
-
-// The stored model as `pipedb records` shows it, without what every save
-// changes (stamps, change counts, editing time) and the file's own name.
-json StoredRecords(const fs::path& model) {
-  json records = JsonOf({"records", "--json", model.string()});
-  records.erase("file");
-  for (const char* field : {"changeCount", "savedChangeCount", "lastChangeDate", "lastChangeTime", "lastOpenedDate",
-                            "lastStampTime", "editingDays", "editingTime"})
-    records["modelHeader"].erase(field);
-  return records;
-}
-
-// Record by record, so that a difference shows as itself.
-void ExpectSameStore(json actual, json expected) {
-  json actualRecords = actual["records"], expectedRecords = expected["records"];
-  actual.erase("records");
-  expected.erase("records");
-  EXPECT_EQ(actual, expected);
-  ASSERT_EQ(actualRecords.size(), expectedRecords.size());
-  for (size_t i = 0; i < actualRecords.size(); ++i) EXPECT_EQ(actualRecords[i], expectedRecords[i]) << "record " << i;
-}
 
 RunResult Convert(const fs::path& in, const fs::path& out) { return RunPipedb({"convert", in.string(), out.string()}); }
 

@@ -83,6 +83,15 @@ TEST(PipedbLint, EachFaultGivesTheOneFindingOfItsCode) {
          RowMembers(o, 3)["coord1"] = "-5";
          RowMembers(o, 3)["coord2"] = "0";
        }},
+      // A radius word the save cannot read is not why: it computes such a
+      // bend with a radius of 0.00001; these legs are in line.
+      {"bend", 2, "error", "its legs are in line",
+       [](json& o) {
+         o.push_back({{"typeName", "PipeCenter"}, {"id", 1}, {"label", "XYZ"}});
+         RowMembers(o, 2)["centerId"] = 1;
+         RowMembers(o, 3)["coord1"] = "10";
+         RowMembers(o, 3)["coord2"] = "0";
+       }},
       {"no-direction", 2, "error", "Support-Inclined \"S1\" acts along a direction",
        [](json& o) {
          AddItemToRow2(o, "PipeSupport", {{"kind", 9}});

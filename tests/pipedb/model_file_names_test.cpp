@@ -140,3 +140,35 @@ TEST(PipedbFileNames, TheModelNameIsLatin1WhereItCanBeAndNeverCutInsideACharacte
 
 }  // namespace
 }  // namespace pipedb::test
+
+namespace pipedb::test {
+namespace {
+
+// A model copied from the original platform may carry a name in Latin-1,
+// which is no UTF-8: the JSON of every command that names the file shows it
+// as Latin-1 (as the model-name field is shown), and is valid JSON.
+TEST(PipedbFileNames, ANameThatIsNoUtf8IsShownAsLatin1InTheJson) {
+  TempFolder folder;
+  const fs::path made = folder / "made.dbs";
+  ASSERT_EQ(RunPipedb({"new", made.string()}).status, 0);
+  const fs::path model = folder / "p\xE9.dbs";  // "pé" in Latin-1
+  fs::copy_file(made, model);
+  fs::copy_file(folder / "made.tdb", folder / "p\xE9.tdb");
+  const std::string shown = (folder / "pé.dbs").string();
+
+  EXPECT_EQ(JsonOf({"info", "--json", model.string()})["file"], shown);
+  EXPECT_EQ(JsonOf({"info", "--json", model.string()})["keyedDatabase"]["file"], (folder / "pé.tdb").string());
+  EXPECT_EQ(JsonOf({"dump", "--json", model.string()})["file"], shown);
+  EXPECT_EQ(JsonOf({"records", "--json", model.string()})["file"], shown);
+  EXPECT_EQ(JsonOf({"check", "--json", model.string()})["models"][0]["file"], shown);
+  EXPECT_EQ(JsonOf({"lint", "--json", model.string()})["models"][0]["file"], shown);
+
+  RunResult missing = RunPipedb({"lint", "--json", (folder / "n\xE9.dbs").string()});
+  EXPECT_EQ(missing.status, 1);
+  const nlohmann::json failed = nlohmann::json::parse(missing.out)["models"][0];
+  EXPECT_EQ(failed["file"], (folder / "né.dbs").string());
+  EXPECT_THAT(failed["failure"].get<std::string>(), HasSubstr("no such model file: " + (folder / "né.dbs").string()));
+}
+
+}  // namespace
+}  // namespace pipedb::test

@@ -183,6 +183,25 @@ TEST(PipedbRows, RunsCommentRowsAndMissingSectionsAsTheyStand) {
   EXPECT_THAT(csv.out, HasSubstr("\n2,B,To,3,4,0,3,4,0,5,,2,2.375,0.154,M,,,\n"));
 }
 
+// A document's row of a kind the save does not keep is shown as the
+// document gave it (and warned of): in UTF-8, as every other text.
+TEST(PipedbRows, AKindOfTheDocumentsOwnIsShownInUtf8) {
+  TempFolder folder;
+  json objects = json::parse(R"([
+    {"typeName": "PipeRow", "id": 1, "label": "A", "members": {"kind": "From", "coord1": "0", "coord2": "0", "coord3": "0"}},
+    {"typeName": "PipeRow", "id": 2, "label": "B", "members": {"kind": "Tö", "coord1": "1", "coord2": "0", "coord3": "0"}}
+  ])");
+  const fs::path document = Document(folder, objects);
+  json table = JsonOf({"rows", "--json", document.string()});
+  EXPECT_EQ(table["rows"][1]["kind"], "Tö");
+  RunResult csv = RunPipedb({"rows", "--csv", document.string()});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_THAT(csv.out, HasSubstr("\n2,B,Tö,1,0,0,"));
+  RunResult text = RunPipedb({"rows", document.string()});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_THAT(text.out, HasSubstr("  B      Tö    1"));
+}
+
 TEST(PipedbRows, TextShowsTheRowsAndTheirTotals) {
   RunResult run = RunPipedb({"rows", Example("pump-discharge.json").string()});
   ASSERT_EQ(run.status, 0) << run.err;

@@ -50,13 +50,18 @@ void FindPositionLosses(const SaveLossScan& scan, SaveLossList& losses) {
     const CPipeObject& object = **it;
     if (object.GetType() != PipeRow) continue;
     const int32_t id = object.GetId();
-    if (id < 1 || id > kMaxRows)
+    if (id > kMaxRows)
+      losses.Add(object, "", LossRefused, "the save refuses the model: a row's id is its position, " + kPositions);
+    else if (id < 1)
       losses.Add(object, "", LossDropped, "not saved: a row's id is its position, " + kPositions);
     else if (auto comment = comments.find(id); comment != comments.end())
       losses.Add(object, "", LossDropped, "not saved: " + DescribeObject(*comment->second) + " takes its position");
   }
   for (const auto& [id, comment] : comments)
-    if (id < 1 || id > kMaxRows)
+    if (id > kMaxRows)
+      losses.Add(*comment, "", LossRefused,
+                 "the save refuses the model: a comment's id is its position, " + kPositions);
+    else if (id < 1)
       losses.Add(*comment, "", LossDropped, "not saved: a comment's id is its position, " + kPositions);
 }
 

@@ -70,7 +70,7 @@ Command AddCheckCommand(CLI::App& root) {
                     bar.Clear();
                     PrintText(models[i], problems, checked["notes"]);
                   }
-                  report.push_back({{"file", models[i].string()},
+                  report.push_back({{"file", PathText(models[i])},
                                     {"sound", problems.empty()},
                                     {"problems", problems},
                                     {"notes", checked["notes"]}});
@@ -78,7 +78,7 @@ Command AddCheckCommand(CLI::App& root) {
                 [&](size_t finished) { bar.Show(finished); });
             bar.Clear();
             if (args->json)
-              PrintJson({{"models", report}, {"sound", models.size() - withProblems}, {"withProblems", withProblems}});
+              PrintJson(nlohmann::json{{"models", report}, {"sound", models.size() - withProblems}, {"withProblems", withProblems}});
             else if (models.size() > 1)
               std::cout << models.size() << " models checked: " << models.size() - withProblems << " sound, "
                         << withProblems << " with problems\n";

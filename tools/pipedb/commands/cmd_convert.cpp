@@ -156,8 +156,8 @@ void FromPcf(ConvertArguments& args, const fs::path& out, bool toDocument) {
 Command AddConvertCommand(CLI::App& root) {
   auto args = std::make_shared<ConvertArguments>();
   CLI::App* app =
-      root.add_subcommand("convert", "Save a model in the current layout, or turn it into a model document (.json) "
-                                     "and back");
+      root.add_subcommand("convert", "Save a model in the current layout or another unit system, or turn it into a "
+                                     "model document (.json) or a PCF and back");
   AddModelArgument(*app, "in", args->in,
                    "The model file (.dbs, or a .bak backup), model document (.json) or piping component file (.pcf) "
                    "to read")

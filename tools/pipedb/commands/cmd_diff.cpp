@@ -84,7 +84,7 @@ Command AddDiffCommand(CLI::App& root) {
               if (document.contains("failure")) throw TroubleFailure(document["failure"].get<std::string>());
             DocumentJson difference = DiffModels(documents[0], documents[1], DiffOptions{args->all});
             if (args->json)
-              std::cout << difference.dump(2) << '\n';
+              PrintJson(difference);
             else
               std::cout << DifferenceText(difference);
             if (!IsSame(difference)) throw FailureShown();

@@ -56,7 +56,7 @@ void PrintBlock(const DocumentJson& entry) {
 void PrintJsonDump(const fs::path& path, const std::vector<CPipeObject*>& objects) {
   std::string out = "{\n  \"format\": " + DocumentJson(kDocumentFormat).dump() +
                     ",\n  \"formatVersion\": " + DocumentJson(kDocumentFormatVersion).dump() +
-                    ",\n  \"file\": " + DocumentJson(path.string()).dump() + ",\n  \"objects\": [";
+                    ",\n  \"file\": " + DocumentJson(PathText(path)).dump() + ",\n  \"objects\": [";
   constexpr size_t kFlushAt = 1 << 20;
   out.reserve(2 * kFlushAt);  // an entry added past the mark needs no new buffer
   // One serializer writes every entry straight into the text, its lines

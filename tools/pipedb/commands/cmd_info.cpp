@@ -12,6 +12,7 @@
 #include "commands/options.h"
 #include "common/model_paths.h"
 #include "common/model_session.h"
+#include "common/model_units.h"
 #include "common/object_counts.h"
 #include "common/output.h"
 #include "common/private_copy.h"
@@ -31,16 +32,6 @@ struct InfoArguments {
   OpenOptions open;
   bool json = false;
 };
-
-const char* UnitSystemName(int system) {
-  switch (system) {
-    case 1: return "English";
-    case 2: return "Metric";
-    case 3: return "SI";
-    case 4: return "Custom";
-    default: return "unknown";
-  }
-}
 
 std::string Text(const StoredModel& model, int offset, int width) {
   return Latin1ToUtf8(model.HeaderText(offset, width));
@@ -78,7 +69,7 @@ nlohmann::json KeyedDatabaseInfo(const fs::path& model, const fs::path& copy, in
   // count; opening the model says why.
   const std::optional<tarvex::StoredSaves> saves = tarvex::LoadDatabaseSaves(*copied);
   const tarvex::StoredSave* own = saves ? tarvex::SaveOfModelFile(*saves, modelSaveNumber) : nullptr;
-  return {{"file", file->string()}, {"entries", own ? nlohmann::json(own->values.size()) : nlohmann::json(nullptr)}};
+  return {{"file", PathText(*file)}, {"entries", own ? nlohmann::json(own->values.size()) : nlohmann::json(nullptr)}};
 }
 
 nlohmann::json StoredInfo(const StoredModel& model) {
@@ -120,7 +111,7 @@ nlohmann::json StoredInfo(const StoredModel& model) {
 // The library that the model's queries and saves read, and what chose it.
 nlohmann::json PipeLibraryInfo(const PipeLibraryChoice& library) {
   if (library.file.empty()) return nullptr;
-  return {{"file", library.file.string()}, {"from", library.from}};
+  return {{"file", PathText(library.file)}, {"from", library.from}};
 }
 
 std::string PipeLibraryText(const nlohmann::json& library) {
@@ -214,7 +205,7 @@ Command AddInfoCommand(CLI::App& root) {
             PrivateCopy copy(path);
             StoredModel model = ReadStoredModelToInspect(copy.Model(), args->open.openAnyway, path);
             nlohmann::json info = StoredInfo(model);
-            info["file"] = path.string();
+            info["file"] = PathText(path);
             info["keyedDatabase"] =
                 KeyedDatabaseInfo(path, copy.Model(), model.HeaderWord(mh::kSavedChangeCount));
             ModelSession session(args->open);

@@ -157,7 +157,7 @@ void Show(const LibArguments& args) {
   data["entry"] = entry;
   if (args.units) ConvertEntryUnits(data, args.units);
   if (args.json)
-    std::cout << data.dump(2) << '\n';
+    PrintJson(data);
   else
     PrintEntry(data);
 }

@@ -32,7 +32,7 @@ std::string LintOne(const std::filesystem::path& path, const OpenOptions& open) 
     ModelInHand model(path.string(), open);
     return DocumentJson{{"findings", FindingsJson(LintModelInHand(model.Inventory()))}}.dump();
   } catch (const std::exception& e) {
-    return DocumentJson{{"failure", AsTheUserNamesIt(e.what())}}.dump();
+    return DocumentJson{{"failure", FileNameText(AsTheUserNamesIt(e.what()))}}.dump();
   }
 }
 
@@ -88,7 +88,7 @@ Command AddLintCommand(CLI::App& root) {
                     bar.Clear();
                     PrintText(models[i], entry);
                   }
-                  DocumentJson model = {{"file", models[i].string()}};
+                  DocumentJson model = {{"file", PathText(models[i])}};
                   if (entry.contains("failure")) model["failure"] = entry["failure"];
                   model["findings"] = entry.value("findings", DocumentJson::array());
                   model["errors"] = modelErrors;
@@ -98,7 +98,7 @@ Command AddLintCommand(CLI::App& root) {
                 [&](size_t finished) { bar.Show(finished); });
             bar.Clear();
             if (args->json)
-              std::cout << DocumentJson{{"models", report}, {"errors", errors}, {"warnings", warnings}}.dump(2) << '\n';
+              PrintJson(DocumentJson{{"models", report}, {"errors", errors}, {"warnings", warnings}});
             else if (models.size() > 1)
               std::cout << models.size() << " models linted: " << models.size() - withErrors << " without errors, "
                         << withErrors << " with errors; " << Counted(static_cast<long long>(warnings), "warning")

@@ -48,7 +48,7 @@ int ShownRowEntries(const StoredModel& model) {
 
 void PrintJson(const RecordsArguments& args, const fs::path& path, const StoredModel& model) {
   nlohmann::json out;
-  out["file"] = path.string();
+  out["file"] = PathText(path);
   out["layout"] = LayoutName(model.layout);
   out["fileSize"] = model.fileSize;
   if (!args.type) {

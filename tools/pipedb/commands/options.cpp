@@ -81,7 +81,7 @@ void AddOpenOptions(CLI::App& app, OpenOptions& options) {
 void AddJsonFlag(CLI::App& app, bool& json) { app.add_flag("--json", json, "Write the result as JSON"); }
 
 void AddForceFlag(CLI::App& app, bool& force) {
-  app.add_flag("--force", force, "Replace an existing model (its keyed database is removed)");
+  app.add_flag("--force", force, "Replace an existing file (a model's keyed database by the new save's)");
 }
 
 namespace {

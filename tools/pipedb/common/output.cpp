@@ -52,6 +52,8 @@ std::string FileNameText(std::string_view text) {
   return IsValidUtf8(text) ? std::string(text) : Latin1ToUtf8(text);
 }
 
+std::string PathText(const std::filesystem::path& path) { return FileNameText(path.native()); }
+
 std::string Quoted(std::string_view text) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out = "\"";
@@ -102,5 +104,6 @@ std::string Counted(long long count, std::string_view noun) {
 }
 
 void PrintJson(const nlohmann::json& value) { std::cout << value.dump(2) << '\n'; }
+void PrintJson(const nlohmann::ordered_json& value) { std::cout << value.dump(2) << '\n'; }
 
 }  // namespace pipedb

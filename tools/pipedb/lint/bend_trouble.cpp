@@ -10,11 +10,10 @@ namespace {
 using tarvex::Vec3;
 
 // The save's constants: a length below which a vector has no direction,
-// the tolerance of a tangent on its leg, and the radius it takes when it
-// finds none.
+// and the tolerance of a tangent on its leg. A radius it cannot find is no
+// reason: the save computes that bend with a radius of 0.00001.
 constexpr double kDegenerate = 1e-6;
 constexpr double kTangentFit = 0.01;
-constexpr double kNoRadius = 0.00001;
 
 }  // namespace
 
@@ -24,9 +23,6 @@ std::string BendTrouble(const BendAt& at) {
   if (!at.previous) return "it has no point row before it";
   if (!at.next || at.nextFrom) return "it has no point row after it in its run";
   const double radius = at.bend->bend.radius;
-  if (radius <= kNoRadius * (1 + 1e-6))
-    return "its radius cannot be found from its radius word \"" + at.radiusWord +
-           "\" (\"Long\" and \"Short\" take the nominal size of the row's section)";
   const Vec3 p = at.bend->point, r = at.previous->point, s = at.next->point;
   const double f = tarvex::Length(r - p), h = tarvex::Length(s - p);
   if (f < kDegenerate) return "its point coincides with the point before it";

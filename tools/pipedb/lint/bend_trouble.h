@@ -12,7 +12,6 @@ struct BendAt {
   const tarvex::ResolvedPosition* previous = nullptr;  // the point rows before and after it
   const tarvex::ResolvedPosition* next = nullptr;
   bool nextFrom = false;
-  std::string radiusWord;  // the centre's label
   std::string lengthUnit;
 };
 

@@ -38,7 +38,7 @@ const std::vector<FindingCode> kCodes = {
     {"no-material", Severity::Error, "a point row without a material"},
     {"zero-length", Severity::Error, "an element whose point coincides with the point before it"},
     {"bend", Severity::Error,
-     "a bend the save cannot compute: no point on one side, no radius, legs in line or folding back, a tangent "
+     "a bend the save cannot compute: no point on one side, legs in line or folding back, a tangent "
      "longer than its leg"},
     {"no-direction", Severity::Error,
      "a support of a kind that acts along a direction (snubber, rotational, inclined, limit stop, displacement) "
@@ -123,7 +123,7 @@ class Linter {
       Add(row, "no-material", "the row has no material");
     if (row.at->isBend && !row.at->bend.computed) {
       BendAt bend{row.at, row.from, previous ? previous->at : nullptr, next ? next->at : nullptr,
-                  next && next->from, LabelOfHeld(inventory_, row.row->GetCenterId(), PipeCenter), unit_};
+                  next && next->from, unit_};
       Add(row, "bend", "the save cannot compute the bend: " + BendTrouble(bend));
     }
     const PointRow* connected = next && !next->from ? next : nullptr;

@@ -119,7 +119,7 @@ class TableBuilder {
       SectionWeight made;
       made.definition = row.definition;
       made.material = row.material;
-      if (material) made.density = DensityAsTheSaveWeighs(*material) * table_.units.Factor(unit_entry::kDensity);
+      if (material) made.density = Density(*material) * table_.units.Factor(unit_entry::kDensity);
       if (definition && material && row.outsideDiameter && row.wall) made.weight = 0;
       group = weights.insert(weights.end(), made);
     }
@@ -128,15 +128,24 @@ class TableBuilder {
     const ModelUnits& units = table_.units;
     double inch = units.Factor(unit_entry::kSection);
     double metal = tarvex::SectionMetal(*row.outsideDiameter / inch, *row.wall / inch);
-    double weight = DensityAsTheSaveWeighs(*material) * (length / units.Factor(unit_entry::kLength)) * tarvex::kPi / 4 * metal *
+    double weight = Density(*material) * (length / units.Factor(unit_entry::kLength)) * tarvex::kPi / 4 * metal *
                     units.Factor(unit_entry::kWeight);
     *group->weight += weight;
     table_.totals.weight += weight;
   }
 
+  // The density of a library material is a query of the pipe library,
+  // which reads its file: once per material, not per element.
+  double Density(const CPipeMaterial& material) {
+    auto [at, isNew] = densities_.try_emplace(&material, 0.0);
+    if (isNew) at->second = DensityAsTheSaveWeighs(material);
+    return at->second;
+  }
+
   const CObjectInventory& inventory_;
   RowsTable& table_;
   std::optional<Vec3> elementEnd_;  // where the element before the next row ends
+  std::map<const CPipeMaterial*, double> densities_;  // in lb/cu.inch
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ struct TableRow {
   int position = 0;
   bool isComment = false;         // a comment line (its text in `comment`)
   std::string label;              // texts as the model holds them (8-bit)
-  std::string kind;               // "From", "To", "Comment" (a comment line too)
+  std::string kind;               // "From", "To", "Comment" (a comment line too), or a document's own
   std::array<std::string, 3> coords;
   std::optional<tarvex::Vec3> point;  // none for comments and rows the save removes as empty
   std::optional<double> length;       // none where no element ends

@@ -71,7 +71,7 @@ void WriteRow(JsonWriter& json, const TableRow& row) {
     json.Null();
   else
     json.String(Latin1ToUtf8(row.label));
-  json.Key("kind").String(row.kind).Key("coords");
+  json.Key("kind").String(Latin1ToUtf8(row.kind)).Key("coords");
   if (row.isComment) {
     json.Null();
   } else {
@@ -145,7 +145,7 @@ std::string RowsTableText(const RowsTable& table) {
       continue;
     }
     auto coordinate = [&](double v) { return FixedDecimals(v, kLengthDecimals); };
-    text.AddRow({std::to_string(row.position), Latin1ToUtf8(row.label), row.kind, Latin1ToUtf8(row.coords[0]),
+    text.AddRow({std::to_string(row.position), Latin1ToUtf8(row.label), Latin1ToUtf8(row.kind), Latin1ToUtf8(row.coords[0]),
                  Latin1ToUtf8(row.coords[1]), Latin1ToUtf8(row.coords[2]), row.point ? coordinate(row.point->x) : "",
                  row.point ? coordinate(row.point->y) : "", row.point ? coordinate(row.point->z) : "",
                  Fixed(row.length, kLengthDecimals), Latin1ToUtf8(row.bend), Latin1ToUtf8(row.definition),
@@ -182,7 +182,7 @@ std::string RowsTableCsv(const RowsTable& table) {
       "position,label,kind,coord1,coord2,coord3,x,y,z,length,bend,definition,outsideDiameter,wall,material,load,items,"
       "comment\n";
   for (const TableRow& row : table.rows) {
-    std::vector<std::string> cells = {std::to_string(row.position), Latin1ToUtf8(row.label), row.kind};
+    std::vector<std::string> cells = {std::to_string(row.position), Latin1ToUtf8(row.label), Latin1ToUtf8(row.kind)};
     for (const std::string& coord : row.coords) cells.push_back(Latin1ToUtf8(coord));
     for (double value : row.point ? std::vector<double>{row.point->x, row.point->y, row.point->z}
                                   : std::vector<double>{})

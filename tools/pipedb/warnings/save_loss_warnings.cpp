@@ -18,6 +18,7 @@ const char* LossKindName(TarvexPipeLossKinds kind) {
     case LossMerged: return "merged";
     case LossReplaced: return "replaced";
     case LossZeroed: return "zeroed";
+    case LossRefused: return "refused";
   }
   return "lost";
 }
@@ -39,7 +40,8 @@ void ReportWarnings(const nlohmann::json& warnings) {
 }
 
 bool RefusesDocument(const SaveLoss& loss) {
-  return loss.kind == LossReplaced || (loss.kind == LossCut && !loss.member.empty() && loss.member != "label");
+  return loss.kind == LossReplaced || loss.kind == LossRefused ||
+         (loss.kind == LossCut && !loss.member.empty() && loss.member != "label");
 }
 
 namespace {

@@ -13,7 +13,7 @@
 
 namespace pipedb {
 
-// "dropped", "cut", "merged", "replaced" or "zeroed".
+// "dropped", "cut", "merged", "replaced", "zeroed" or "refused".
 const char* LossKindName(TarvexPipeDb::TarvexPipeLossKinds kind);
 
 // {"kind", "typeName", "id", "member", "message"} for each loss.
@@ -25,7 +25,8 @@ void ReportWarnings(const nlohmann::json& warnings);
 // Whether a document that asks for this is refused rather than warned of:
 // a value that its field cannot hold (a kind outside its list, a number
 // text that is no number, an integer beyond its field, a unit system
-// outside the four) or a text, a label aside, longer than its field.
+// outside the four), a text, a label aside, longer than its field, or what
+// makes the save refuse the model.
 bool RefusesDocument(const TarvexPipeDb::SaveLoss& loss);
 
 // Whether a document that asks for what the model file cannot hold is
