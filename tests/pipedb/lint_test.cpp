@@ -68,6 +68,9 @@ TEST(PipedbLint, EachFaultGivesTheOneFindingOfItsCode) {
   const std::vector<LintCase> cases = {
       {"no-start", 1, "error", "no point row comes before it",
        [](json& o) { RowMembers(o, 1)["kind"] = "To"; }},
+      // A kind the save does not keep is saved as "To".
+      {"no-start", 1, "error", "no point row comes before it",
+       [](json& o) { RowMembers(o, 1)["kind"] = "from"; }},
       {"no-section", 2, "error", "no section", [](json& o) { RowMembers(o, 2)["defId"] = 0; }},
       {"no-material", 3, "error", "no material", [](json& o) { RowMembers(o, 3)["materialId"] = 0; }},
       {"zero-length", 3, "error", "the element from row 2 \"B\" has zero length",

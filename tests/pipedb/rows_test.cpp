@@ -245,6 +245,23 @@ TEST(PipedbRows, AKindOfTheDocumentsOwnIsShownInUtf8) {
   EXPECT_THAT(text.out, HasSubstr("  B      Tö    1"));
 }
 
+// A kind the save does not keep is saved as "To" (and warned of): the row
+// goes on from the point before, as its point does, and its element is
+// measured.
+TEST(PipedbRows, ARowTheSaveContinuesHasItsElement) {
+  TempFolder folder;
+  json objects = json::parse(R"([
+    {"typeName": "PipeRow", "id": 1, "label": "A", "members": {"kind": "From", "coord1": "5", "coord2": "0", "coord3": "0"}},
+    {"typeName": "PipeRow", "id": 2, "label": "B", "members": {"kind": "from", "coord1": "1", "coord2": "0", "coord3": "0"}},
+    {"typeName": "PipeRow", "id": 3, "label": "C", "members": {"kind": "To", "coord1": "1", "coord2": "0", "coord3": "0"}}
+  ])");
+  json table = JsonOf({"rows", "--json", Document(folder, objects).string()});
+  ExpectRows(table, {{1, "A", {{5, 0, 0}}, std::nullopt}, {2, "B", {{6, 0, 0}}, 1.0}, {3, "C", {{7, 0, 0}}, 1.0}},
+             1e-6);
+  EXPECT_EQ(table["rows"][1]["kind"], "from");
+  EXPECT_NEAR(table["totals"]["length"].get<double>(), 2.0, 1e-6);
+}
+
 TEST(PipedbRows, TextShowsTheRowsAndTheirTotals) {
   RunResult run = RunPipedb({"rows", Example("pump-discharge.json").string()});
   ASSERT_EQ(run.status, 0) << run.err;

@@ -1,7 +1,6 @@
 #include "lint/findings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -76,7 +75,7 @@ struct PointRow {
   const CPipeRow* row;
   const ResolvedPosition* at;
   std::string label;
-  bool from;
+  bool from;  // it starts a run, as the save reads it
 };
 
 std::string RowName(const PointRow& row) { return "row " + std::to_string(row.row->GetId()) + " " + Quote(row.label); }
@@ -93,9 +92,7 @@ class Linter {
       if (position < 1 || static_cast<size_t>(position) > geometry.positions.size()) continue;
       const ResolvedPosition& at = geometry.positions[static_cast<size_t>(position - 1)];
       if (!at.isPointRow) continue;
-      const std::string kind = WithoutPadding(row->GetKind());
-      points_.push_back({row, &at, WithoutPadding(row->GetLabel()),
-                         std::tolower(static_cast<unsigned char>(kind.empty() ? 't' : kind[0])) == 'f'});
+      points_.push_back({row, &at, WithoutPadding(row->GetLabel()), at.startsRun});
     }
   }
 
