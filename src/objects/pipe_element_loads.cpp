@@ -93,8 +93,10 @@ void CPipeSpectrum::SetLocation(const char* text) { tarvex::SetMemberText(*this,
 
 const char* CPipeSpectrum::GetSpectrumName(int index) const { return tarvex::TextAt(spectrumNames_, index); }
 
-void CPipeSpectrum::SetSpectrumName(int index, const char* text) { if (tarvex::InRange<kSpectrumNameCount>(index))
-    tarvex::SetMemberText(*this, tarvex::EntryName("spectrumNames", index), spectrumNames_[index], text); }
+void CPipeSpectrum::SetSpectrumName(int index, const char* text) {
+  if (tarvex::InRange<kSpectrumNameCount>(index))
+    tarvex::SetMemberText(*this, tarvex::EntryName("spectrumNames", index), spectrumNames_[index], text);
+}
 
 // ---- CPipeHarmonic
 
