@@ -261,6 +261,13 @@ void SetLabelAndMembers(const Entry& entry, CPipeObject& object) {
   Reading(entry.Pointer("members"), [&] { dumped->assign(object, json["members"]); });
 }
 
+// The object of the entry, made (or taken) and given its label and members.
+CPipeObject& MadeObject(const Entry& entry, CObjectInventory& inventory) {
+  CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
+  SetLabelAndMembers(entry, *object);
+  return *object;
+}
+
 // A row gives its kind: left out, a new row's "From" would start a new,
 // unconnected run where the writer most likely meant it to go on.
 void CheckRowKind(const Entry& entry) {
@@ -386,20 +393,39 @@ DocumentJson ModelDocument(const CObjectInventory& inventory, const std::string&
   return document;
 }
 
-std::string DocumentText(const CObjectInventory& inventory) {
+namespace {
+
+// A document's text, one object a line: `eachObject(write)` calls
+// write(entry) for each object in turn. One serializer writes them all.
+template <class EachObject>
+std::string DocumentLines(EachObject eachObject) {
   std::string text;
-  // One serializer writes every object, each made and written in turn.
-  nlohmann::detail::serializer<DocumentJson> write(nlohmann::detail::output_adapter<char>(text), ' ');
+  nlohmann::detail::serializer<DocumentJson> serializer(nlohmann::detail::output_adapter<char>(text), ' ');
   text += "{\"format\": ";
-  write.dump(DocumentJson(kDocumentFormat), false, false, 0);
+  serializer.dump(DocumentJson(kDocumentFormat), false, false, 0);
   text += ", \"formatVersion\": " + std::to_string(kDocumentFormatVersion) + ", \"objects\": [";
   bool first = true;
-  for (CPipeObject* object : AllObjects(inventory)) {
+  eachObject([&](const DocumentJson& entry) {
     text += first ? "\n" : ",\n";
     first = false;
-    write.dump(ObjectEntry(*object), false, false, 0);
-  }
+    serializer.dump(entry, false, false, 0);
+  });
   return text + "\n]}\n";
+}
+
+}  // namespace
+
+std::string DocumentText(const CObjectInventory& inventory) {
+  // Each entry is made as it is written.
+  return DocumentLines([&](auto write) {
+    for (CPipeObject* object : AllObjects(inventory)) write(ObjectEntry(*object));
+  });
+}
+
+std::string DocumentText(const DocumentJson& document) {
+  return DocumentLines([&](auto write) {
+    for (const DocumentJson& entry : document["objects"]) write(entry);
+  });
 }
 
 DocumentJson ParseDocument(const std::string& text) {
@@ -424,10 +450,7 @@ size_t BuiltModel::IndexOf(TarvexPipeTypes type, int32_t id) const {
 }
 
 CPipeObject& BuildObject(const DocumentJson& json, CObjectInventory& inventory) {
-  Entry entry = ReadEntry(json, 0);
-  CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
-  SetLabelAndMembers(entry, *object);
-  return *object;
+  return MadeObject(ReadEntry(json, 0), inventory);
 }
 
 BuiltModel BuildModel(const DocumentJson& document, CObjectInventory& inventory) {
@@ -443,11 +466,10 @@ BuiltModel BuildModel(const DocumentJson& document, CObjectInventory& inventory)
   std::vector<std::pair<const Entry*, CPipeObject*>> made;
   std::map<int32_t, int32_t> itemIds;  // the document's id of an item -> its id in the model
   for (const Entry& entry : entries) {
-    CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
-    SetLabelAndMembers(entry, *object);
-    if (entry.type == PipeExtraData) itemIds[entry.id] = object->GetId();
-    model.Note(entry.type, object->GetId(), entry.index);
-    made.push_back({&entry, object});
+    CPipeObject& object = MadeObject(entry, inventory);
+    if (entry.type == PipeExtraData) itemIds[entry.id] = object.GetId();
+    model.Note(entry.type, object.GetId(), entry.index);
+    made.push_back({&entry, &object});
   }
 
   for (auto [entry, object] : made) {

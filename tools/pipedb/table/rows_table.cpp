@@ -1,7 +1,6 @@
 #include "table/rows_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -45,7 +44,7 @@ double ArcLength(const tarvex::ResolvedBend& bend) {
   Vec3 from = bend.nearTangent - bend.centre, to = bend.farTangent - bend.centre;
   double lengths = tarvex::Length(from) * tarvex::Length(to);
   if (lengths <= 0) return 0;
-  double cosine = std::clamp((from.x * to.x + from.y * to.y + from.z * to.z) / lengths, -1.0, 1.0);
+  double cosine = std::clamp(tarvex::Dot(from, to) / lengths, -1.0, 1.0);
   return std::fabs(bend.radius) * std::acos(cosine);
 }
 
@@ -95,7 +94,7 @@ class TableBuilder {
 
     if (at && at->isPointRow) {
       row.point = at->point;
-      const bool from = std::tolower(static_cast<unsigned char>(row.kind.empty() ? 't' : row.kind[0])) == 'f';
+      const bool from = at->startsRun;
       const bool arc = at->isBend && at->bend.computed;
       if (!from && elementEnd_.has_value()) {
         const Vec3 start = elementEnd_.value();
