@@ -65,6 +65,7 @@ std::vector<SaveLoss> FindSaveLosses(const CObjectInventory& inventory) {
   const SaveLossScan scan = ScanOf(inventory);
   SaveLossList losses;
   FindRowLosses(scan, losses);
+  FindRepeatedLabelLosses(scan, losses);
   FindSectionLosses(scan, losses);
   FindElementDataLosses(scan, losses);
   FindReducerWeightLosses(scan, losses);

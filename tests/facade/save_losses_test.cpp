@@ -65,6 +65,18 @@ T* Get(CObjectInventory& objects, int32_t id, TarvexPipeTypes type) {
 }
 CPipeRow* RowOf(CObjectInventory& objects, int32_t id) { return Get<CPipeRow>(objects, id, PipeRow); }
 
+// A row at `id` of the sound run's section, at x on the x axis.
+CPipeRow* AddRunRow(CObjectInventory& objects, int32_t id, const char* label, const char* kind, const char* x) {
+  auto* row = AddNewObject<CPipeRow>(objects, id, label);
+  row->SetKind(kind);
+  row->SetCoord1(x);
+  row->SetCoord2("0");
+  row->SetCoord3("0");
+  row->SetDefId(1);
+  row->SetMaterialId(1);
+  return row;
+}
+
 template <class Item>
 Item* AddItem(CObjectInventory& objects, TarvexPipeTypes subtype, int32_t row, int slot = 1) {
   auto* item = dynamic_cast<Item*>(objects.CreateNewObject(PipeExtraData, 0, subtype));
@@ -109,6 +121,20 @@ const Case kCases[] = {
      {{PipeRow, 1, "label", LossCut}, {PipeRow, 2, "label", LossCut}, {PipeRow, 2, "label", LossMerged}}},
     {"RowLabelsOneButForCase", [](CObjectInventory& o) { RowOf(o, 2)->SetLabel("a"); },
      {{PipeRow, 2, "label", LossMerged}}},
+    // A label given again names one point twice: a save gives the row the
+    // point of the first row of its label (B, at x 10).
+    {"RowLabelGivenAgainElsewhere", [](CObjectInventory& o) { AddRunRow(o, 3, "B", "To", "7"); },
+     {{PipeRow, 3, "label", LossMerged}}},
+    {"RowLabelGivenAgainAtItsPoint", [](CObjectInventory& o) { AddRunRow(o, 3, "B", "To", "0"); }, {}},
+    {"BranchFromTheFirstRowsPoint", [](CObjectInventory& o) { AddRunRow(o, 3, "B", "From", "10"); }, {}},
+    {"BendGivenAnEarlierLabel",
+     [](CObjectInventory& o) {
+       AddNewObject<CPipeCenter>(o, 1, "Long");
+       AddRunRow(o, 3, "B", "To", "0")->SetCoord2("7");
+       RowOf(o, 3)->SetCenterId(1);
+       AddRunRow(o, 4, "D", "To", "7");
+     },
+     {}},
     // 5. A material's name beside its code.
     {"MaterialName", [](CObjectInventory& o) { Get<CPipeMaterial>(o, 1, PipeMaterial)->SetMaterialName("Carbon steel"); },
      {{PipeMaterial, 1, "materialName", LossDropped}}},
@@ -243,6 +269,30 @@ TEST_F(SaveLosses, AModelThatASaveKeepsWholeGivesNone) {
   EXPECT_EQ(Found(), std::vector<Entry>{});
 
   SaveAndReopen();
+  EXPECT_EQ(Found(), std::vector<Entry>{});
+}
+
+// A row given the label of an earlier row elsewhere: the save of the model
+// as it opens again puts it at that row's point, and the rows after it move
+// with it, as the entry says before each save.
+TEST_F(SaveLosses, ARowGivenAnEarlierLabelMovesWhereTheEntrySays) {
+  AddSoundRun(Objects());
+  AddRunRow(Objects(), 3, "B", "To", "7");
+  AddRunRow(Objects(), 4, "D", "To", "3");
+  const std::vector<Entry> merged = {{PipeRow, 3, "label", LossMerged}};
+  EXPECT_EQ(Found(), merged);
+  SaveAndReopen();
+  EXPECT_EQ(Row(3)->GetValue1(), 17.0f);  // the first save keeps the row where its coordinates put it
+  EXPECT_TRUE(Row(3)->IsRepeatedLabel());
+  EXPECT_EQ(Found(), merged);
+  ASSERT_NE(db.FindSaveLosses()[0].message.find("so the save puts it at that row's point (10, 0, 0), not at (17, 0, 0)"),
+            std::string::npos)
+      << db.FindSaveLosses()[0].message;
+
+  SaveAndReopen();
+  EXPECT_EQ(Row(3)->GetValue1(), 10.0f);
+  EXPECT_STREQ(Row(3)->GetCoord1(), "0.000   ");
+  EXPECT_EQ(Row(4)->GetValue1(), 13.0f);
   EXPECT_EQ(Found(), std::vector<Entry>{});
 }
 
