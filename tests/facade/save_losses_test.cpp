@@ -162,6 +162,8 @@ const Case kCases[] = {
      [](CObjectInventory& o) { AddNewObject<CPipeRow>(o, 3)->SetKind("To"); }, {{PipeRow, 3, "", LossDropped}}},
     {"DefinitionNamedByNoRow", [](CObjectInventory& o) { AddNewObject<CPipeDef>(o, 2, "8S"); },
      {{PipeDef, 2, "", LossDropped}}},
+    {"NamedSizeFlagOutsideZeroAndOne", [](CObjectInventory& o) { Get<CPipeDef>(o, 1, PipeDef)->SetIsNamedSize(2); },
+     {{PipeDef, 1, "isNamedSize", LossReplaced}}},
     {"ScheduleLongerThanItsField", [](CObjectInventory& o) { Get<CPipeDef>(o, 1, PipeDef)->SetSchedule("40S-XXS"); },
      {{PipeDef, 1, "schedule", LossCut}}},
     {"DefinitionLabelLongerThanItsField", [](CObjectInventory& o) { Get<CPipeDef>(o, 1, PipeDef)->SetLabel("6SCH40"); },
