@@ -71,6 +71,7 @@ std::vector<SaveLoss> FindSaveLosses(const CObjectInventory& inventory) {
   FindReducerWeightLosses(scan, losses);
   FindHeaderLosses(scan, losses);
   FindUserTableLosses(scan, losses);
+  FindSettingsLosses(scan, losses);
   FindSetterCuts(inventory, losses);
   return std::move(losses).Sorted();
 }

@@ -320,6 +320,8 @@ TEST_F(PipedbDocument, FaultsAreNamedByTheirPlaceAndWriteNothing) {
        "/objects/0/id: out of range: the id of a row or comment is its position, 1 to 9999"},
       {"fixed id", R"({"formatVersion": 1, "objects": [{"typeName": "PipeGlobals", "id": 1}]})",
        "/objects/0/id: out of range: PipeGlobals always has the id 999999"},
+      {"fixed id of the dynamic settings", R"({"formatVersion": 1, "objects": [{"typeName": "PipeWind", "id": 5}]})",
+       "/objects/0/id: out of range: PipeWind always has the id 999994"},
       {"duplicate id", R"({"formatVersion": 1, "objects": [{"type": 8, "id": 3}, {"type": 8, "id": 3}]})",
        "/objects/1/id: duplicate id 3 of PipeDef (also at /objects/0)"},
       {"row and comment at one position",
