@@ -52,6 +52,7 @@ ResolvedPosition PositionAt(int position) {
   if (!IsPointRowAt(position)) return resolved;
   RecordView row(RecordAtRow(position));
   resolved.isPointRow = true;
+  resolved.startsRun = IsFromRow(row);
   resolved.label = row.Text(rr::kLabel, rr::kLabelLength);
   resolved.point = PointOf(row);
   resolved.isBend = row.Type() == rr::kBendType;

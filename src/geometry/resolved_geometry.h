@@ -28,6 +28,7 @@ struct ResolvedBend {
 struct ResolvedPosition {
   int position = 0;         // 1 .. row count
   bool isPointRow = false;  // a row that is a point (not a comment, not removed as empty)
+  bool startsRun = false;   // a "From" row as the save reads it: no element ends at it
   std::string label;        // the row's label as stored (at most 7 characters)
   Vec3 point{};             // the resolved x, y, z
   bool isBend = false;

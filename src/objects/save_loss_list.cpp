@@ -85,13 +85,12 @@ std::string NumberText(float value) {
 
 void SaveLossList::Add(const CPipeObject& object, std::string member, TarvexPipeLossKinds kind,
                        const std::string& what) {
+  named_.emplace(object.GetType(), object.GetId(), member);
   losses_.push_back({object.GetType(), object.GetId(), std::move(member), kind, DescribeObject(object) + ": " + what});
 }
 
 bool SaveLossList::Names(const CPipeObject& object, const std::string& member) const {
-  return std::any_of(losses_.begin(), losses_.end(), [&](const SaveLoss& loss) {
-    return loss.type == object.GetType() && loss.id == object.GetId() && loss.member == member;
-  });
+  return named_.count({object.GetType(), object.GetId(), member}) > 0;
 }
 
 std::vector<SaveLoss> SaveLossList::Sorted() && {

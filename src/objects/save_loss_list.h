@@ -2,8 +2,11 @@
 // The report of what a save cannot keep (CTarvexPipeDb::FindSaveLosses),
 // as the finders of each object family fill it: entries named by object
 // and member, each message starting with the object it is about.
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "tarvexpipedb/save_losses.h"
@@ -34,6 +37,8 @@ class SaveLossList {
 
  private:
   std::vector<TarvexPipeDb::SaveLoss> losses_;
+  // (type, id, member) of every entry, so that Names is no walk of them all.
+  std::set<std::tuple<int32_t, int32_t, std::string>> named_;
 };
 
 }  // namespace tarvex

@@ -7,6 +7,7 @@
 #include "facade/facade_fixture.h"
 #include "modeldb/orbisto.h"
 #include "support/piping_records.h"
+#include "tarvexpipedb/pipe_load_combo.h"
 #include "tarvexpipedb/pipe_material.h"
 #include "tarvexpipedb/pipe_restraints.h"
 #include "tarvexpipedb/pipe_row.h"
@@ -92,6 +93,38 @@ TEST_F(SaveFailureTest, AFailedSaveLeavesTheHostsObjectsAsTheyWere) {
     return checks.Failures();
   });
   EXPECT_EQ(failures, "");
+}
+
+// A save of a model with rows and no combination record makes the table of
+// load combinations: its object is made, or the host's refreshed from the
+// defaults. One that fails leaves no such object made, and the host's as
+// it was.
+TEST_F(SaveFailureTest, AFailedSaveMakesNoLoadCombinationsObject) {
+  const fs::path unreachable = folder_ / "no-such-folder" / "model.dbs";
+  for (const bool hostMadeOne : {false, true}) {
+    SCOPED_TRACE(hostMadeOne ? "the host's object" : "no object");
+    CTarvexPipeDb db;
+    db.NewFile();
+    CObjectInventory& objects = *db.GetAllPipeObjects();
+    AddNewObject<CPipeRow>(objects, 1, "A")->SetKind("From");
+    AddNewObject<CPipeRow>(objects, 2, "B")->SetCoord1("5");
+    CPipeLoadCombo* combo = nullptr;
+    if (hostMadeOne) {
+      combo = AddNewObject<CPipeLoadCombo>(objects, TarvexPipeDb::kLoadComboId);
+      combo->SetCount(3);
+      combo->SetFactorCell(0, 0, "2.5");
+    }
+    EXPECT_FALSE(db.SaveFile(unreachable.c_str(), false));
+    EXPECT_EQ(Held<CPipeLoadCombo>(db, TarvexPipeDb::kLoadComboId, TarvexPipeDb::PipeLoadCombo), combo);
+    if (combo) {
+      EXPECT_EQ(combo->GetCount(), 3);
+      EXPECT_STREQ(combo->GetFactorCell(0, 0), "2.5");
+    }
+    ASSERT_TRUE(db.SaveFile((folder_ / "model.dbs").c_str(), false));
+    EXPECT_NE(Held<CPipeLoadCombo>(db, TarvexPipeDb::kLoadComboId, TarvexPipeDb::PipeLoadCombo), nullptr);
+    db.Exit();
+    ResetState();
+  }
 }
 
 }  // namespace

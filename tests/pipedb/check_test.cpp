@@ -376,6 +376,22 @@ TEST_F(PipedbCheck, ShowsAProgressBarOnATerminal) {
   EXPECT_THAT(shown, HasSubstr("2 models checked: 2 sound, 0 with problems"));
 }
 
+// File names are UTF-8 and are named as they are; only the model's own
+// texts are Latin-1.
+TEST(PipedbCheckNames, AFileNameBeyondAsciiIsNamedAsItIs) {
+  TempFolder folder;
+  const fs::path model = folder / "modèle.dbs";
+  ASSERT_EQ(RunPipedb({"new", model.string()}).status, 0);
+  tarvex::testing::WriteFile(folder / "modèle.tdb", "no database");
+  RunResult text = RunPipedb({"check", model.string()});
+  EXPECT_EQ(text.status, 1);
+  EXPECT_THAT(text.out, HasSubstr(": the keyed database modèle.tdb is no SQLite database"));
+  RunResult json = RunPipedb({"check", "--json", model.string()});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_THAT(nlohmann::json::parse(json.out)["models"][0]["problems"][0]["message"].get<std::string>(),
+              HasSubstr("the keyed database modèle.tdb is no SQLite database"));
+}
+
 TEST(PipedbCheckUsage, ExitStatusTellsSoundFromDamagedFromMisused) {
   TempFolder folder;
   const fs::path model = folder / "new.dbs";

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "library_model.h"
+#include "lint/findings.h"
+#include "tarvexpipedb/pipe_row.h"
 
 namespace pipedb::test {
 namespace {
@@ -66,6 +68,9 @@ TEST(PipedbLint, EachFaultGivesTheOneFindingOfItsCode) {
   const std::vector<LintCase> cases = {
       {"no-start", 1, "error", "no point row comes before it",
        [](json& o) { RowMembers(o, 1)["kind"] = "To"; }},
+      // A kind the save does not keep is saved as "To".
+      {"no-start", 1, "error", "no point row comes before it",
+       [](json& o) { RowMembers(o, 1)["kind"] = "from"; }},
       {"no-section", 2, "error", "no section", [](json& o) { RowMembers(o, 2)["defId"] = 0; }},
       {"no-material", 3, "error", "no material", [](json& o) { RowMembers(o, 3)["materialId"] = 0; }},
       {"zero-length", 3, "error", "the element from row 2 \"B\" has zero length",
@@ -169,6 +174,9 @@ TEST(PipedbLint, TheExampleModelsAndTheSoundModelHaveNoFindings) {
   EXPECT_EQ(run.out, pump.string() + ": ok\n" + (examples / "steam-line.json").string() + ": ok\n" +
                          (folder / "sound.json").string() +
                          ": ok\n3 models linted: 3 without errors, 0 with errors; 0 warnings\n");
+  RunResult relief = RunPipedb({"lint", (examples / "relief-header.json").string()});
+  EXPECT_EQ(relief.status, 0) << relief.err;
+  EXPECT_EQ(relief.out, (examples / "relief-header.json").string() + ": ok\n");
 }
 
 TEST(PipedbLint, TextNamesTheRowAndAModelThatCannotBeReadFails) {
@@ -188,6 +196,37 @@ TEST(PipedbLint, TextNamesTheRowAndAModelThatCannotBeReadFails) {
 
   EXPECT_EQ(RunPipedb({"lint"}).status, 2);
   EXPECT_EQ(RunPipedb({"lint", "-j", "0", (folder / "model.json").string()}).status, 2);
+}
+
+// A damaged file may resolve a point to no number: it coincides with no
+// point, and the points around it are still compared.
+class LintOfGeometry : public LibraryModelTest {
+ protected:
+  void AddRow(int32_t id, const char* label, const char* kind, tarvex::Vec3 point) {
+    auto* row = Create<CPipeRow>(TarvexPipeDb::PipeRow, id);
+    ASSERT_NE(row, nullptr);
+    row->SetLabel(label);
+    row->SetKind(kind);
+    tarvex::ResolvedPosition at;
+    at.position = id;
+    at.isPointRow = true;
+    at.point = point;
+    geometry.positions.push_back(at);
+  }
+  tarvex::ResolvedGeometry geometry;
+};
+
+TEST_F(LintOfGeometry, APointOfNoNumberLeavesTheCoincidentPointsAroundIt) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  AddRow(1, "A", "From", {1, 0, 0});
+  AddRow(2, "B", "From", {none, 0, 0});
+  AddRow(3, "C", "From", {1, 0, 0});
+  std::vector<Finding> coincident;
+  for (const Finding& finding : LintModel(Objects(), geometry))
+    if (finding.code == "coincident") coincident.push_back(finding);
+  ASSERT_EQ(coincident.size(), 1u);
+  EXPECT_EQ(coincident[0].position, 3);
+  EXPECT_THAT(coincident[0].message, HasSubstr("the point of row 1 \"A\""));
 }
 
 }  // namespace

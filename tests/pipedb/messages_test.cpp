@@ -28,6 +28,7 @@ class PipedbMessages : public ::testing::Test {
     model.AddBlock();
     WriteFile(folder / "pipe.dbs", model.Version1());
     WriteFile(folder / "notes.txt", "Cooling water line, revision 3\n");
+    WriteFile(folder / "pipe.bak", "Cooling water line, revision 2\n");
     ModelFileBuilder cut;
     cut.AddBlock();
     cut.AddBlock();
@@ -91,6 +92,11 @@ TEST_F(PipedbMessages, UsageErrorsAndFailuresSayWhatIsWrong) {
       {{"dump", "@/cut.dbs"}, 1, "pipedb: @/cut.dbs: the model file cannot be read completely", "pipedb-"},
       {{"info", "@/cut.dbs"}, 1, "the model file @/cut.dbs cannot be read completely", "pipedb-"},
       {{"info", "@/notes.txt"}, 1, "/notes.txt is not a model file", ""},
+      // A backup that is no model is named as itself, not as the private
+      // copy ("pipe.dbs"), which is also the name of the model beside it.
+      {{"dump", "@/pipe.bak"}, 1, "pipedb: @/pipe.bak is not a model file", "pipe.dbs"},
+      {{"rows", "@/pipe.bak"}, 1, "pipedb: @/pipe.bak is not a model file", "pipe.dbs"},
+      {{"plot", "@/pipe.bak", "-o", "@/pipe.svg"}, 1, "pipedb: @/pipe.bak is not a model file", "pipe.dbs"},
       // System errors carry the system's reason.
       {{"info", "@/notes.txt/pipe.dbs"}, 1, "pipedb: cannot read ", "no such model file"},
       {{"info", "@/notes.txt/pipe.dbs"}, 1, ": Not a directory", ""},

@@ -142,6 +142,49 @@ TEST(PipedbRows, SteamLineRowsAsWorkedOutByHand) {
   EXPECT_NEAR(table["totals"]["weights"][0]["density"].get<double>(), 7850, 0.01);
 }
 
+TEST(PipedbRows, ReliefHeaderRowsAsWorkedOutByHand) {
+  // SI units in mm, coordinates relative. Long bends on the nominal size
+  // of 200 mm: 300 mm. The last two rows are of the 150 mm section.
+  const double r = 300;
+  const std::vector<ExpectedRow> expected = {
+      {1, "100", {{0, 0, 0}}, std::nullopt},
+      {2, "105", {{600, 0, 0}}, 600},
+      {3, "110", {{3000, 0, 0}}, 2400},
+      {4, "120", {{6000, 0, 0}}, 3000 - r + QuarterArc(r)},
+      {5, "130", {{6000, 0, 4000}}, 4000 - r},
+      {6, "140", {{6000, 0, 7000}}, 3000 - r + QuarterArc(r)},
+      {7, "150", {{6000, 3000, 7000}}, 3000 - r},
+      {8, "160", {{6000, 5000, 7000}}, 2000 - r + QuarterArc(r)},
+      {9, "170", {{10000, 5000, 7000}}, 4000 - r},
+      {10, "180", {{12000, 5000, 7000}}, 2000},
+      {11, "190", {{13500, 5000, 7000}}, 1500},
+      {12, "200", {{14500, 5000, 7000}}, 1000},
+      {13, "210", {{16500, 5000, 7000}}, 2000},
+      {14, "220", {{18000, 5000, 7000}}, 1500},
+  };
+  json table = JsonOf({"rows", "--json", Example("relief-header.json").string()});
+  ExpectRows(table, expected, 1e-2);
+  EXPECT_EQ(table["units"]["length"], "mm");
+  EXPECT_EQ(table["units"]["weight"], "Kg");
+  // 7850 Kg/m3 over each section: 42.55 Kg/m for 219.1 x 8.18 mm, 28.26 Kg/m for 168.3 x 7.11 mm.
+  auto perMm = [](double outside, double wall) {
+    double inside = outside - 2 * wall;
+    return 7850e-9 * kPi / 4 * (outside * outside - inside * inside);
+  };
+  const double length200 = 600 + 2400 + 3000 + 4000 + 3000 + 3000 + 2000 + 4000 + 2000 + 1500 + 1000 - 6 * r +
+                           3 * QuarterArc(r),
+               length150 = 2000 + 1500;
+  const json& weights = table["totals"]["weights"];
+  ASSERT_EQ(weights.size(), 2u);
+  EXPECT_EQ(weights[0]["definition"], "200");
+  EXPECT_EQ(weights[1]["definition"], "150");
+  EXPECT_NEAR(weights[0]["length"].get<double>(), length200, 1e-2);
+  EXPECT_NEAR(weights[1]["length"].get<double>(), length150, 1e-2);
+  EXPECT_NEAR(weights[0]["weight"].get<double>(), perMm(219.1, 8.18) * length200, 0.1);
+  EXPECT_NEAR(weights[1]["weight"].get<double>(), perMm(168.3, 7.11) * length150, 0.1);
+  EXPECT_NEAR(table["totals"]["length"].get<double>(), length200 + length150, 1e-2);
+}
+
 TEST(PipedbRows, RunsCommentRowsAndMissingSectionsAsTheyStand) {
   TempFolder folder;
   json objects = json::parse(R"([
@@ -200,6 +243,23 @@ TEST(PipedbRows, AKindOfTheDocumentsOwnIsShownInUtf8) {
   RunResult text = RunPipedb({"rows", document.string()});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_THAT(text.out, HasSubstr("  B      Tö    1"));
+}
+
+// A kind the save does not keep is saved as "To" (and warned of): the row
+// goes on from the point before, as its point does, and its element is
+// measured.
+TEST(PipedbRows, ARowTheSaveContinuesHasItsElement) {
+  TempFolder folder;
+  json objects = json::parse(R"([
+    {"typeName": "PipeRow", "id": 1, "label": "A", "members": {"kind": "From", "coord1": "5", "coord2": "0", "coord3": "0"}},
+    {"typeName": "PipeRow", "id": 2, "label": "B", "members": {"kind": "from", "coord1": "1", "coord2": "0", "coord3": "0"}},
+    {"typeName": "PipeRow", "id": 3, "label": "C", "members": {"kind": "To", "coord1": "1", "coord2": "0", "coord3": "0"}}
+  ])");
+  json table = JsonOf({"rows", "--json", Document(folder, objects).string()});
+  ExpectRows(table, {{1, "A", {{5, 0, 0}}, std::nullopt}, {2, "B", {{6, 0, 0}}, 1.0}, {3, "C", {{7, 0, 0}}, 1.0}},
+             1e-6);
+  EXPECT_EQ(table["rows"][1]["kind"], "from");
+  EXPECT_NEAR(table["totals"]["length"].get<double>(), 2.0, 1e-6);
 }
 
 TEST(PipedbRows, TextShowsTheRowsAndTheirTotals) {

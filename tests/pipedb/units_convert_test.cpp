@@ -89,8 +89,8 @@ const json* ObjectOf(const json& document, const std::string& typeName, int id) 
 }
 
 TEST(PipedbUnits, EachExampleInEachSystemAndBackKeepsEveryMember) {
-  const std::pair<const char*, const char*> examples[] = {{"pump-discharge.json", "english"},
-                                                          {"steam-line.json", "metric"}};
+  const std::pair<const char*, const char*> examples[] = {
+      {"pump-discharge.json", "english"}, {"steam-line.json", "metric"}, {"relief-header.json", "si"}};
   TempFolder folder;
   for (const auto& [example, own] : examples) {
     fs::path original = folder / "original.json";

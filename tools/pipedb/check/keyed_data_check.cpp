@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/model_paths.h"
+#include "common/output.h"
 #include "modeldb/database_file.h"
 #include "modeldb/model_keys.h"
 #include "translation/piping/load_cases.h"
@@ -58,7 +59,7 @@ std::vector<std::string> CheckNumberedEntries(const tarvex::ModelValues& values,
     const std::string& name = entries.names.at(gap);
     const auto earlier = std::find(found.begin(), found.end(), name);
     if (earlier != found.end())
-      problems.push_back({0, std::string(what) + " entry " + std::to_string(gap) + " has the name \"" + name +
+      problems.push_back({0, std::string(what) + " entry " + std::to_string(gap) + " has the name \"" + Latin1ToUtf8(name) +
                                  "\" of entry " + std::to_string(earlier - found.begin() + 1) +
                                  ": the search never reaches it"});
     found.push_back(name);
@@ -102,13 +103,14 @@ Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& l
     if (!loadLabels.empty())
       problems.push_back({0,
                           "the model has load cases but no keyed database " +
-                              CompanionPath(ModelBase(model), kKeyedDatabase).filename().string() +
+                              FileNameText(CompanionPath(ModelBase(model), kKeyedDatabase).filename().native()) +
                               ": an open takes their temperatures and pressures from the load records, as files of "
                               "earlier generations keep them",
                           true});
     return problems;
   }
-  const std::string name = "the keyed database " + database->filename().string() + " ";
+  const std::string file = FileNameText(database->filename().native());
+  const std::string name = "the keyed database " + file + " ";
   tarvex::StoredSaves saves;
   for (const std::string& problem : tarvex::InspectDatabaseFile(*database, saves))
     problems.push_back({0, name + problem});
@@ -129,7 +131,7 @@ Problems CheckKeyedData(const fs::path& model, const std::vector<std::string>& l
   std::set<std::string> reported;
   for (const std::string& label : loadLabels)
     if (!HasWorksheetEntry(worksheet, WorksheetNameFor(values, label)) && reported.insert(label).second)
-      problems.push_back({0, "load case \"" + label + "\" has no worksheet entry in " + database->filename().string()});
+      problems.push_back({0, "load case \"" + Latin1ToUtf8(label) + "\" has no worksheet entry in " + file});
   return problems;
 }
 

@@ -17,12 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A message is UTF-8; one that is not (a text no check turned) is shown
+// as Latin-1, as the model's texts are, never as bytes no JSON holds.
 nlohmann::json Listed(const Problems& problems, bool notes) {
   nlohmann::json list = nlohmann::json::array();
   for (const Problem& problem : problems)
     if (problem.note == notes)
       list.push_back({{"record", problem.record == 0 ? nlohmann::json(nullptr) : nlohmann::json(problem.record)},
-                      {"message", Latin1ToUtf8(problem.message)}});
+                      {"message", FileNameText(problem.message)}});
   return list;
 }
 
@@ -56,7 +58,7 @@ Problems CheckModel(const fs::path& model) {
        CheckKeyedData(model, LoadCaseLabels(), stored.HeaderWord(tarvex::model_header::kSavedChangeCount)))
     problems.push_back(std::move(problem));
   for (const fs::path& leftover : tarvex::LeftoverTemporaryFiles(model))
-    problems.push_back({0, "a save that did not finish left the temporary file " + leftover.filename().string()});
+    problems.push_back({0, "a save that did not finish left the temporary file " + FileNameText(leftover.filename().native())});
   return problems;
 }
 

@@ -9,6 +9,8 @@ namespace pipedb {
 
 struct Problem {
   int record = 0;
+  // In UTF-8: file names as they are, the model's texts (labels, names)
+  // turned from Latin-1.
   std::string message;
   // Not a fault but worth knowing: what files of earlier generations lack
   // and an open makes up for (a model with load cases and no keyed

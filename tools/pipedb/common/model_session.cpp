@@ -19,6 +19,17 @@ namespace fs = std::filesystem;
 namespace {
 // What the library asks before a save replaces another program's save.
 constexpr char kSavedByAnother[] = "was saved by another program since it was opened; save over it?";
+
+// The library's reason names the file it opened (by its path, or by its
+// name once the open has moved into its folder): a private copy's is
+// "<base>.dbs", which may name another file of the user's, so `shownAs`
+// stands in its place.
+std::string NamedAs(std::string reason, const fs::path& opened, const fs::path& shownAs) {
+  if (shownAs.empty()) return reason;
+  for (const std::string& name : {opened.string(), opened.filename().string()})
+    if (reason.rfind(name + " ", 0) == 0) return shownAs.string() + reason.substr(name.size());
+  return reason;
+}
 }  // namespace
 
 // The library's question is meant for a dialog; the tool answers it from
@@ -76,7 +87,8 @@ void ModelSession::Open(const fs::path& model, const fs::path& shownAs) {
   }
   // Refused without a question: no model file, or none that can be read
   // without waiting on it.
-  if (question_.empty() && *db_.GetOpenProblem()) throw CommandFailure(AsTheUserNamesIt(db_.GetOpenProblem()));
+  if (question_.empty() && *db_.GetOpenProblem())
+    throw CommandFailure(AsTheUserNamesIt(NamedAs(db_.GetOpenProblem(), model, shownAs)));
   throw Refusal((shownAs.empty() ? model : shownAs).string() + ": the model file cannot be read completely",
                 "--open-anyway opens it anyway");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A whole model in another unit system: every member of a known quantity
-// (units/member_units.h) converted with the factors of the two systems'
+// (conversion/member_units.h) converted with the factors of the two systems'
 // unit tables, absolute temperatures with the offset between the scales
 // too, coordinate texts and radius words rewritten with the save's number
 // formatting (FormatNumberField, 8 characters), and the input and output

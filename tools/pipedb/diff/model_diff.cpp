@@ -129,10 +129,12 @@ class ModelEntities {
   std::vector<Entity> entities_;
 };
 
-DocumentJson Whole(const Entity& entity) {
+// The entry of an entity with the members given: its whole members when
+// it was added or removed, the changed ones when it changed.
+DocumentJson EntryOf(const Entity& entity, DocumentJson members) {
   DocumentJson out = {{"type", entity.type}, {"id", entity.id}, {"label", entity.label}};
   for (const auto& [key, value] : entity.where.items()) out[key] = value;
-  out["members"] = entity.members;
+  out["members"] = std::move(members);
   return out;
 }
 
@@ -169,18 +171,14 @@ DocumentJson DiffModels(const DocumentJson& a, const DocumentJson& b, const Diff
   for (const Entity& entity : after.Entities()) {
     auto it = beforeByKey.find(entity.key);
     if (it == beforeByKey.end()) {
-      added.push_back(Whole(entity));
+      added.push_back(EntryOf(entity, entity.members));
       continue;
     }
     DocumentJson members = ChangedMembers(*it->second, entity);
-    if (members.empty()) continue;
-    DocumentJson entry = {{"type", entity.type}, {"id", entity.id}, {"label", entity.label}};
-    for (const auto& [key, value] : entity.where.items()) entry[key] = value;
-    entry["members"] = std::move(members);
-    changed.push_back(std::move(entry));
+    if (!members.empty()) changed.push_back(EntryOf(entity, std::move(members)));
   }
   for (const Entity& entity : before.Entities())
-    if (!afterByKey.count(entity.key)) removed.push_back(Whole(entity));
+    if (!afterByKey.count(entity.key)) removed.push_back(EntryOf(entity, entity.members));
   return {{"added", added}, {"removed", removed}, {"changed", changed}};
 }
 

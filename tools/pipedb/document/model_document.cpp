@@ -263,6 +263,13 @@ void SetLabelAndMembers(const Entry& entry, CPipeObject& object) {
   Reading(entry.Pointer("members"), [&] { dumped->assign(object, json["members"]); });
 }
 
+// The object of the entry, made (or taken) and given its label and members.
+CPipeObject& MadeObject(const Entry& entry, CObjectInventory& inventory) {
+  CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
+  SetLabelAndMembers(entry, *object);
+  return *object;
+}
+
 // A row gives its kind: left out, a new row's "From" would start a new,
 // unconnected run where the writer most likely meant it to go on.
 void CheckRowKind(const Entry& entry) {
@@ -426,10 +433,7 @@ size_t BuiltModel::IndexOf(TarvexPipeTypes type, int32_t id) const {
 }
 
 CPipeObject& BuildObject(const DocumentJson& json, CObjectInventory& inventory) {
-  Entry entry = ReadEntry(json, 0);
-  CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
-  SetLabelAndMembers(entry, *object);
-  return *object;
+  return MadeObject(ReadEntry(json, 0), inventory);
 }
 
 BuiltModel BuildModel(const DocumentJson& document, CObjectInventory& inventory) {
@@ -445,11 +449,10 @@ BuiltModel BuildModel(const DocumentJson& document, CObjectInventory& inventory)
   std::vector<std::pair<const Entry*, CPipeObject*>> made;
   std::map<int32_t, int32_t> itemIds;  // the document's id of an item -> its id in the model
   for (const Entry& entry : entries) {
-    CPipeObject* object = entry.type == PipeExtraData ? MakeItem(entry, inventory) : Make(entry, inventory);
-    SetLabelAndMembers(entry, *object);
-    if (entry.type == PipeExtraData) itemIds[entry.id] = object->GetId();
-    model.Note(entry.type, object->GetId(), entry.index);
-    made.push_back({&entry, object});
+    CPipeObject& object = MadeObject(entry, inventory);
+    if (entry.type == PipeExtraData) itemIds[entry.id] = object.GetId();
+    model.Note(entry.type, object.GetId(), entry.index);
+    made.push_back({&entry, &object});
   }
 
   for (auto [entry, object] : made) {

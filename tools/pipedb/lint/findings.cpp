@@ -1,7 +1,6 @@
 #include "lint/findings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -31,6 +30,14 @@ using tarvex::Vec3;
 // model's length unit) are one point: the save's threshold for a changed
 // coordinate.
 constexpr double kCoincidence = 0.0001;
+
+// The codes with their severity and what each finds, in the order they are
+// listed (and sorted within a row), as doc/pipedb.md lists them.
+struct FindingCode {
+  const char* code;
+  Severity severity;
+  const char* finds;
+};
 
 const std::vector<FindingCode> kCodes = {
     {"no-start", Severity::Error, "a \"To\" row with no point row before it: its run does not start with \"From\""},
@@ -68,7 +75,7 @@ struct PointRow {
   const CPipeRow* row;
   const ResolvedPosition* at;
   std::string label;
-  bool from;
+  bool from;  // it starts a run, as the save reads it
 };
 
 std::string RowName(const PointRow& row) { return "row " + std::to_string(row.row->GetId()) + " " + Quote(row.label); }
@@ -85,9 +92,7 @@ class Linter {
       if (position < 1 || static_cast<size_t>(position) > geometry.positions.size()) continue;
       const ResolvedPosition& at = geometry.positions[static_cast<size_t>(position - 1)];
       if (!at.isPointRow) continue;
-      const std::string kind = WithoutPadding(row->GetKind());
-      points_.push_back({row, &at, WithoutPadding(row->GetLabel()),
-                         std::tolower(static_cast<unsigned char>(kind.empty() ? 't' : kind[0])) == 'f'});
+      points_.push_back({row, &at, WithoutPadding(row->GetLabel()), at.startsRun});
     }
   }
 
@@ -137,6 +142,10 @@ class Linter {
         CheckReducer(row, *reducer, saved.value_or(reducer->GetValue()), definition, connected);
       }
     }
+  }
+
+  static bool IsFinite(const Vec3& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
   }
 
   static double Distance(const ResolvedPosition& a, const ResolvedPosition& b) {
@@ -196,10 +205,13 @@ class Linter {
   }
 
   // Each point row against the first earlier one of another label at its
-  // point, found by sweeping the rows in order of x.
+  // point, found by sweeping the rows in order of x. A point that is no
+  // number (a damaged file's) is at no point, and would leave the order
+  // undefined.
   void CheckCoincidentPoints() {
     std::vector<const PointRow*> byX;
-    for (const PointRow& row : points_) byX.push_back(&row);
+    for (const PointRow& row : points_)
+      if (IsFinite(row.at->point)) byX.push_back(&row);
     std::sort(byX.begin(), byX.end(), [](const PointRow* a, const PointRow* b) { return a->at->point.x < b->at->point.x; });
     std::map<const PointRow*, const PointRow*> firstOther;  // later row -> earliest row of another label
     for (size_t i = 0; i < byX.size(); ++i)
@@ -249,8 +261,6 @@ class Linter {
 };
 
 }  // namespace
-
-const std::vector<FindingCode>& FindingCodes() { return kCodes; }
 
 const char* SeverityName(Severity severity) { return severity == Severity::Error ? "error" : "warning"; }
 

@@ -25,15 +25,6 @@ struct Finding {
   std::string message;            // a sentence (8-bit texts of the model in it)
 };
 
-// The codes with their severity and what each finds, in the order they are
-// listed (and sorted within a row).
-struct FindingCode {
-  const char* code;
-  Severity severity;
-  const char* finds;
-};
-const std::vector<FindingCode>& FindingCodes();
-
 // Every finding of the model in hand, by position (findings of objects no
 // row names last), from the inventory and the geometry the save computes.
 std::vector<Finding> LintModel(const CObjectInventory& inventory, const tarvex::ResolvedGeometry& geometry);

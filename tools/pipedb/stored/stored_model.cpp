@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <iostream>
 #include <span>
 #include <system_error>
@@ -162,7 +161,6 @@ StoredModel ReadStoredModelToInspect(const fs::path& path, bool openAnyway, cons
     throw CommandFailure(shown.string() + " is not a model file; --open-anyway shows what could be read");
   throw CommandFailure("the model file " + shown.string() +
                        " cannot be read completely; --open-anyway shows what could be read");
-  return model;
 }
 
 }  // namespace pipedb

@@ -1,7 +1,6 @@
 #include "table/rows_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -95,7 +94,7 @@ class TableBuilder {
 
     if (at && at->isPointRow) {
       row.point = at->point;
-      const bool from = std::tolower(static_cast<unsigned char>(row.kind.empty() ? 't' : row.kind[0])) == 'f';
+      const bool from = at->startsRun;
       const bool arc = at->isBend && at->bend.computed;
       if (!from && elementEnd_.has_value()) {
         const Vec3 start = elementEnd_.value();
