@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using nlohmann::json;
 using tarvex::testing::TempFolder;
 
@@ -103,6 +104,40 @@ TEST(PcfExport, SaysWhatAPcfCannotHold) {
   // Written again only with --force; a document is no input of a PCF.
   EXPECT_EQ(RunPipedb({"convert", model.string(), pcf.string()}).status, 1);
   EXPECT_EQ(RunPipedb({"convert", example.string(), (folder / "b.pcf").string()}).status, 2);
+}
+
+// A valve's weight item is written as its WEIGHT, in its middle: a weight
+// located "Mid" in any abbreviation the save reads ("mid", "M") is said to
+// lose nothing; one located elsewhere is said to lose its place.
+TEST(PcfExport, AValvesWeightLocatedMidInAnyAbbreviationLosesNoPlace) {
+  TempFolder folder;
+  fs::path document = folder / "valves.json", model = folder / "valves.dbs", pcf = folder / "valves.pcf";
+  json objects = json::array({
+      {{"typeName", "PipeDef"}, {"id", 1}, {"label", "4"},
+       {"members", {{"isNamedSize", 0}, {"nominalSize", 4}, {"defValues", {4.5, 0.237}}, {"schedule", "STD"}}}},
+  });
+  const std::vector<std::string> locations = {"Mid", "mid", "M", "Near"};
+  for (size_t r = 0; r <= locations.size(); ++r) {
+    json members = {{"kind", r == 0 ? "From" : "To"}, {"coord1", r == 0 ? "0" : "10"}, {"coord2", "0"},
+                    {"coord3", "0"}, {"defId", 1}};
+    if (r > 0) members["extraDataId1"] = 2 * r - 1, members["extraDataId2"] = 2 * r;
+    objects.push_back({{"typeName", "PipeRow"}, {"id", r + 1}, {"label", std::to_string(10 * (r + 1))},
+                       {"members", members}});
+  }
+  for (size_t v = 0; v < locations.size(); ++v) {
+    objects.push_back(
+        {{"typeName", "PipeExtraData"}, {"subTypeName", "PipeValve"}, {"id", 2 * v + 1}, {"label", "VTFL"}});
+    objects.push_back({{"typeName", "PipeExtraData"}, {"subTypeName", "PipeWeight"}, {"id", 2 * v + 2},
+                       {"members", {{"weight", 100}, {"location", locations[v]}}}});
+  }
+  tarvex::testing::WriteFile(document, json{{"format", "tarvexpipedb model"}, {"formatVersion", 1},
+                                            {"objects", objects}}.dump());
+  ASSERT_EQ(RunPipedb({"convert", document.string(), model.string()}).status, 0);
+  RunResult run = RunPipedb({"convert", model.string(), pcf.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* row : {"row 2 \"20\"", "row 3 \"30\"", "row 4 \"40\""})
+    EXPECT_THAT(run.err, Not(HasSubstr(std::string(row) + ": the place of its weight item")));
+  EXPECT_THAT(run.err, HasSubstr("row 5 \"50\": the place of its weight item (Near) is not written"));
 }
 
 }  // namespace

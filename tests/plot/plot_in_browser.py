@@ -14,7 +14,8 @@ Chromium and checked against the model:
 - no two labels overlap, and none lies on the pipe (the boxes the browser
   measures);
 - a model lying in the horizontal plane is drawn from the top, and its
-  front and side views say that it is edge-on instead of drawing a line.
+  front and side views say that it is edge-on instead of drawing a line;
+- an item drawn to show a direction that has none is drawn as a "?".
 
   plot_in_browser.py --pipedb PATH --examples DIR [--keep DIR]
 """
@@ -30,6 +31,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+import directionless  # noqa: E402
 
 PIPE = (0x1F, 0x4E, 0x99)
 ANCHOR = (0xB0, 0x3A, 0x2E)
@@ -345,6 +347,24 @@ def check_flat(args, work):
     return problems
 
 
+def check_directionless(args, page, work):
+    """A model of items drawn to show a direction that have none: checked as the
+    examples are, and each of those items a "?" in every view."""
+    document, model = os.path.join(work, "directionless.json"), os.path.join(work, "directionless.dbs")
+    directionless.write_document(document)
+    browser.run([args.pipedb, "convert", document, model])
+    problems = check_model(args, page, work, "directionless", model)
+    wanted = directionless.directionless_items(browser.scene_of_page(os.path.join(work, "directionless.html")))
+    if len(wanted) != 8:
+        problems.append("directionless: the scene has %d items without a direction, not the model's 8" % len(wanted))
+    for view in VIEWS:
+        picture = Picture(os.path.join(work, "directionless-%s.svg" % view))
+        marked = sorted((kind, row) for kind, row, _, body in picture.symbols if ">?</text>" in body)
+        if marked != wanted:
+            problems.append("directionless %s: drawn as a '?': %s; without a direction: %s" % (view, marked, wanted))
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pipedb", required=True)
@@ -377,10 +397,12 @@ def main():
                 browser.run([args.pipedb, "convert", z_up, z_up_model])
                 problems += check_model(args, page, work, name + "-zup", z_up_model)
                 checked += 2
+            problems += check_directionless(args, page, work)
             problems += ["console: " + e for e in page.console_errors()]
         if problems:
             fail("\n".join(problems))
-        print("plot_in_browser: %d views of %d models and a flat model checked" % (len(VIEWS) * checked, checked))
+        print("plot_in_browser: %d views of %d models, a flat model and one of items without a direction checked"
+              % (len(VIEWS) * checked, checked))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

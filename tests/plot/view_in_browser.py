@@ -14,7 +14,8 @@ software renderer), driven through the DevTools protocol:
 - a click on each row's point shows that row's label in the panel;
 - the labels the page placed do not overlap;
 - the pages of an empty model and of a model of one point open without a
-  word on the console.
+  word on the console;
+- an item drawn to show a direction that has none is drawn as a "?".
 
 With --large it also draws a generated model of 9,999 rows and prints the
 frames a second the page keeps while it is turned.
@@ -33,6 +34,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+import directionless  # noqa: E402
 
 WIDTH, HEIGHT = 1000, 660
 VIEWS = ("iso", "top", "front", "side")
@@ -282,6 +284,27 @@ def check_small_models(args, work):
     return problems
 
 
+def check_directionless(args, work):
+    """The items drawn to show a direction that have none are drawn as a "?"."""
+    document, model = os.path.join(work, "directionless.json"), os.path.join(work, "directionless.dbs")
+    page_file = os.path.join(work, "directionless.html")
+    directionless.write_document(document)
+    browser.run([args.pipedb, "convert", document, model])
+    browser.run([args.pipedb, "view", model, "-o", page_file])
+    wanted = directionless.directionless_items(browser.scene_of_page(page_file))
+    problems = [] if len(wanted) == 8 else ["directionless: the scene has %d items without a direction, "
+                                            "not the model's 8: %s" % (len(wanted), wanted)]
+    with browser.Browser(WIDTH, HEIGHT) as page:
+        page.open("file://" + page_file)
+        page.wait_for("document.body && document.body.dataset.ready === 'true'")
+        symbols = page.evaluate("window.pipedbView.symbols()")
+        marked = sorted((s["kind"], s["point"]) for s in symbols if s.get("noDirection"))
+        if marked != wanted:
+            problems.append("directionless: drawn as a '?': %s; without a direction: %s" % (marked, wanted))
+        problems += ["directionless: %s" % e for e in page.console_errors()]
+    return problems
+
+
 def large_model(path, rows=9999):
     """A model document of runs along a cycle of directions turning 45 degrees
     at every tenth row, a bend there; every 50 rows another section."""
@@ -354,6 +377,7 @@ def main():
         if checked == 0:
             problems.append("no example model in " + args.examples)
         problems += check_small_models(args, work)
+        problems += check_directionless(args, work)
         if problems:
             fail("\n".join(problems))
         print("view_in_browser: the pages of %d example models checked in %d views" % (checked, len(VIEWS)))

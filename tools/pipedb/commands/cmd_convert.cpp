@@ -146,7 +146,7 @@ void FromPcf(ConvertArguments& args, const fs::path& out, bool toDocument) {
   DocumentJson document = pcf::ImportPcfFile(in, args.pcf, session.PipeLibrary().file);
   BuiltModel model = MakeModelOfDocument(in, document, session);
   TellDocumentLosses(in.string(), model, session.SaveLosses());
-  if (toDocument) return WriteWholeFile(out, pcf::DocumentLines(document));
+  if (toDocument) return WriteWholeFile(out, DocumentText(document));
   if (args.force) SetAsideUnreadableKeyedDatabase(out);
   session.Save(out, found, args.force);
 }

@@ -393,20 +393,39 @@ DocumentJson ModelDocument(const CObjectInventory& inventory, const std::string&
   return document;
 }
 
-std::string DocumentText(const CObjectInventory& inventory) {
+namespace {
+
+// A document's text, one object a line: `eachObject(write)` calls
+// write(entry) for each object in turn. One serializer writes them all.
+template <class EachObject>
+std::string DocumentLines(EachObject eachObject) {
   std::string text;
-  // One serializer writes every object, each made and written in turn.
-  nlohmann::detail::serializer<DocumentJson> write(nlohmann::detail::output_adapter<char>(text), ' ');
+  nlohmann::detail::serializer<DocumentJson> serializer(nlohmann::detail::output_adapter<char>(text), ' ');
   text += "{\"format\": ";
-  write.dump(DocumentJson(kDocumentFormat), false, false, 0);
+  serializer.dump(DocumentJson(kDocumentFormat), false, false, 0);
   text += ", \"formatVersion\": " + std::to_string(kDocumentFormatVersion) + ", \"objects\": [";
   bool first = true;
-  for (CPipeObject* object : AllObjects(inventory)) {
+  eachObject([&](const DocumentJson& entry) {
     text += first ? "\n" : ",\n";
     first = false;
-    write.dump(ObjectEntry(*object), false, false, 0);
-  }
+    serializer.dump(entry, false, false, 0);
+  });
   return text + "\n]}\n";
+}
+
+}  // namespace
+
+std::string DocumentText(const CObjectInventory& inventory) {
+  // Each entry is made as it is written.
+  return DocumentLines([&](auto write) {
+    for (CPipeObject* object : AllObjects(inventory)) write(ObjectEntry(*object));
+  });
+}
+
+std::string DocumentText(const DocumentJson& document) {
+  return DocumentLines([&](auto write) {
+    for (const DocumentJson& entry : document["objects"]) write(entry);
+  });
 }
 
 DocumentJson ParseDocument(const std::string& text) {

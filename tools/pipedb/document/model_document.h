@@ -31,6 +31,8 @@ DocumentJson ModelDocument(const CObjectInventory& inventory, const std::string&
 // a model shows as the changed objects' lines, and the text stays small
 // enough to read and write quickly.
 std::string DocumentText(const CObjectInventory& inventory);
+// The same of a document made elsewhere (of a PCF), its objects as it has them.
+std::string DocumentText(const DocumentJson& document);
 
 // A document that cannot be read: the JSON pointer of the place ("" for the
 // whole document) and what was expected there.

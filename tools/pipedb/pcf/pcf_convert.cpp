@@ -42,18 +42,6 @@ DocumentJson ImportPcfFile(const fs::path& path, const ImportOptions& options, c
   }
 }
 
-std::string DocumentLines(const DocumentJson& document) {
-  std::string text = "{\"format\": " + document["format"].dump() +
-                     ", \"formatVersion\": " + document["formatVersion"].dump() + ", \"objects\": [";
-  bool first = true;
-  for (const DocumentJson& object : document["objects"]) {
-    text += first ? "\n" : ",\n";
-    first = false;
-    text += object.dump();
-  }
-  return text + "\n]}\n";
-}
-
 void ExportPcfFile(const CObjectInventory& inventory, const fs::path& out, const fs::path& libraryFile) {
   PcfLibrary library = LibraryIn(libraryFile);
   Warnings warnings;

@@ -22,9 +22,6 @@ bool IsPcfName(const std::string& path);
 DocumentJson ImportPcfFile(const std::filesystem::path& path, const ImportOptions& options,
                            const std::filesystem::path& library);
 
-// The document as a file holds it: one object a line.
-std::string DocumentLines(const DocumentJson& document);
-
 // The model in hand (its geometry resolved as a save resolves it) written
 // as a PCF at `out`, its bores found in the pipe library `library`, what a
 // PCF cannot hold said on standard error.

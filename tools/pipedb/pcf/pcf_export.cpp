@@ -4,11 +4,15 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 
-#include "document/member_tables.h"
+#include "common/held_objects.h"
+#include "common/item_place.h"
 #include "common/output.h"
+#include "document/member_tables.h"
+#include "pcf/bend_legs.h"
 #include "pcf/pcf_attributes.h"
 #include "pcf/pcf_kinds.h"
 #include "pcf/pcf_numbers.h"
@@ -34,11 +38,11 @@ namespace {
 
 using namespace TarvexPipeDb;
 using tarvex::Length;
+using tarvex::Dot;
 using tarvex::Vec3;
 
 constexpr char kEndOfLine[] = "\r\n";
 constexpr char kIndent[] = "    ";
-constexpr double kPi = 3.14159265358979323846;
 // A tee's ends stand this share of its shortest leg from its centre at
 // most (and one outside diameter at most).
 constexpr double kTeeLegShare = 0.45;
@@ -48,7 +52,6 @@ constexpr const char* kDefaultSkeys[][2] = {
     {"VALVE", "VTFL"}, {"FLANGE", "FLWN"},
 };
 
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 bool IsNoValue(float value) { return std::isnan(value); }
 
@@ -107,13 +110,8 @@ class Exporter {
   }
 
  private:
-  template <class T>
-  const T* Held(int32_t id, TarvexPipeTypes type) const {
-    return dynamic_cast<const T*>(inventory_.GetObjectById(id, type));
-  }
-
   void ChooseUnits() {
-    const auto* units = Held<CPipeUnits>(kUnitsId, PipeUnits);
+    const auto* units = HeldObject<CPipeUnits>(inventory_, kUnitsId, PipeUnits);
     system_ = units ? units->GetInputUnits() : English;
     if (system_ != English && system_ != Metric && system_ != SI)
       throw CommandFailure("the model's input units are custom (system " + std::to_string(system_) +
@@ -122,7 +120,7 @@ class Exporter {
     weight_ = FileWeightFor(system_);
     factors_ = FileToModel(length_, weight_, system_);
     tolerance_ = DefaultTolerance(length_);
-    const auto* globals = Held<CPipeGlobals>(kGlobalsId, PipeGlobals);
+    const auto* globals = HeldObject<CPipeGlobals>(inventory_, kGlobalsId, PipeGlobals);
     zUp_ = globals && globals->GetZUp() != 0;
   }
 
@@ -143,7 +141,7 @@ class Exporter {
       ExportRow row;
       row.position = at.position;
       row.label = at.label;
-      row.row = Held<CPipeRow>(at.position, PipeRow);
+      row.row = HeldObject<CPipeRow>(inventory_, at.position, PipeRow);
       row.point = FilePoint(at.point);
       bool fromKind = !row.row || std::tolower(static_cast<unsigned char>(row.row->GetKind()[0])) == 'f';
       row.from = fromKind || rows_.empty();
@@ -166,7 +164,7 @@ class Exporter {
       if (!isNew && row.from) row.joinedTo = known->second;
       if (row.row)
         for (int slot = 1; slot <= 3; ++slot)
-          if (const auto* item = Held<CPipeExtraData>(row.row->GetExtraDataId(slot), PipeExtraData))
+          if (const auto* item = HeldObject<CPipeExtraData>(inventory_, row.row->GetExtraDataId(slot), PipeExtraData))
             row.items.push_back(item);
       if (!row.from) {
         const ExportRow& previous = rows_.back();
@@ -196,7 +194,7 @@ class Exporter {
     int32_t id = row.row ? row.row->GetDefId() : 0;
     auto [known, isNew] = bores_.try_emplace(id, 0.0);
     if (!isNew) return known->second;
-    const auto* def = Held<CPipeDef>(id, PipeDef);
+    const auto* def = HeldObject<CPipeDef>(inventory_, id, PipeDef);
     if (!def) {
       warnings_.Whole(Row(row.position, row.label) + " has no section: its bore is written as 0");
       return 0;
@@ -278,7 +276,7 @@ class Exporter {
   }
 
   std::optional<double> OutsideDiameter(const ExportRow& row) const {
-    const auto* def = row.row ? Held<CPipeDef>(row.row->GetDefId(), PipeDef) : nullptr;
+    const auto* def = row.row ? HeldObject<CPipeDef>(inventory_, row.row->GetDefId(), PipeDef) : nullptr;
     if (!def || IsNoValue(def->GetDefValue(0))) return std::nullopt;
     return def->GetDefValue(0) / factors_.size * (length_ == LengthUnit::Inch ? 1 : 25.4);
   }
@@ -305,7 +303,8 @@ class Exporter {
     Line(std::string("UNITS-CO-ORDS ") + length);
     Line(std::string("UNITS-WEIGHT ") + (weight_ == WeightUnit::Pound ? "LBS" : "KGS"));
     Pipeline pipeline;
-    if (const auto* project = Held<CPipeProject>(kProjectId, PipeProject)) pipeline = PipelineOf(*project);
+    if (const auto* project = HeldObject<CPipeProject>(inventory_, kProjectId, PipeProject))
+      pipeline = PipelineOf(*project);
     Line("PIPELINE-REFERENCE " + (pipeline.reference.empty() ? std::string("PIPELINE") : pipeline.reference));
     for (const auto& [keyword, value] : pipeline.attributes) Attribute(keyword, value);
   }
@@ -313,7 +312,8 @@ class Exporter {
   // The words of a row's material in an item's description, so that an
   // import finds it again: its type (a library material), label and code.
   std::string MaterialWords(const ExportRow& row) {
-    const auto* material = row.row ? Held<CPipeMaterial>(row.row->GetMaterialId(), PipeMaterial) : nullptr;
+    const auto* material =
+        row.row ? HeldObject<CPipeMaterial>(inventory_, row.row->GetMaterialId(), PipeMaterial) : nullptr;
     if (!material) return "";
     std::vector<std::string> words;
     for (std::string word : {std::string(material->GetMaterialType()), std::string(material->GetLabel()),
@@ -336,7 +336,7 @@ class Exporter {
   }
 
   std::string Description(std::string_view keyword, const ExportRow& row, const std::string& bores) {
-    const auto* def = row.row ? Held<CPipeDef>(row.row->GetDefId(), PipeDef) : nullptr;
+    const auto* def = row.row ? HeldObject<CPipeDef>(inventory_, row.row->GetDefId(), PipeDef) : nullptr;
     std::string text = std::string(keyword) + " " + bores;
     if (def && *def->GetSchedule()) text += " SCH " + std::string(def->GetSchedule());
     std::string material = MaterialWords(row);
@@ -410,7 +410,7 @@ class Exporter {
                                                        "valves and flanges");
         continue;
       }
-      if (std::string(weight->GetLocation()) != "Mid")
+      if (PlaceOfItem(*weight) != ItemPlace::Mid)
         warnings_.Whole(Row(row.position, row.label) + ": the place of its weight item (" +
                         Latin1ToUtf8(weight->GetLocation()) + ") is not written: a fitting's weight is in its middle");
       sum = sum.value_or(0) + weight->GetWeight();
@@ -421,14 +421,13 @@ class Exporter {
   void Elbow(const ExportRow& row) {
     double bore = BoreOf(row);
     Vec3 a = row.nearTangent - row.point, b = row.farTangent - row.point;
-    double angle = kPi - std::acos(std::clamp(Dot(a, b) / (Length(a) * Length(b)), -1.0, 1.0));
-    double radius = std::min(Length(a), Length(b)) / std::tan(angle / 2);
+    double angle = TurnOfLegs(a, b), radius = RadiusOfLegs(a, b);
     Line("ELBOW");
     PointLine("END-POINT", row.nearTangent, bore);
     PointLine("END-POINT", row.farTangent, bore);
     PointLine("CENTRE-POINT", row.point, std::nullopt);
     Attribute("SKEY", "ELBW");
-    Attribute("ANGLE", Decimal(angle * 180 / kPi, 4));
+    Attribute("ANGLE", Decimal(angle * 180 / std::numbers::pi, 4));
     Attribute("BEND-RADIUS", Decimal(radius, 4));
     Attribute("ITEM-CODE", ItemCode(Description("ELBOW", row, BoreText(bore))));
   }
@@ -491,11 +490,12 @@ class Exporter {
   // Where a restraint of a bend's row stands: at the near or far tangent
   // point or the middle of the arc, as its location says.
   static Vec3 OnTheBend(const ExportRow& row, const CPipeExtraData& item) {
-    const char* location = "";
-    if (const auto* support = dynamic_cast<const CPipeSupport*>(&item)) location = support->GetLocation();
-    if (const auto* anchor = dynamic_cast<const CPipeAnchor*>(&item)) location = anchor->GetLocation();
-    char first = static_cast<char>(std::tolower(static_cast<unsigned char>(*location)));
-    return first == 'm' ? row.middle : first == 'f' ? row.farTangent : row.nearTangent;
+    switch (PlaceOfItem(item)) {
+      case ItemPlace::Mid: return row.middle;
+      case ItemPlace::Far: return row.farTangent;
+      case ItemPlace::Near: break;
+    }
+    return row.nearTangent;
   }
 
   static std::string FullLabel(const CPipeExtraData& item) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 
 #include "common/output.h"
+#include "pcf/bend_legs.h"
 #include "pcf/pcf_numbers.h"
 #include "pcf/point_grid.h"
 
@@ -13,16 +15,15 @@ namespace pipedb::pcf {
 namespace {
 
 using tarvex::Length;
+using tarvex::Dot;
 using tarvex::Vec3;
 
-constexpr double kPi = 3.14159265358979323846;
 // Bends that turn less than this (radians) are straight; more than pi less
 // this, they fold back: a model's bend can hold neither.
-constexpr double kLeastTurn = kPi / 1800;  // 0.1 degree
+constexpr double kLeastTurn = std::numbers::pi / 1800;  // 0.1 degree
 // Open ends nearer to each other than this many tolerances are a gap.
 constexpr double kGapReach = 100;
 
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // Where `p` lies along the segment a-b (0 at a, 1 at b) and how far from its line.
 struct OnSegment {
@@ -137,9 +138,9 @@ class Builder {
     if (std::min(legA, legB) <= tolerance_) {
       straight = "its CENTRE-POINT lies on an END-POINT";
     } else {
-      double turn = kPi - std::acos(std::clamp(Dot(a.at - vertex, b.at - vertex) / (legA * legB), -1.0, 1.0));
+      double turn = TurnOfLegs(a.at - vertex, b.at - vertex);
       if (turn < kLeastTurn) straight = "its legs run straight on";
-      if (turn > kPi - kLeastTurn) straight = "it turns back on itself, which a model's bend cannot";
+      if (turn > std::numbers::pi - kLeastTurn) straight = "it turns back on itself, which a model's bend cannot";
     }
     if (!straight.empty()) {
       warnings_.At(component.LineNumber(), Named(component) + " has no bend that a model can hold (" + straight +
@@ -446,16 +447,11 @@ Network BuildNetwork(const PcfFile& file, double tolerance, Warnings& warnings) 
 }
 
 double BendAngle(const Network& network, const Piece& bend) {
-  Vec3 a = network.nodes[bend.ends[0]].at - bend.vertex, b = network.nodes[bend.ends[1]].at - bend.vertex;
-  double lengths = Length(a) * Length(b);
-  return lengths > 0 ? kPi - std::acos(std::clamp(Dot(a, b) / lengths, -1.0, 1.0)) : 0;
+  return TurnOfLegs(network.nodes[bend.ends[0]].at - bend.vertex, network.nodes[bend.ends[1]].at - bend.vertex);
 }
 
 double BendRadius(const Network& network, const Piece& bend) {
-  double legA = Length(network.nodes[bend.ends[0]].at - bend.vertex);
-  double legB = Length(network.nodes[bend.ends[1]].at - bend.vertex);
-  double tangent = std::tan(BendAngle(network, bend) / 2);
-  return tangent > 0 ? std::min(legA, legB) / tangent : 0;
+  return RadiusOfLegs(network.nodes[bend.ends[0]].at - bend.vertex, network.nodes[bend.ends[1]].at - bend.vertex);
 }
 
 }  // namespace pipedb::pcf

@@ -8,9 +8,9 @@ namespace pipedb::pcf {
 namespace {
 
 using tarvex::Length;
+using tarvex::Dot;
 using tarvex::Vec3;
 
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 class Planner {
  public:

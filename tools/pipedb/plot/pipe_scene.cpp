@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/held_objects.h"
+#include "common/item_place.h"
+#include "common/model_units.h"
 #include "common/output.h"
 #include "tarvexpipedb/object_inventory.h"
 #include "tarvexpipedb/pipe_def.h"
@@ -21,6 +24,7 @@ namespace pipedb {
 namespace {
 
 using namespace TarvexPipeDb;
+using tarvex::Cross;
 using tarvex::Vec3;
 
 // A valve's and a reducer's length in outside diameters (a gate valve's
@@ -28,15 +32,8 @@ using tarvex::Vec3;
 // reducer's about one), and at most this share of their element.
 constexpr double kValveDiameters = 1.6, kReducerDiameters = 1.0, kMostOfElement = 0.5;
 
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 bool IsZero(Vec3 a) { return tarvex::Length(a) <= tarvex::kNormalisationFloor; }
 bool IsFinite(Vec3 a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); }
-
-template <class T>
-const T* Held(const CObjectInventory& inventory, int32_t id, TarvexPipeTypes type) {
-  return dynamic_cast<const T*>(inventory.GetObjectById(id, type));
-}
 
 std::string Trimmed(const char* text, size_t size) {
   std::string out(text, strnlen(text, size));
@@ -44,47 +41,13 @@ std::string Trimmed(const char* text, size_t size) {
   return out;
 }
 
-std::string UnitLabel(const CPipeUnits& units, TarvexPipeUnitTypes type) {
-  char label[16] = {};
-  int32_t length = 0;
-  if (!units.GetUnitString(type, true, label, length)) return "";
-  return Latin1ToUtf8(Trimmed(label, sizeof label));
-}
-
-const char* SystemName(TarvexPipeUnits system) {
+const char* SystemName(int system) {
   switch (system) {
     case English: return "English";
     case Metric: return "metric";
     case SI: return "SI";
     case Custom: return "custom";
   }
-  return "";
-}
-
-// An item's location word: 1 near, 2 mid, 3 far (as the format reads it:
-// an abbreviation of the word, blank for near).
-int LocationCode(const char* text) {
-  std::string word = Trimmed(text, 16);
-  while (!word.empty() && word.front() == ' ') word.erase(word.begin());
-  if (word.empty()) return 1;
-  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (auto [code, keyword] : {std::pair{1, "near"}, {2, "mid"}, {3, "far"}})
-    if (std::string_view(keyword).starts_with(word)) return code;
-  return 1;
-}
-
-const char* LocationOf(const CPipeExtraData& item) {
-  if (const auto* a = dynamic_cast<const CPipeAnchor*>(&item)) return a->GetLocation();
-  if (const auto* d = dynamic_cast<const CPipeDispl*>(&item)) return d->GetLocation();
-  if (const auto* s = dynamic_cast<const CPipeSupport*>(&item)) return s->GetLocation();
-  if (const auto* f = dynamic_cast<const CPipeFlange*>(&item)) return f->GetLocation();
-  if (const auto* j = dynamic_cast<const CPipeBallandSlipJoint*>(&item)) return j->GetLocation();
-  if (const auto* m = dynamic_cast<const CPipeMass*>(&item)) return m->GetLocation();
-  if (const auto* w = dynamic_cast<const CPipeWeight*>(&item)) return w->GetLocation();
-  if (const auto* f = dynamic_cast<const CPipeForce*>(&item)) return f->GetLocation();
-  if (const auto* s = dynamic_cast<const CPipeSpectrum*>(&item)) return s->GetLocation();
-  if (const auto* h = dynamic_cast<const CPipeHarmonic*>(&item)) return h->GetLocation();
-  if (const auto* h = dynamic_cast<const CPipeHistory*>(&item)) return h->GetLocation();
   return "";
 }
 
@@ -243,12 +206,12 @@ void Place(SceneItem& placed, const CPipeExtraData& item, const PipeScene& scene
     }
     default: break;
   }
-  int location = LocationCode(LocationOf(item));
+  const ItemPlace place = PlaceOfItem(item);
   if (e.bend) {
-    double t = location == 1 ? 0 : location == 2 ? 0.5 : 1;
+    double t = place == ItemPlace::Near ? 0 : place == ItemPlace::Mid ? 0.5 : 1;
     placed.at = ArcPoint(e.arc, t);
     placed.along = ArcTangent(e.arc, placed.at);
-  } else if (location == 2) {
+  } else if (place == ItemPlace::Mid) {
     placed.at = 0.5 * (e.start + e.straightEnd);
   }
 }
@@ -281,17 +244,17 @@ Vec3 ArcPoint(const tarvex::ResolvedBend& bend, double t) {
 
 PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObjectInventory& inventory) {
   PipeScene scene;
-  if (const auto* globals = Held<CPipeGlobals>(inventory, kGlobalsId, PipeGlobals))
+  if (const auto* globals = HeldObject<CPipeGlobals>(inventory, kGlobalsId, PipeGlobals))
     scene.zUp = globals->GetZUp() != 0;
-  if (const auto* project = Held<CPipeProject>(inventory, kProjectId, PipeProject))
+  if (const auto* project = HeldObject<CPipeProject>(inventory, kProjectId, PipeProject))
     scene.title = Latin1ToUtf8(Trimmed(project->GetText1(), 64));
   // Sections are given in the diameter unit; the picture is in the coordinates'.
   double diameterToLength = 1;
-  if (const auto* units = Held<CPipeUnits>(inventory, kUnitsId, PipeUnits)) {
-    scene.unitSystem = SystemName(units->GetInputUnits());
-    scene.lengthUnit = UnitLabel(*units, UnitLength);
-    scene.diameterUnit = UnitLabel(*units, UnitLengthInch);
-    double length = units->GetUnitConvFactor(UnitLength, true), diameter = units->GetUnitConvFactor(UnitLengthInch, true);
+  if (const ModelUnits units = InputUnitsOf(inventory); units.Known()) {
+    scene.unitSystem = SystemName(units.System());
+    scene.lengthUnit = Latin1ToUtf8(units.Label(unit_entry::kLength));
+    scene.diameterUnit = Latin1ToUtf8(units.Label(unit_entry::kSection));
+    double length = units.Factor(unit_entry::kLength), diameter = units.Factor(unit_entry::kSection);
     if (length > 0 && diameter > 0) diameterToLength = length / diameter;
   }
   scene.lengthPerDiameterUnit = diameterToLength;
@@ -307,7 +270,7 @@ PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObject
       hasPrevious = false;
       continue;
     }
-    const auto* row = Held<CPipeRow>(inventory, at.position, PipeRow);
+    const auto* row = HeldObject<CPipeRow>(inventory, at.position, PipeRow);
     bool from = !row || std::tolower(static_cast<unsigned char>(row->GetKind()[0])) == 'f' || !hasPrevious;
     ScenePoint point{at.position, Latin1ToUtf8(at.label), at.point, at.point, -1};
     const int index = static_cast<int>(scene.points.size());
@@ -320,7 +283,7 @@ PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObject
                IsFinite(at.bend.centre);
       e.arc = at.bend;
       e.straightEnd = e.bend ? at.bend.nearTangent : at.point;
-      if (const auto* def = row ? Held<CPipeDef>(inventory, row->GetDefId(), PipeDef) : nullptr) {
+      if (const auto* def = row ? HeldObject<CPipeDef>(inventory, row->GetDefId(), PipeDef) : nullptr) {
         double od = def->GetDefValue(0);
         if (std::isfinite(od) && od > 0) e.outsideDiameter = od * diameterToLength;
       }
@@ -334,7 +297,7 @@ PipeScene BuildPipeScene(const tarvex::ResolvedGeometry& geometry, const CObject
     scene.points.push_back(point);
     hasPrevious = true;
     for (int slot = 1; row && slot <= 3; ++slot) {
-      const auto* item = Held<CPipeExtraData>(inventory, row->GetExtraDataId(slot), PipeExtraData);
+      const auto* item = HeldObject<CPipeExtraData>(inventory, row->GetExtraDataId(slot), PipeExtraData);
       if (!item) continue;
       SceneItem placed;
       placed.kind = KindOf(*item);

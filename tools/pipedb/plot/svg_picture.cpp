@@ -13,6 +13,7 @@
 namespace pipedb {
 namespace {
 
+using tarvex::Dot;
 using tarvex::Vec3;
 
 // Pixels: around the drawing, the bands of the title and of the scale bar
@@ -59,7 +60,6 @@ Vec3 TowardsViewer(PlotView view, bool zUp) {
   return tarvex::Normalised(model(1, -1, 1));
 }
 
-double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // A label's width in pixels at 12 pixels of DejaVu Sans, a little wide
 // rather than narrow: the layout must not let two of them touch.

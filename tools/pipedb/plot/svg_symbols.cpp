@@ -153,6 +153,7 @@ std::string SymbolSvg(ItemKind kind, const SymbolPose& pose) {
       return "<circle r=\"8\"" + Fill(colour) + "/><text y=\"4\" font-size=\"10\" font-weight=\"bold\" "
              "text-anchor=\"middle\" fill=\"#fff\">M</text>";
     case ItemKind::Rotational:  // an arc with its head around the point
+      if (!pose.hasDirection) return Marked("?", colour);
       return "<path d=\"M-9 -7 A11 11 0 1 1 -11 3\"" + Stroke(colour, 2.2) +
              "/><path d=\"M-15 0 L-11 6 L-6 1 Z\"" + Fill(colour) + "/>";
     case ItemKind::Valve: case ItemKind::Reducer: case ItemKind::Flange: case ItemKind::Linestop:

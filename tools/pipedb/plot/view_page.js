@@ -335,6 +335,8 @@
   window.pipedbView = {
     camera: camera, controls: controls, renderer: renderer, setView: setView, fit: fit, render: render,
     rowAt: rowAt, labels: function () { return placedLabels; },
+    // What each item's symbol is: {kind, point, noDirection: true where it shows a '?'}.
+    symbols: function () { return symbols.children.map(function (g) { return g.userData; }); },
     // Turns the view about the model's up axis by `angle` radians and draws it.
     orbit: function (angle) {
       var offset = camera.position.clone().sub(controls.target).applyAxisAngle(up, angle);

@@ -82,7 +82,15 @@
       var s = Math.max(d, least);  // the symbol's size
       var at = vec(item.at), along = vec(item.along), dir = item.direction ? vec(item.direction) : null;
       var g = new THREE.Group(), k = item.kind, r = d / 2;
+      g.userData = { kind: k, point: item.point };
       var away = function (v, distance) { return at.clone().add(v.clone().multiplyScalar(distance)); };
+      // A kind drawn to show a direction, where neither the item nor its kind
+      // gives one: a '?' in its colour at its place, as the SVG picture draws it.
+      var noDirection = function () {
+        g.add(letterSprite(k, at, s * 1.2));
+        g.userData.noDirection = true;
+        return g;
+      };
       switch (k) {
         case 'anchor':
           g.add(placed(new THREE.BoxBufferGeometry(s * 1.5, s * 1.5, s * 1.5), k, at, null));
@@ -91,31 +99,30 @@
           break;
         case 'rigid': case 'inclined': case 'oneway':
           // A rest: a cone under the pipe pushing along the direction, and its base.
-          if (!dir) dir = up.clone();
+          if (!dir) return noDirection();
           g.add(placed(new THREE.ConeBufferGeometry(s * 0.7, s * 1.4, 16), k, away(dir, -(r + s * 0.7)), dir));
           g.add(placed(new THREE.CylinderBufferGeometry(s * 1.1, s * 1.1, s * 0.15, 24), k, away(dir, -(r + s * 1.45)), dir));
           if (k === 'oneway') g.add(arrow(k, away(dir, r + s * 2.2), dir, s * 1.6, s * 0.18));
           break;
         case 'spring': case 'undesigned':
-          if (!dir) dir = up.clone();
+          if (!dir) return noDirection();
           g.add(helix(k, away(dir, r + s * 0.2), dir, s * 2.4, s * 0.5, s * 0.07));
           g.add(placed(new THREE.CylinderBufferGeometry(s * 0.9, s * 0.9, s * 0.15, 24), k, away(dir, r + s * 2.7), dir));
           break;
         case 'constant':
-          if (!dir) dir = up.clone();
+          if (!dir) return noDirection();
           g.add(placed(new THREE.CylinderBufferGeometry(s * 0.08, s * 0.08, s * 1.2, 8), k, away(dir, r + s * 0.6), dir));
           g.add(placed(new THREE.BoxBufferGeometry(s * 1.3, s * 1.0, s * 1.3), k, away(dir, r + s * 1.7), dir));
           break;
         case 'snubber': case 'displacementSupport':
-          if (dir) {
-            g.add(placed(new THREE.CylinderBufferGeometry(s * 0.1, s * 0.1, s * 1.0, 8), k, away(dir, r + s * 0.5), dir));
-            g.add(placed(new THREE.CylinderBufferGeometry(s * 0.35, s * 0.35, s * 1.4, 16), k, away(dir, r + s * 1.7), dir));
-            if (k === 'displacementSupport') g.add(arrow(k, away(dir, -(r + s * 0.2)), dir.clone().negate(), s * 1.5, s * 0.18));
-          } else g.add(letterSprite('support', at, s * 1.2));
+          if (!dir) return noDirection();
+          g.add(placed(new THREE.CylinderBufferGeometry(s * 0.1, s * 0.1, s * 1.0, 8), k, away(dir, r + s * 0.5), dir));
+          g.add(placed(new THREE.CylinderBufferGeometry(s * 0.35, s * 0.35, s * 1.4, 16), k, away(dir, r + s * 1.7), dir));
+          if (k === 'displacementSupport') g.add(arrow(k, away(dir, -(r + s * 0.2)), dir.clone().negate(), s * 1.5, s * 0.18));
           break;
         case 'guide': case 'limitstop':
           // Two plates, one on each side, across the direction they hold.
-          if (!dir) dir = up.clone();
+          if (!dir) return noDirection();
           var gap = k === 'limitstop' ? s * 0.5 : s * 0.1;
           [1, -1].forEach(function (side) {
             var plate = placed(new THREE.BoxBufferGeometry(s * 1.4, s * 0.18, s * 1.0), k, away(dir, side * (r + gap + s * 0.09)), dir);
@@ -131,18 +138,19 @@
           });
           break;
         case 'rotational':
-          var axis = dir || up.clone();
+          if (!dir) return noDirection();
           var ring = placed(new THREE.TorusBufferGeometry(r + s * 0.6, s * 0.1, 8, 32), k, at, null);
-          ring.quaternion.setFromUnitVectors(new THREE.Vector3(0, 0, 1), axis.clone().normalize());
+          ring.quaternion.setFromUnitVectors(new THREE.Vector3(0, 0, 1), dir.clone().normalize());
           g.add(ring);
           break;
         case 'displacement':
-          if (dir) g.add(arrow(k, away(dir, r + s * 2.4), dir, s * 2.2, s * 0.22));
-          else g.add(letterSprite('support', at, s * 1.2));
+          if (!dir) return noDirection();
+          g.add(arrow(k, away(dir, r + s * 2.4), dir, s * 2.2, s * 0.22));
           break;
         case 'force': case 'weight':
           // A load pushes on the pipe: the arrow ends at its surface.
-          if (dir) g.add(arrow(k, away(dir, -r), dir, s * 2.6, s * 0.22));
+          if (!dir) return noDirection();
+          g.add(arrow(k, away(dir, -r), dir, s * 2.6, s * 0.22));
           break;
         case 'mass':
           g.add(placed(new THREE.SphereBufferGeometry(s * 0.7, 16, 12), k, at, null));

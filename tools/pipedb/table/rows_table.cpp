@@ -44,7 +44,7 @@ double ArcLength(const tarvex::ResolvedBend& bend) {
   Vec3 from = bend.nearTangent - bend.centre, to = bend.farTangent - bend.centre;
   double lengths = tarvex::Length(from) * tarvex::Length(to);
   if (lengths <= 0) return 0;
-  double cosine = std::clamp((from.x * to.x + from.y * to.y + from.z * to.z) / lengths, -1.0, 1.0);
+  double cosine = std::clamp(tarvex::Dot(from, to) / lengths, -1.0, 1.0);
   return std::fabs(bend.radius) * std::acos(cosine);
 }
 
