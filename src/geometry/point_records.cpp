@@ -37,16 +37,21 @@ Vec3 CentrePointOf(RecordView centre) { return FloatsAt(centre, centre_record::k
 void SetCentrePoint(RecordView centre, Vec3 point) { SetFloatsAt(centre, centre_record::kCentre, point); }
 
 Vec3 CoordinateTextsOf(RecordView record) {
-  double value[3];
+  char texts[3][rr::kCoordWidth + 1] = {};
   for (size_t n = 0; n < 3; ++n) {
-    int32_t error = 0;
-    char text[rr::kCoordWidth + 1] = {};
     const std::string_view field = record.TextView(rr::kCoords[n], rr::kCoordWidth);
-    field.copy(text, field.size());
-    value[n] = ParseFeetInches(text, error);
-    if (error != 0) value[n] = 0;
+    field.copy(texts[n], field.size());
   }
-  return {value[0], value[1], value[2]};
+  return PointOfTexts(texts[0], texts[1], texts[2]);
+}
+
+Vec3 PointOfTexts(const char* x, const char* y, const char* z) {
+  auto value = [](const char* text) {
+    int32_t error = 0;
+    const double feet = ParseFeetInches(text, error);
+    return error != 0 ? 0.0 : feet;
+  };
+  return {value(x), value(y), value(z)};
 }
 
 bool IsFromRow(RecordView record) {

@@ -24,6 +24,8 @@ void SetCentrePoint(RecordView centre, Vec3 point);
 // The three coordinate texts read with ParseFeetInches (an unreadable text
 // reads as 0).
 Vec3 CoordinateTextsOf(RecordView record);
+// The same of three texts held elsewhere (a row object's).
+Vec3 PointOfTexts(const char* x, const char* y, const char* z);
 
 // Kind letter F or f: the row starts a run.
 bool IsFromRow(RecordView record);

@@ -89,6 +89,10 @@ std::vector<TarvexPipeDb::SaveLoss> FindSaveLosses(const CObjectInventory& inven
 // The geometry's part (reducer_weight_losses.cpp): reducers whose weight
 // the save computes as 0 or does not compute.
 void FindReducerWeightLosses(const SaveLossScan& scan, SaveLossList& losses);
+// The geometry's part too (repeated_label_losses.cpp): rows given the label
+// of an earlier row whose point their own coordinates do not give, which a
+// save moves to that point.
+void FindRepeatedLabelLosses(const SaveLossScan& scan, SaveLossList& losses);
 
 // --- Steps that callers also reach through the facade's own methods ---
 

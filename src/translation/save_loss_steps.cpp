@@ -65,11 +65,13 @@ std::vector<SaveLoss> FindSaveLosses(const CObjectInventory& inventory) {
   const SaveLossScan scan = ScanOf(inventory);
   SaveLossList losses;
   FindRowLosses(scan, losses);
+  FindRepeatedLabelLosses(scan, losses);
   FindSectionLosses(scan, losses);
   FindElementDataLosses(scan, losses);
   FindReducerWeightLosses(scan, losses);
   FindHeaderLosses(scan, losses);
   FindUserTableLosses(scan, losses);
+  FindSettingsLosses(scan, losses);
   FindSetterCuts(inventory, losses);
   return std::move(losses).Sorted();
 }

@@ -13,6 +13,7 @@
 
 #include "facade/piping_model.h"
 #include "tarvexpipedb/no_value.h"
+#include "tarvexpipedb/pipe_dynamic_settings.h"
 #include "tarvexpipedb/pipe_fittings.h"
 #include "tarvexpipedb/pipe_load.h"
 #include "tarvexpipedb/pipe_restraints.h"
@@ -65,6 +66,30 @@ T* Get(CObjectInventory& objects, int32_t id, TarvexPipeTypes type) {
 }
 CPipeRow* RowOf(CObjectInventory& objects, int32_t id) { return Get<CPipeRow>(objects, id, PipeRow); }
 
+// The settings object of a type, made under its reserved id.
+template <class T>
+T* Settings(CObjectInventory& objects, TarvexPipeTypes type, int32_t id) {
+  if (!objects.GetObjectById(id, type)) objects.CreateNewObject(type, id);
+  return Get<T>(objects, id, type);
+}
+CPipeWind* Wind(CObjectInventory& o) { return Settings<CPipeWind>(o, PipeWind, kWindId); }
+CPipeResponse* Response(CObjectInventory& o) { return Settings<CPipeResponse>(o, PipeResponse, kResponseId); }
+CPipeHarmonicUser* Harmonic(CObjectInventory& o) {
+  return Settings<CPipeHarmonicUser>(o, PipeHarmonicUser, kHarmonicUserId);
+}
+
+// A row at `id` of the sound run's section, at x on the x axis.
+CPipeRow* AddRunRow(CObjectInventory& objects, int32_t id, const char* label, const char* kind, const char* x) {
+  auto* row = AddNewObject<CPipeRow>(objects, id, label);
+  row->SetKind(kind);
+  row->SetCoord1(x);
+  row->SetCoord2("0");
+  row->SetCoord3("0");
+  row->SetDefId(1);
+  row->SetMaterialId(1);
+  return row;
+}
+
 template <class Item>
 Item* AddItem(CObjectInventory& objects, TarvexPipeTypes subtype, int32_t row, int slot = 1) {
   auto* item = dynamic_cast<Item*>(objects.CreateNewObject(PipeExtraData, 0, subtype));
@@ -109,6 +134,20 @@ const Case kCases[] = {
      {{PipeRow, 1, "label", LossCut}, {PipeRow, 2, "label", LossCut}, {PipeRow, 2, "label", LossMerged}}},
     {"RowLabelsOneButForCase", [](CObjectInventory& o) { RowOf(o, 2)->SetLabel("a"); },
      {{PipeRow, 2, "label", LossMerged}}},
+    // A label given again names one point twice: a save gives the row the
+    // point of the first row of its label (B, at x 10).
+    {"RowLabelGivenAgainElsewhere", [](CObjectInventory& o) { AddRunRow(o, 3, "B", "To", "7"); },
+     {{PipeRow, 3, "label", LossMerged}}},
+    {"RowLabelGivenAgainAtItsPoint", [](CObjectInventory& o) { AddRunRow(o, 3, "B", "To", "0"); }, {}},
+    {"BranchFromTheFirstRowsPoint", [](CObjectInventory& o) { AddRunRow(o, 3, "B", "From", "10"); }, {}},
+    {"BendGivenAnEarlierLabel",
+     [](CObjectInventory& o) {
+       AddNewObject<CPipeCenter>(o, 1, "Long");
+       AddRunRow(o, 3, "B", "To", "0")->SetCoord2("7");
+       RowOf(o, 3)->SetCenterId(1);
+       AddRunRow(o, 4, "D", "To", "7");
+     },
+     {}},
     // 5. A material's name beside its code.
     {"MaterialName", [](CObjectInventory& o) { Get<CPipeMaterial>(o, 1, PipeMaterial)->SetMaterialName("Carbon steel"); },
      {{PipeMaterial, 1, "materialName", LossDropped}}},
@@ -136,6 +175,8 @@ const Case kCases[] = {
      [](CObjectInventory& o) { AddNewObject<CPipeRow>(o, 3)->SetKind("To"); }, {{PipeRow, 3, "", LossDropped}}},
     {"DefinitionNamedByNoRow", [](CObjectInventory& o) { AddNewObject<CPipeDef>(o, 2, "8S"); },
      {{PipeDef, 2, "", LossDropped}}},
+    {"NamedSizeFlagOutsideZeroAndOne", [](CObjectInventory& o) { Get<CPipeDef>(o, 1, PipeDef)->SetIsNamedSize(2); },
+     {{PipeDef, 1, "isNamedSize", LossReplaced}}},
     {"ScheduleLongerThanItsField", [](CObjectInventory& o) { Get<CPipeDef>(o, 1, PipeDef)->SetSchedule("40S-XXS"); },
      {{PipeDef, 1, "schedule", LossCut}}},
     {"DefinitionLabelLongerThanItsField", [](CObjectInventory& o) { Get<CPipeDef>(o, 1, PipeDef)->SetLabel("6SCH40"); },
@@ -185,6 +226,50 @@ const Case kCases[] = {
      {{PipeUnits, kUnitsId, "inputUnits", LossReplaced}}},
     {"GlobalSwitchBeyondASwitch", [](CObjectInventory& o) { Get<CPipeGlobals>(o, kGlobalsId, PipeGlobals)->SetZUp(2); },
      {{PipeGlobals, kGlobalsId, "zUp", LossReplaced}}},
+    // The dynamic load settings.
+    {"SettingsUnderAnotherId", [](CObjectInventory& o) { o.CreateNewObject(PipeWind, 5); },
+     {{PipeWind, 5, "", LossDropped}}},
+    {"SettingsLabel", [](CObjectInventory& o) { Wind(o)->SetLabel("SITE"); }, {{PipeWind, kWindId, "label", LossDropped}}},
+    {"WindOptionBeyondItsWord", [](CObjectInventory& o) { Wind(o)->SetWindOption(70000); },
+     {{PipeWind, kWindId, "windOption", LossReplaced}}},
+    {"WindProfileBeyondItsPairs",
+     [](CObjectInventory& o) {
+       auto profile = Wind(o)->GetProfileFirst();
+       profile[20] = 5.0f;
+       Wind(o)->SetProfileFirst(profile);
+     },
+     {{PipeWind, kWindId, "profileFirst/20", LossDropped}}},
+    {"WindProfilePairOfNoValue",
+     [](CObjectInventory& o) {
+       auto profile = Wind(o)->GetProfileSecond();
+       profile[3] = kNoValue;
+       Wind(o)->SetProfileSecond(profile);
+     },
+     {{PipeWind, kWindId, "profileSecond/3", LossDropped}}},
+    {"SeismicValueOfNoValue",
+     [](CObjectInventory& o) { Settings<CPipeSeismic>(o, PipeSeismic, kSeismicId)->SetSeismicB({0.5f, kNoValue, 0}); },
+     {{PipeSeismic, kSeismicId, "seismicB/1", LossZeroed}}},
+    {"ResponseReferenceBeyondItsWord", [](CObjectInventory& o) { Response(o)->SetSpectrumRefs({70000, 0, 0}); },
+     {{PipeResponse, kResponseId, "spectrumRefs/0", LossReplaced}}},
+    {"ResponseOptionBeyondItsByte", [](CObjectInventory& o) { Response(o)->SetCombinationOption1(300); },
+     {{PipeResponse, kResponseId, "combinationOption1", LossReplaced}}},
+    {"ResponseValueBeyondItsField", [](CObjectInventory& o) { Response(o)->SetResponseValue(-1.5e12f); },
+     {{PipeResponse, kResponseId, "responseValue", LossDropped}}},
+    {"HistoryIntegerBeyondItsField",
+     [](CObjectInventory& o) {
+       Settings<CPipeHistoryLoad>(o, PipeHistoryLoad, kHistoryLoadId)->SetHistoryInt2(-12345678);
+     },
+     {{PipeHistoryLoad, kHistoryLoadId, "historyInt2", LossReplaced}}},
+    {"HarmonicIntegersBeyondTheirFields",
+     [](CObjectInventory& o) {
+       Harmonic(o)->SetHarmonicInteger(123456789);
+       Harmonic(o)->SetIntegerTable2({0, 0, 0, 0, 0, 0, 0, 1000000000});
+     },
+     {{PipeHarmonicUser, kHarmonicUserId, "harmonicInteger", LossReplaced},
+      {PipeHarmonicUser, kHarmonicUserId, "integerTable2/7", LossReplaced}}},
+    {"HarmonicValueOfNoValue",
+     [](CObjectInventory& o) { Harmonic(o)->SetRealTable1({kNoValue, 0, 0, 0, 0, 0, 0, 0}); },
+     {{PipeHarmonicUser, kHarmonicUserId, "realTable1/0", LossZeroed}}},
     {"ProjectTextCutWhenSet",
      [](CObjectInventory& o) { Get<CPipeProject>(o, kProjectId, PipeProject)->SetText1(std::string(45, 'x').c_str()); },
      {{PipeProject, kProjectId, "text1", LossCut}}},
@@ -244,6 +329,85 @@ TEST_F(SaveLosses, AModelThatASaveKeepsWholeGivesNone) {
 
   SaveAndReopen();
   EXPECT_EQ(Found(), std::vector<Entry>{});
+}
+
+// A row given the label of an earlier row elsewhere: the save of the model
+// as it opens again puts it at that row's point, and the rows after it move
+// with it, as the entry says before each save.
+TEST_F(SaveLosses, ARowGivenAnEarlierLabelMovesWhereTheEntrySays) {
+  AddSoundRun(Objects());
+  AddRunRow(Objects(), 3, "B", "To", "7");
+  AddRunRow(Objects(), 4, "D", "To", "3");
+  const std::vector<Entry> merged = {{PipeRow, 3, "label", LossMerged}};
+  EXPECT_EQ(Found(), merged);
+  SaveAndReopen();
+  EXPECT_EQ(Row(3)->GetValue1(), 17.0f);  // the first save keeps the row where its coordinates put it
+  EXPECT_TRUE(Row(3)->IsRepeatedLabel());
+  EXPECT_EQ(Found(), merged);
+  ASSERT_NE(db.FindSaveLosses()[0].message.find("so the save puts it at that row's point (10, 0, 0), not at (17, 0, 0)"),
+            std::string::npos)
+      << db.FindSaveLosses()[0].message;
+
+  SaveAndReopen();
+  EXPECT_EQ(Row(3)->GetValue1(), 10.0f);
+  EXPECT_STREQ(Row(3)->GetCoord1(), "0.000   ");
+  EXPECT_EQ(Row(4)->GetValue1(), 13.0f);
+  EXPECT_EQ(Found(), std::vector<Entry>{});
+}
+
+// The dynamic load settings read back as their entries say.
+TEST_F(SaveLosses, SettingsReadBackAsTheirEntriesSay) {
+  AddSoundRun(Objects());
+  Objects().CreateNewObject(PipePitch, 5);
+  auto* wind = Wind(Objects());
+  wind->SetLabel("SITE");
+  wind->SetWindOption(70000);
+  std::array<float, CPipeWind::kProfileSize> first{}, second{};
+  for (int i = 0; i < 22; ++i) {
+    first[static_cast<size_t>(i)] = 10.0f * static_cast<float>(i + 1);
+    second[static_cast<size_t>(i)] = static_cast<float>(i + 1);
+  }
+  second[3] = kNoValue;
+  wind->SetProfileFirst(first);
+  wind->SetProfileSecond(second);
+  Response(Objects())->SetSpectrumRefs({70000, 0, 0});
+  Response(Objects())->SetCombinationOption1(300);
+  Response(Objects())->SetResponseValue(-1.5e12f);
+  Settings<CPipeHistoryLoad>(Objects(), PipeHistoryLoad, kHistoryLoadId)->SetHistoryInt2(-12345678);
+  Harmonic(Objects())->SetHarmonicInteger(123456789);
+  Harmonic(Objects())->SetRealTable1({kNoValue, 2.0f, 0, 0, 0, 0, 0, 0});
+  const std::vector<Entry> expected = {
+      {PipeHarmonicUser, kHarmonicUserId, "harmonicInteger", LossReplaced},
+      {PipeHarmonicUser, kHarmonicUserId, "realTable1/0", LossZeroed},
+      {PipeWind, kWindId, "label", LossDropped},
+      {PipeWind, kWindId, "windOption", LossReplaced},
+      {PipeWind, kWindId, "profileSecond/3", LossDropped},
+      {PipeWind, kWindId, "profileFirst/20", LossDropped},
+      {PipeWind, kWindId, "profileSecond/20", LossDropped},
+      {PipeResponse, kResponseId, "spectrumRefs/0", LossReplaced},
+      {PipeResponse, kResponseId, "combinationOption1", LossReplaced},
+      {PipeResponse, kResponseId, "responseValue", LossDropped},
+      {PipeHistoryLoad, kHistoryLoadId, "historyInt2", LossReplaced},
+      {PipePitch, 5, "", LossDropped},
+  };
+  EXPECT_EQ(Found(), expected);
+
+  SaveAndReopen();
+  EXPECT_EQ(Objects().GetObjectById(5, PipePitch), nullptr);
+  wind = Wind(Objects());
+  EXPECT_STREQ(wind->GetLabel(), "");
+  EXPECT_EQ(wind->GetWindOption(), 4464);
+  // Pair 3 is passed over, the pairs after it move up, and 20 are kept.
+  EXPECT_EQ(wind->GetProfileFirst()[3], 50.0f);
+  EXPECT_EQ(wind->GetProfileFirst()[18], 200.0f);
+  EXPECT_EQ(wind->GetProfileFirst()[19], 0.0f);
+  auto* response = Response(Objects());
+  EXPECT_EQ(response->GetSpectrumRefs()[0], 4464);
+  EXPECT_EQ(response->GetCombinationOption1(), 44);
+  EXPECT_TRUE(IsNoValue(response->GetResponseValue()));
+  EXPECT_EQ(Settings<CPipeHistoryLoad>(Objects(), PipeHistoryLoad, kHistoryLoadId)->GetHistoryInt2(), -1234567);
+  EXPECT_EQ(Harmonic(Objects())->GetHarmonicInteger(), 12345678);
+  EXPECT_EQ(Harmonic(Objects())->GetRealTable1()[0], 0.0f);
 }
 
 // Items 1 to 6 of what a save loses, saved and read back.

@@ -266,7 +266,8 @@ TEST_F(PipedbDocument, WarnsOfWhatTheSaveDoesNotKeepAtItsPlace) {
     {"typeName": "PipeRow", "id": 1, "label": "PUMP-NOZZLE", "members": {"kind": "From", "defId": 1}},
     {"typeName": "PipeDef", "id": 1, "label": "LONGNAME"},
     {"typeName": "PipeMaterial", "id": 4, "label": "CS"},
-    {"typeName": "PipeRow", "id": 2, "label": "20", "members": {"kind": "To", "coord1": "10"}}
+    {"typeName": "PipeRow", "id": 2, "label": "20", "members": {"kind": "To", "coord1": "10"}},
+    {"typeName": "PipeRow", "id": 3, "label": "20", "members": {"kind": "To", "coord1": "5", "defId": 1}}
   ]})");
   fs::path model = folder / "warn.dbs";
   RunResult run = Convert(document, model);
@@ -279,7 +280,10 @@ TEST_F(PipedbDocument, WarnsOfWhatTheSaveDoesNotKeepAtItsPlace) {
                      "keeps 3 characters, the keyed database the whole label\n" +
                 at + "/objects/2: material 4 \"CS\": not saved: no row names it, and a save keeps only what rows "
                      "name\n" +
-                at + "/objects/3: row 2 \"20\" names no definition (defId): the element that ends at it has no section\n");
+                at + "/objects/3: row 2 \"20\" names no definition (defId): the element that ends at it has no section\n" +
+                at + "/objects/4/label: row 3 \"20\": its label is that of row 2 \"20\": the next open reads it as a "
+                     "repeat of that row, and a save after it puts it at that row's point (10, 0, 0), not at (15, 0, 0) "
+                     "where its coordinates put it (and the rows after it move with it)\n");
   EXPECT_TRUE(fs::exists(model));
 }
 
@@ -316,6 +320,8 @@ TEST_F(PipedbDocument, FaultsAreNamedByTheirPlaceAndWriteNothing) {
        "/objects/0/id: out of range: the id of a row or comment is its position, 1 to 9999"},
       {"fixed id", R"({"formatVersion": 1, "objects": [{"typeName": "PipeGlobals", "id": 1}]})",
        "/objects/0/id: out of range: PipeGlobals always has the id 999999"},
+      {"fixed id of the dynamic settings", R"({"formatVersion": 1, "objects": [{"typeName": "PipeWind", "id": 5}]})",
+       "/objects/0/id: out of range: PipeWind always has the id 999994"},
       {"duplicate id", R"({"formatVersion": 1, "objects": [{"type": 8, "id": 3}, {"type": 8, "id": 3}]})",
        "/objects/1/id: duplicate id 3 of PipeDef (also at /objects/0)"},
       {"row and comment at one position",

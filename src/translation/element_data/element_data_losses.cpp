@@ -11,6 +11,7 @@
 #include "records/fitting_records.h"
 #include "records/piping_fields.h"
 #include "records/restraint_records.h"
+#include "objects/save_loss_checks.h"
 #include "objects/save_loss_scan.h"
 #include "translation/element_data/element_data_translation.h"
 #include "translation/element_data/support_kinds.h"
@@ -41,30 +42,10 @@ void Location(const CPipeObject& item, const char* location, SaveLossList& losse
   TextCut(item, "location", location, element_data_record::kLocationWidth, losses);
 }
 
-// An integer that its field keeps the low bits of, as the type T holds them.
-template <class T>
-void Narrowed(const CPipeObject& item, const char* member, int32_t value, SaveLossList& losses) {
-  if (static_cast<T>(value) == value) return;
-  losses.Add(item, member, LossReplaced,
-             "its " + std::string(member) + " " + std::to_string(value) + " does not fit its field: it reads back as " +
-                 std::to_string(static_cast<T>(value)));
-}
-
 void Flag(const CPipeObject& item, const char* member, int32_t value, SaveLossList& losses) {
   if (value == 0 || value == 1) return;
   losses.Add(item, member, LossReplaced,
              "its " + std::string(member) + " " + std::to_string(value) + " is stored as a flag: it reads back as 1");
-}
-
-// Fields that read a blank as 0, where a value of no value is written blank.
-void ZeroedIfNoValue(const CPipeObject& item, const std::string& member, float value, SaveLossList& losses) {
-  if (IsNoValue(value)) losses.Add(item, member, LossZeroed, "its " + member + " of no value reads back as 0");
-}
-
-template <size_t N>
-void ZeroedIfNoValue(const CPipeObject& item, const char* member, const std::array<float, N>& values,
-                     SaveLossList& losses) {
-  for (size_t i = 0; i < N; ++i) ZeroedIfNoValue(item, EntryName(member, static_cast<int>(i)), values[i], losses);
 }
 
 std::string ValueText(float value) { return NumberText(value); }

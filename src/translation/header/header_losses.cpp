@@ -4,6 +4,7 @@
 // unit systems outside the four.
 #include <string>
 
+#include "objects/save_loss_checks.h"
 #include "objects/save_loss_scan.h"
 #include "translation/header/header_translation.h"
 #include "store/byte_order.h"
@@ -32,11 +33,7 @@ void Switch(const CPipeGlobals& globals, const char* member, int32_t value, bool
 // An integer written as "%d" into a header field of `size` bytes, its NUL
 // included.
 void IntegerText(const CPipeGlobals& globals, const char* member, int32_t value, int size, SaveLossList& losses) {
-  const std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < size) return;
-  losses.Add(globals, member, LossReplaced,
-             "its " + std::string(member) + " " + text + " is longer than its field of " + std::to_string(size - 1) +
-                 " characters: it reads back as " + text.substr(0, static_cast<size_t>(size - 1)));
+  IntegerTextCut(globals, member, value, static_cast<size_t>(size - 1), losses);
 }
 
 void HeaderText(const CPipeGlobals& globals, const char* member, const char* text, int size, SaveLossList& losses) {

@@ -92,6 +92,11 @@ void FindDefinitionLosses(const SaveLossScan& scan, const CPipeDef& definition, 
   namespace dr = definition_record;
   namespace comp = companion_record;
   const std::string size = GivenText(definition, "sizeText", definition.GetSizeText());
+  // The record keeps whether the size is a name as a flag bit.
+  if (definition.IsNamedSize() != 0 && definition.IsNamedSize() != 1)
+    losses.Add(definition, "isNamedSize", LossReplaced,
+               "its isNamedSize " + std::to_string(definition.IsNamedSize()) +
+                   " is stored as a flag: it reads back as " + (StoresSizeName(definition) ? "1" : "0"));
   if (StoresSizeName(definition)) {
     const std::string stored = size.substr(0, dr::kSizeNameLength);
     if (WithoutTrailingSpaces(stored) != WithoutTrailingSpaces(size))

@@ -105,5 +105,9 @@ void WritePitchSettings(const CObjectInventory& inventory);
 // What a save cannot keep of the user spectra and time-history functions
 // (user_table_losses.cpp).
 void FindUserTableLosses(const SaveLossScan& scan, SaveLossList& losses);
+// The same of the dynamic load settings (settings_losses.cpp): settings
+// objects under another id than their reserved one, labels, integers and
+// values their fields do not hold, the wind profile beyond what it keeps.
+void FindSettingsLosses(const SaveLossScan& scan, SaveLossList& losses);
 
 }  // namespace tarvex

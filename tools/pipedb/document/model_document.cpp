@@ -38,8 +38,10 @@ struct FixedId {
   int32_t id;
 };
 constexpr FixedId kFixedIds[] = {
-    {PipeGlobals, kGlobalsId}, {PipeProject, kProjectId},           {PipeUnits, kUnitsId},
-    {PipeCNF, kCnfId},         {PipeViewSettings, kViewSettingsId}, {PipeLoadCombo, kLoadComboId},
+    {PipeGlobals, kGlobalsId},           {PipeProject, kProjectId},   {PipeUnits, kUnitsId},
+    {PipeCNF, kCnfId},                   {PipeViewSettings, kViewSettingsId}, {PipeLoadCombo, kLoadComboId},
+    {PipeHarmonicUser, kHarmonicUserId}, {PipeSeismic, kSeismicId},   {PipeWind, kWindId},
+    {PipeResponse, kResponseId},         {PipeHistoryLoad, kHistoryLoadId},   {PipePitch, kPitchId},
 };
 
 // What a row names by id.
