@@ -9,7 +9,8 @@ import pytest
 
 SOURCE = pathlib.Path(os.environ.get("TARVEX_SOURCE_DIR", pathlib.Path(__file__).resolve().parents[2]))
 BUILD_BIN = pathlib.Path(os.environ.get("TARVEX_BUILD_BIN", SOURCE / "build" / "bin"))
-EXAMPLES = sorted((SOURCE / "examples").glob("*.json"))
+# The example models: the documents and the PCF, each made into a model by `pipedb convert`.
+EXAMPLES = sorted((SOURCE / "examples").glob("*.json")) + sorted((SOURCE / "examples").glob("*.pcf"))
 
 
 def plain_environment():
