@@ -19,9 +19,11 @@
 //      before the rename)
 //   8. rename the new file over the old one: the one commit point
 //
-// Nothing on disk changes before phase 5; every failure before the rename
-// leaves the old save whole. What this file changes of the names is put
-// back (SaveChanges), and errno keeps the reason.
+// Nothing on disk changes before phase 5 but the lock file, made at phase
+// 4 when there is none; every failure before the rename leaves the old save
+// whole. A save that fails puts the model in hand back as it was (the
+// names, the objects and the store: SaveChanges), and errno keeps the
+// reason.
 #include <cerrno>
 #include <filesystem>
 #include <optional>

@@ -122,15 +122,16 @@ bool RunOnce(sqlite3_stmt* statement) {
   return done;
 }
 
-std::string FormatProblem(int version) {
-  return "it is of format " + std::to_string(version) + ", newer than this library's " +
-         std::to_string(kSchemaVersion);
+// A format this library does not know, said of the file ("is of format 3,
+// newer than this library's 2").
+std::string NewerFormat(int64_t version) {
+  return "is of format " + std::to_string(version) + ", newer than this library's " + std::to_string(kSchemaVersion);
 }
 
 // Why a file could not be read: SQLite's message, or the format's.
 std::string ReadProblem(sqlite3* db) {
   const auto version = QueryInteger(db, "PRAGMA user_version");
-  if (version && *version > kSchemaVersion) return FormatProblem(static_cast<int>(*version));
+  if (version && *version > kSchemaVersion) return "it " + NewerFormat(*version);
   return sqlite3_errmsg(db);
 }
 
@@ -247,7 +248,7 @@ class WriteTransaction {
   bool TakeCurrentFormat(std::string& problem) {
     const auto version = QueryInteger(db_.get(), "PRAGMA user_version");
     if (!version) return Fail(problem, Problem());
-    if (*version > kSchemaVersion) return Fail(problem, FormatProblem(static_cast<int>(*version)));
+    if (*version > kSchemaVersion) return Fail(problem, "it " + NewerFormat(*version));
     if (!Execute(db_.get(), kCreateTables)) return Fail(problem, Problem());
     if (*version < kSchemaVersion && !Execute(db_.get(), "PRAGMA user_version = 2")) return Fail(problem, Problem());
     return true;
@@ -384,8 +385,7 @@ std::vector<std::string> InspectDatabaseFile(const fs::path& file, StoredSaves& 
   if (rc != SQLITE_DONE) problems.push_back(std::string("integrity check failed: ") + sqlite3_errmsg(db.get()));
   const auto version = QueryInteger(db.get(), "PRAGMA user_version");
   if (version && *version > kSchemaVersion)
-    problems.push_back("is of format " + std::to_string(*version) + ", newer than this library's " +
-                       std::to_string(kSchemaVersion));
+    problems.push_back(NewerFormat(*version));
   else if (problems.empty() && !ReadAll(db.get(), saves))
     problems.push_back(std::string("its values cannot be read: ") + sqlite3_errmsg(db.get()));
   return problems;

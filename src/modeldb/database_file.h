@@ -1,7 +1,9 @@
 #pragma once
 // The SQLite file that holds a model's keyed data (model-database.md): the
 // keyed data of the newest save committed, and of the save before it, which
-// is kept until the model file names the newest. A save writes its keyed
+// the next save replaces (the model file on disk still holds that one when
+// a save was killed before its rename, or a reader read the model file
+// before it). A save writes its keyed
 // data whole, in one transaction committed before its model file replaces
 // the old one; an open takes the keyed data of the save its model file
 // holds. A failure or a crash leaves the file as its last commit left it.

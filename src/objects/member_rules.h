@@ -33,24 +33,10 @@ bool SameBytes(const char (&left)[N], const char (&right)[N]) {
 
 inline bool SameText(const char* left, const char* right) { return std::strcmp(left, right) == 0; }
 
-// Fills a character field with at most N-1 characters of the text and NULs
-// after them, so that no stale byte survives behind the terminator.
-template <std::size_t N>
-void CopyText(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  if (text != nullptr) std::memcpy(field, text, strnlen(text, N - 1));
-}
-
-// Entry `index` of a fixed list of texts; outside the list the empty text,
-// and setting there changes nothing.
+// Entry `index` of a fixed list of texts; outside the list the empty text.
 template <std::size_t Count, std::size_t N>
 const char* TextAt(const char (&texts)[Count][N], int index) {
   return index >= 0 && static_cast<std::size_t>(index) < Count ? texts[index] : "";
-}
-
-template <std::size_t Count, std::size_t N>
-void SetTextAt(char (&texts)[Count][N], int index, const char* text) {
-  if (index >= 0 && static_cast<std::size_t>(index) < Count) CopyText(texts[index], text);
 }
 
 // The other object as the caller's own class when the Base comparison

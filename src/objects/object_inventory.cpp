@@ -200,11 +200,14 @@ void CObjectInventory::DumpPipeObjects() const {
   std::filesystem::path path = tarvex::DumpFilePath();
   if (path.empty()) return;
   // The file keeps its name, but no link planted there is followed, and
-  // only a regular file is appended to; one made now is the user's alone.
+  // only a regular file of this user's is appended to (the temporary folder
+  // is shared: another user's file there would receive the listing); one
+  // made now is the user's alone.
   const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) return;
   struct stat status;
-  std::FILE* file = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(fd, "a") : nullptr;
+  const bool ours = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
+  std::FILE* file = ours ? fdopen(fd, "a") : nullptr;
   if (file == nullptr) {
     close(fd);
     return;

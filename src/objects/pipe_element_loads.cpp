@@ -9,7 +9,7 @@
 // ---- CPipeMass
 
 CPipeMass::CPipeMass() : CPipeExtraData(TarvexPipeDb::PipeMass), mass_(0.0f), location_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 CPipeMass::CPipeMass(const CPipeMass& other) = default;
 CPipeMass& CPipeMass::operator=(const CPipeMass& other) = default;
@@ -29,7 +29,7 @@ void CPipeMass::SetLocation(const char* text) { tarvex::SetMemberText(*this, "lo
 // ---- CPipeWeight
 
 CPipeWeight::CPipeWeight() : CPipeExtraData(TarvexPipeDb::PipeWeight), weight_(0.0f), location_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 CPipeWeight::CPipeWeight(const CPipeWeight& other) = default;
 CPipeWeight& CPipeWeight::operator=(const CPipeWeight& other) = default;
@@ -49,7 +49,7 @@ void CPipeWeight::SetLocation(const char* text) { tarvex::SetMemberText(*this, "
 // ---- CPipeForce
 
 CPipeForce::CPipeForce() : CPipeExtraData(TarvexPipeDb::PipeForce), components_{}, location_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 CPipeForce::CPipeForce(const CPipeForce& other) = default;
 CPipeForce& CPipeForce::operator=(const CPipeForce& other) = default;
@@ -70,7 +70,7 @@ void CPipeForce::SetLocation(const char* text) { tarvex::SetMemberText(*this, "l
 // ---- CPipeSpectrum
 
 CPipeSpectrum::CPipeSpectrum() : CPipeExtraData(TarvexPipeDb::PipeSpectrum), location_{}, spectrumNames_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 CPipeSpectrum::CPipeSpectrum(const CPipeSpectrum& other) = default;
 CPipeSpectrum& CPipeSpectrum::operator=(const CPipeSpectrum& other) = default;
@@ -93,8 +93,10 @@ void CPipeSpectrum::SetLocation(const char* text) { tarvex::SetMemberText(*this,
 
 const char* CPipeSpectrum::GetSpectrumName(int index) const { return tarvex::TextAt(spectrumNames_, index); }
 
-void CPipeSpectrum::SetSpectrumName(int index, const char* text) { if (tarvex::InRange<kSpectrumNameCount>(index))
-    tarvex::SetMemberText(*this, tarvex::EntryName("spectrumNames", index), spectrumNames_[index], text); }
+void CPipeSpectrum::SetSpectrumName(int index, const char* text) {
+  if (tarvex::InRange<kSpectrumNameCount>(index))
+    tarvex::SetMemberText(*this, tarvex::EntryName("spectrumNames", index), spectrumNames_[index], text);
+}
 
 // ---- CPipeHarmonic
 
@@ -105,7 +107,7 @@ CPipeHarmonic::CPipeHarmonic()
       axis_(AxisX),
       amplitudes_{},
       values_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 CPipeHarmonic::CPipeHarmonic(const CPipeHarmonic& other) = default;
 CPipeHarmonic& CPipeHarmonic::operator=(const CPipeHarmonic& other) = default;
@@ -132,8 +134,8 @@ CPipeHistory::CPipeHistory()
       location_{},
       historyName_{},
       directionCode_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
-  tarvex::CopyText(directionCode_, "TX");
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(directionCode_, "TX");
 }
 CPipeHistory::CPipeHistory(const CPipeHistory& other) = default;
 CPipeHistory& CPipeHistory::operator=(const CPipeHistory& other) = default;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "objects/fixed_text.h"
 #include "objects/item_names.h"
 #include "objects/member_rules.h"
 
@@ -50,4 +51,4 @@ const char* CPipeExtraData::GetFullLabel() {
   return FullLabelText();
 }
 
-void CPipeExtraData::SetFullLabel(const char* text) { tarvex::CopyText(fullLabel_, text); }
+void CPipeExtraData::SetFullLabel(const char* text) { tarvex::CopyFixedText(fullLabel_, text); }

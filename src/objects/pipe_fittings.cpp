@@ -61,7 +61,7 @@ CPipeFlange::CPipeFlange()
       value3_(0.0f),
       location_{},
       standard_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 CPipeFlange::CPipeFlange(const CPipeFlange& other) = default;
 CPipeFlange& CPipeFlange::operator=(const CPipeFlange& other) = default;
@@ -105,7 +105,7 @@ void CPipeBellows::CopySubTypeData(CPipeExtraData* destination) const {
 
 CPipeBallandSlipJoint::CPipeBallandSlipJoint()
     : CPipeExtraData(TarvexPipeDb::PipeBallandSlipJoint), value_(tarvex::NoValue()), location_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 CPipeBallandSlipJoint::CPipeBallandSlipJoint(const CPipeBallandSlipJoint& other) = default;
 CPipeBallandSlipJoint& CPipeBallandSlipJoint::operator=(const CPipeBallandSlipJoint& other) = default;

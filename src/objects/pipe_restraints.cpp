@@ -28,7 +28,7 @@ bool SameTable(const DisplacementTable& left, const DisplacementTable& right) {
 // ---- CPipeDispl
 
 CPipeDispl::CPipeDispl() : CPipeExtraData(TarvexPipeDb::PipeDispl), displacements_(NoValueTable()), location_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 
 CPipeDispl::CPipeDispl(const CPipeDispl& other) = default;
@@ -56,7 +56,7 @@ CPipeAnchor::CPipeAnchor()
       stiffness2_{tarvex::kRigidStiffness, tarvex::kRigidStiffness, tarvex::kRigidStiffness},
       displacements_(NoValueTable()),
       location_{} {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 
 CPipeAnchor::CPipeAnchor(const CPipeAnchor& other) = default;
@@ -93,7 +93,7 @@ CPipeSupport::CPipeSupport()
       direction_{},
       location_{},
       kind_(0) {
-  tarvex::CopyText(location_, tarvex::kDefaultLocation);
+  tarvex::CopyFixedText(location_, tarvex::kDefaultLocation);
 }
 
 CPipeSupport::CPipeSupport(const CPipeSupport& other) = default;

@@ -6,6 +6,7 @@
 // next open would read back, using the record layouts and codecs of its
 // family's translation, and changes nothing.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,6 +31,8 @@ struct SaveLossScan {
   std::vector<const CPipeRow*> rows;
   // (type, id) of the objects those rows name that the inventory holds.
   std::set<std::pair<int32_t, int32_t>> named;
+  // Every comment by its id (its position), whatever position it names.
+  std::map<int32_t, const CPipeObject*> comments;
 };
 
 // The text a member's setter was given: the whole text when it cut it

@@ -23,12 +23,6 @@ fs::path ResolveModelFile(fs::path target) {
   return target;
 }
 
-fs::path ModelLockFile(const fs::path& modelFile) {
-  fs::path lock = ResolveModelFile(modelFile);
-  lock.replace_extension(kModelLockExtension);
-  return lock;
-}
-
 std::optional<FileLock> LockModelFiles(const fs::path& modelFile, FileLock::Kind kind, std::string& problem) {
   const fs::path resolved = ResolveModelFile(modelFile);
   const std::optional<FileAttributes> model = AttributesOf(resolved);

@@ -23,9 +23,6 @@ inline constexpr std::chrono::milliseconds kModelLockWait{10000};
 // model from a platform whose names ignore case) is that file.
 std::filesystem::path ResolveModelFile(std::filesystem::path path);
 
-// "<folder>/<base name>.lock" of the resolved model file.
-std::filesystem::path ModelLockFile(const std::filesystem::path& modelFile);
-
 // Takes the lock of the model file `modelFile` (resolved here). A lock
 // file made now gets the model file's mode (0666 less the umask without
 // one). Nothing, with the reason in `problem` and errno set, when the lock

@@ -1,7 +1,6 @@
 // What the next save cannot keep of the model in hand: the rows a save
 // writes and what they name, then the finders of each family, then the
 // cuts that setters made and no finder told of.
-#include <set>
 #include <utility>
 
 #include "objects/held_object.h"
@@ -26,13 +25,12 @@ namespace {
 using namespace TarvexPipeDb;
 
 SaveLossScan ScanOf(const CObjectInventory& inventory) {
-  SaveLossScan scan{inventory, {}, {}};
-  std::set<int32_t> commentPositions;
+  SaveLossScan scan{inventory, {}, {}, {}};
   for (auto it = inventory.Begin(PipeComment); it != inventory.End(PipeComment); ++it)
-    if ((*it)->GetType() == PipeComment) commentPositions.insert((*it)->GetId());
+    if ((*it)->GetType() == PipeComment) scan.comments[(*it)->GetId()] = *it;
   for (auto it = inventory.Begin(PipeRow); it != inventory.End(PipeRow); ++it) {
     const auto* row = dynamic_cast<const CPipeRow*>(*it);
-    if (!row || row->GetId() < 1 || row->GetId() > kMaxRows || commentPositions.count(row->GetId())) continue;
+    if (!row || row->GetId() < 1 || row->GetId() > kMaxRows || scan.comments.count(row->GetId())) continue;
     scan.rows.push_back(row);
     const RowSharedObjects shared = SharedObjectsOf(*row, inventory);
     if (shared.definition) scan.named.insert({PipeDef, shared.definition->GetId()});

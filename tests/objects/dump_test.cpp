@@ -103,6 +103,20 @@ TEST_F(DumpPipeObjects, RefusesALinkOrAFifoAndMakesItsFileForTheUserAlone) {
   EXPECT_EQ(Read(dump), kListing);
 }
 
+// A file another user made at the fixed name (the temporary folder is
+// shared) does not receive this user's listing.
+TEST_F(DumpPipeObjects, LeavesAFileOfAnotherUserAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "making a file of another user needs root";
+  const fs::path dump = folder_ / "db.out";
+  setenv("TARVEX_DUMP", dump.c_str(), 1);
+  std::ofstream(dump) << "planted";
+  ASSERT_EQ(chown(dump.c_str(), 65534, 65534), 0);
+  CObjectInventory inventory;
+  Fill(inventory);
+  inventory.DumpPipeObjects();
+  EXPECT_EQ(Read(dump), "planted");
+}
+
 TEST_F(DumpPipeObjects, WritesNothingWhereTheFileCannotBeOpened) {
   fs::path dump = folder_ / "missing-folder" / "listing.txt";
   setenv("TARVEX_DUMP", dump.c_str(), 1);

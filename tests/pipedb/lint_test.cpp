@@ -177,6 +177,12 @@ TEST(PipedbLint, TheExampleModelsAndTheSoundModelHaveNoFindings) {
   RunResult relief = RunPipedb({"lint", (examples / "relief-header.json").string()});
   EXPECT_EQ(relief.status, 0) << relief.err;
   EXPECT_EQ(relief.out, (examples / "relief-header.json").string() + ": ok\n");
+  // The example PCF, as the model it makes.
+  fs::path cooling = folder / "cooling.dbs";
+  ASSERT_EQ(RunPipedb({"convert", (examples / "cooling-water.pcf").string(), cooling.string()}).status, 0);
+  RunResult pcf = RunPipedb({"lint", cooling.string()});
+  EXPECT_EQ(pcf.status, 0) << pcf.err;
+  EXPECT_EQ(pcf.out, cooling.string() + ": ok\n");
 }
 
 TEST(PipedbLint, TextNamesTheRowAndAModelThatCannotBeReadFails) {

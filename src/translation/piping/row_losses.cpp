@@ -43,9 +43,6 @@ std::string UpperCase(std::string text) {
 }
 
 void FindPositionLosses(const SaveLossScan& scan, SaveLossList& losses) {
-  std::map<int32_t, const CPipeObject*> comments;
-  for (auto it = scan.inventory.Begin(PipeComment); it != scan.inventory.End(PipeComment); ++it)
-    if ((*it)->GetType() == PipeComment) comments[(*it)->GetId()] = *it;
   for (auto it = scan.inventory.Begin(PipeRow); it != scan.inventory.End(PipeRow); ++it) {
     const CPipeObject& object = **it;
     if (object.GetType() != PipeRow) continue;
@@ -54,10 +51,10 @@ void FindPositionLosses(const SaveLossScan& scan, SaveLossList& losses) {
       losses.Add(object, "", LossRefused, "the save refuses the model: a row's id is its position, " + kPositions);
     else if (id < 1)
       losses.Add(object, "", LossDropped, "not saved: a row's id is its position, " + kPositions);
-    else if (auto comment = comments.find(id); comment != comments.end())
+    else if (auto comment = scan.comments.find(id); comment != scan.comments.end())
       losses.Add(object, "", LossDropped, "not saved: " + DescribeObject(*comment->second) + " takes its position");
   }
-  for (const auto& [id, comment] : comments)
+  for (const auto& [id, comment] : scan.comments)
     if (id > kMaxRows)
       losses.Add(*comment, "", LossRefused,
                  "the save refuses the model: a comment's id is its position, " + kPositions);
