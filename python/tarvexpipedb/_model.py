@@ -21,9 +21,9 @@ from . import _transfer
 
 UNIT_SYSTEMS = {"english": 1, "metric": 2, "si": 3}
 VIEWS = ("iso", "top", "front", "side")
-_FIXED_IDS = {"PipeGlobals": 999999, "PipeProject": 999998, "PipeUnits": 999997, "PipeCNF": 999989,
-              "PipeViewSettings": 999988, "PipeLoadCombo": 999996, "PipeSeismic": 999995, "PipeWind": 999994,
-              "PipeResponse": 999993, "PipeHistoryLoad": 999992, "PipeHarmonicUser": 999991, "PipePitch": 999990}
+# The settings objects' types: a model holds each once, under the id the library reserves for it.
+_SETTINGS = ("PipeGlobals", "PipeProject", "PipeUnits", "PipeCNF", "PipeViewSettings", "PipeLoadCombo", "PipeSeismic",
+             "PipeWind", "PipeResponse", "PipeHistoryLoad", "PipeHarmonicUser", "PipePitch")
 
 
 def _configuration(cnf):
@@ -264,30 +264,39 @@ class Model:
 
     @property
     def globals(self):
-        return self.settings["PipeGlobals"]
+        return self._setting("PipeGlobals")
 
     @property
     def project(self):
-        return self.settings["PipeProject"]
+        return self._setting("PipeProject")
 
     @property
     def units(self):
         """The unit systems: ``inputUnits``, ``outputUnits`` (1 English, 2 metric, 3 SI, 4 custom)."""
-        return self.settings["PipeUnits"]
+        return self._setting("PipeUnits")
 
     @property
     def settings(self):
         """The settings objects the model holds, by type name ("PipeGlobals", "PipeWind", ...)."""
-        held = {}
-        for name, object_id in _FIXED_IDS.items():
-            if object_id in self._ids(TYPE_NUMBERS[name]):
-                held[name] = self._handle(TYPE_NUMBERS[name], object_id)
-        return held
+        return self._settings_of(_SETTINGS)
 
     # What the objects and sequences call
 
     def _ids(self, type_number):
         return self._native_call("ids", type_number)
+
+    def _settings_of(self, names):
+        """The settings objects of those type names that the model holds, by name."""
+        held = {}
+        for name in names:
+            ids = self._ids(TYPE_NUMBERS[name])
+            if ids:
+                held[name] = self._handle(TYPE_NUMBERS[name], ids[0])
+        return held
+
+    def _setting(self, name):
+        """The model's settings object of that type name; KeyError when it holds none."""
+        return self._settings_of((name,))[name]
 
     def _positions(self):
         version, positions = self._position_cache

@@ -140,5 +140,46 @@ TEST(PcfExport, AValvesWeightLocatedMidInAnyAbbreviationLosesNoPlace) {
   EXPECT_THAT(run.err, HasSubstr("row 5 \"50\": the place of its weight item (Near) is not written"));
 }
 
+// A model's texts may hold control characters, which no PCF line holds: a
+// line break in the project's title would start a line of its own, and the
+// reader refuses the others. They are written as spaces and said, and the
+// PCF reads back.
+TEST(PcfExport, ControlCharactersOfTheModelsTextsAreWrittenAsSpacesAndSaid) {
+  TempFolder folder;
+  fs::path document = folder / "texts.json", model = folder / "texts.dbs", pcf = folder / "texts.pcf";
+  json objects = json::array({
+      {{"typeName", "PipeProject"}, {"members", {{"text1", "Line\nPIPE A"}}}},
+      {{"typeName", "PipeDef"}, {"id", 1}, {"label", "4"},
+       {"members", {{"isNamedSize", 0}, {"nominalSize", 4}, {"defValues", {4.5, 0.237}}, {"schedule", "STD"}}}},
+      {{"typeName", "PipeRow"}, {"id", 1}, {"label", "10"},
+       {"members", {{"kind", "From"}, {"coord1", "0"}, {"coord2", "0"}, {"coord3", "0"}, {"defId", 1},
+                    {"extraDataId1", 1}}}},
+      {{"typeName", "PipeRow"}, {"id", 2}, {"label", "20"},
+       {"members", {{"kind", "To"}, {"coord1", "10"}, {"coord2", "0"}, {"coord3", "0"}, {"defId", 1}}}},
+      {{"typeName", "PipeExtraData"}, {"subTypeName", "PipeSupport"}, {"id", 1}, {"label", "S\x01" "1"},
+       {"members", {{"kind", 1}}}},
+  });
+  tarvex::testing::WriteFile(document, json{{"formatVersion", 1}, {"objects", objects}}.dump());
+  ASSERT_EQ(RunPipedb({"convert", document.string(), model.string()}).status, 0);
+  RunResult run = RunPipedb({"convert", model.string(), pcf.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("the line \"PIPELINE-REFERENCE Line\\x0aPIPE A\" is written as "
+                                 "\"PIPELINE-REFERENCE Line PIPE A\": a PCF's lines hold no control characters"));
+  EXPECT_THAT(run.err, HasSubstr("is written as \"    <SUPPORT_NAME> S 1\""));
+
+  fs::path again = folder / "again.dbs";
+  RunResult back = RunPipedb({"convert", pcf.string(), again.string()});
+  ASSERT_EQ(back.status, 0) << back.err;
+  json dump = json::parse(RunPipedb({"dump", "--json", again.string()}).out);
+  std::vector<std::string> labels;
+  std::string title;
+  for (const json& object : dump["objects"]) {
+    if (object["typeName"] == "PipeProject") title = object["members"]["text1"];
+    if (object["typeName"] == "PipeExtraData") labels.push_back(object["label"]);
+  }
+  EXPECT_EQ(title.rfind("Line PIPE A", 0), 0u) << title;
+  EXPECT_THAT(labels, ::testing::Contains(::testing::StartsWith("S 1")));
+}
+
 }  // namespace
 }  // namespace pipedb::test

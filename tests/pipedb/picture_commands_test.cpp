@@ -78,5 +78,33 @@ TEST(PictureCommands, TheModelsTextsAreTextInBothPictures) {
   EXPECT_NE(picture.find(">a&amp;b</text>"), std::string::npos);
 }
 
+// XML allows no control character but tab, line feed and carriage return,
+// not even as a character reference: a model text holding another (from a
+// document, a script or a damaged file) must not make a picture that no
+// browser opens. Both pictures show it as the tool's messages do, "\x07".
+TEST(PictureCommands, ControlCharactersInTheModelsTextsAreShownNotWritten) {
+  tarvex::testing::TempFolder folder;
+  json objects = json::array({
+      {{"typeName", "PipeProject"}, {"members", {{"text1", "Line\x07" "A"}}}},
+      {{"typeName", "PipeRow"}, {"id", 1}, {"label", "1\x01" "0"},
+       {"members", {{"kind", "From"}, {"coord1", "0"}, {"coord2", "0"}, {"coord3", "0"}}}},
+      {{"typeName", "PipeRow"}, {"id", 2}, {"label", "20"},
+       {"members", {{"kind", "To"}, {"coord1", "10"}, {"coord2", "0"}, {"coord3", "0"}}}},
+  });
+  const fs::path document = folder / "controls.json", model = folder / "controls.dbs";
+  tarvex::testing::WriteFile(document, json{{"formatVersion", 1}, {"objects", objects}}.dump());
+  ASSERT_EQ(RunPipedb({"convert", document.string(), model.string()}).status, 0);
+  const fs::path page = folder / "page.html", svg = folder / "picture.svg";
+  ASSERT_EQ(RunPipedb({"view", model.string(), "-o", page.string()}).status, 0);
+  ASSERT_EQ(RunPipedb({"plot", model.string(), "-o", svg.string(), "--labels"}).status, 0);
+  for (const fs::path& picture : {page, svg}) {
+    SCOPED_TRACE(picture.filename().string());
+    const std::string text = tarvex::testing::ReadFile(picture);
+    for (unsigned char c : text) EXPECT_TRUE(c >= 0x20 || c == '\t' || c == '\n' || c == '\r') << int(c);
+    EXPECT_NE(text.find("Line\\x07A"), std::string::npos);
+  }
+  EXPECT_NE(tarvex::testing::ReadFile(svg).find(">1\\x010</text>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pipedb::test

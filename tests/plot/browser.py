@@ -146,6 +146,10 @@ class Browser:
             self.page("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
                                                    "buttons": 0 if kind == "mouseMoved" else 1, "clickCount": 1})
 
+    def hover(self, x, y):
+        """Moves the mouse to a place, no button pressed."""
+        self.page("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y, "buttons": 0})
+
     def drag(self, start, end, button="left", steps=8):
         """Presses a mouse button at `start`, moves to `end` and lets go."""
         buttons = {"left": 1, "right": 2}[button]

@@ -11,7 +11,8 @@ software renderer), driven through the DevTools protocol:
   the page's camera, at both ends of every straight run, and nothing of the
   pipe's colour away from the runs; the views differ from each other;
 - a left drag turns the view, a right drag moves it and the wheel zooms;
-- a click on each row's point shows that row's label in the panel;
+- pointing at a row's point shows that row's label in the panel, and so
+  does a click on each row's point;
 - the labels the page placed do not overlap;
 - the pages of an empty model and of a model of one point open without a
   word on the console;
@@ -173,6 +174,12 @@ def button(page, selector):
     page.click(rect[0], rect[1])
 
 
+def panel_label(page):
+    """The label the row panel shows, or None."""
+    return page.evaluate("(function () { var d = document.querySelector('#row-facts dd');"
+                         " return d ? d.textContent : null; })()")
+
+
 def rendered(page):
     """Waits until the page has drawn the latest change."""
     page.evaluate("new Promise(function (done) { requestAnimationFrame(function () {"
@@ -236,27 +243,35 @@ def check_page(name, page_file, work, keep):
             elif page.screenshot(os.path.join(work, "%s-mouse.png" % name)).rows == pictures["iso"]:
                 problems.append("%s: the camera changed, but the picture did not when the mouse %s it" % (name, what))
 
-        # A click on each row's point shows its label.
+        # Pointing at a row's point shows its label, and so does a click on each.
         button(page, "#show-items")
         button(page, "button[data-view=iso]")
         rendered(page)
         camera = Camera(page.evaluate(CAMERA_STATE))
-        spots = [camera.pixel(scene["points"][row["point"]]["onPipe"]) for row in scene["rows"]]
-        clicked = 0
-        for i, row in enumerate(scene["rows"]):
+        rows = scene["rows"]
+        spots = [camera.pixel(scene["points"][row["point"]]["onPipe"]) for row in rows]
+        # The first row of each point that no other point's row crowds on the screen.
+        alone = [i for i, row in enumerate(rows)
+                 if not any(math.hypot(spots[i][0] - p[0], spots[i][1] - p[1]) < 12 and rows[k]["point"] != row["point"]
+                            for k, p in enumerate(spots) if k != i)
+                 and not any(row["point"] == r["point"] for r in rows[:i])]
+        if alone:
+            # Before any click keeps a row in the panel: the last such row, pointed at without a button.
+            x, y = spots[alone[-1]]
+            page.hover(x, y)
+            rendered(page)
+            shown = panel_label(page)
+            if shown != rows[alone[-1]]["label"]:
+                problems.append("%s: pointing at row %s at %.0f, %.0f shows %r"
+                                % (name, rows[alone[-1]]["label"], x, y, shown))
+        for i in alone:
             x, y = spots[i]
-            crowded = any(math.hypot(x - p[0], y - p[1]) < 12 and scene["rows"][k]["point"] != row["point"]
-                          for k, p in enumerate(spots) if k != i)
-            if crowded or any(row["point"] == r["point"] for r in scene["rows"][:i]):
-                continue
             page.click(x, y)
-            shown = page.evaluate("(function () { var d = document.querySelector('#row-facts dd');"
-                                  " return d ? d.textContent : null; })()")
-            clicked += 1
-            if shown != row["label"]:
-                problems.append("%s: a click on row %s at %.0f, %.0f shows %r" % (name, row["label"], x, y, shown))
-        if clicked == 0:
-            problems.append("%s: no row's point could be clicked alone" % name)
+            shown = panel_label(page)
+            if shown != rows[i]["label"]:
+                problems.append("%s: a click on row %s at %.0f, %.0f shows %r" % (name, rows[i]["label"], x, y, shown))
+        if not alone:
+            problems.append("%s: no row's point could be pointed at alone" % name)
         if keep:
             page.screenshot(os.path.join(keep, "%s-clicked.png" % name))
         problems += ["%s: %s" % (name, e) for e in page.console_errors()]

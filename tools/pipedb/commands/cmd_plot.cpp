@@ -8,7 +8,6 @@
 #include "commands/picture_model.h"
 #include "common/model_paths.h"
 #include "common/whole_files.h"
-#include "document/document_file.h"
 #include "plot/svg_picture.h"
 
 namespace pipedb {

@@ -9,7 +9,6 @@
 #include "common/model_paths.h"
 #include "common/output.h"
 #include "common/whole_files.h"
-#include "document/document_file.h"
 #include "plot/scene_json.h"
 #include "plot/view_page.h"
 #include "table/rows_table.h"

@@ -281,7 +281,19 @@ class Exporter {
     return def->GetDefValue(0) / factors_.size * (length_ == LengthUnit::Inch ? 1 : 25.4);
   }
 
-  void Line(const std::string& text) { text_ += text + kEndOfLine; }
+  // A line of the file. The model's texts in it may hold control
+  // characters, which a PCF's lines do not (a line feed would start another
+  // line, and the reader refuses the others): each is written as a space, and
+  // said.
+  void Line(const std::string& text) {
+    std::string line = text;
+    for (char& c : line)
+      if (IsControlCharacter(c)) c = ' ';
+    if (line != text)
+      warnings_.Whole("the line " + Quoted(Latin1ToUtf8(text)) + " is written as " + Quoted(Latin1ToUtf8(line)) +
+                      ": a PCF's lines hold no control characters");
+    text_ += line + kEndOfLine;
+  }
   void Attribute(const std::string& keyword, const std::string& value) {
     Line(std::string(kIndent) + keyword + (value.empty() ? "" : " " + value));
   }

@@ -90,7 +90,7 @@ class Reader {
                        "the line is longer than " + std::to_string(kMaxLineLength) + " characters");
       for (size_t i = 0; i < line.size(); ++i) {
         auto byte = static_cast<unsigned char>(line[i]);
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+        if (IsControlCharacter(line[i]))
           throw PcfError({number, static_cast<int>(i) + 1},
                          "not a PCF: the file holds the control character " + Hex(&byte, 1) + "; a PCF is text");
       }
@@ -259,6 +259,11 @@ class Reader {
 
 PcfError::PcfError(Place place, const std::string& message)
     : CommandFailure(std::to_string(place.line) + ":" + std::to_string(place.column) + ": " + message), at(place) {}
+
+bool IsControlCharacter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
 
 PcfFile ParsePcf(std::string_view text) { return Reader().Read(text); }
 

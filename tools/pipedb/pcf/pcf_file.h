@@ -85,6 +85,10 @@ struct PcfFile {
 inline constexpr size_t kMaxLineLength = 4096;
 inline constexpr size_t kMaxFileSize = 64u << 20;
 
+// A character that no line of a PCF holds: a control character other than
+// the tab, which is a blank.
+bool IsControlCharacter(char c);
+
 // The text read as a PCF (LF or CRLF lines); PcfError at the first fault.
 // The file is read as the tool reads any file (common/whole_files.h), at
 // most kMaxFileSize bytes.

@@ -2,19 +2,29 @@
 
 #include <charconv>
 
+#include "common/output.h"
+
 namespace pipedb {
 
 std::string MarkupEscaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '\t': case '\n': case '\r': out += c; break;
+      default:
+        // XML has no other control character, not even as a reference: a
+        // picture holding one opens nowhere. Shown as the tool's messages show it.
+        if (byte < 0x20)
+          out += "\\x" + Hex(&byte, 1);
+        else
+          out += c;
     }
   }
   return out;

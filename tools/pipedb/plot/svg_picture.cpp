@@ -67,7 +67,8 @@ double TextWidth(const std::string& text) {
   double width = 0;
   for (unsigned char c : text) {
     if ((c & 0xC0) == 0x80) continue;  // a UTF-8 continuation byte
-    if (c == 'M' || c == 'W' || c == 'm' || c == 'w') width += 1.0;
+    if (c < 0x20) width += 4 * 0.85;  // a control character, shown as \xNN
+    else if (c == 'M' || c == 'W' || c == 'm' || c == 'w') width += 1.0;
     else if (c >= 'A' && c <= 'Z') width += 0.78;
     else if (c >= '0' && c <= '9') width += 0.66;
     else if (c >= 'a' && c <= 'z') width += 0.64;
