@@ -49,7 +49,8 @@ using ModelClasses =
 template <class... Classes>
 std::optional<ObjectCopy> CopyByClass(CPipeObject& object, ClassList<Classes...>) {
   std::optional<ObjectCopy> copy;
-  ((typeid(object) == typeid(Classes) && (copy.emplace(CopyAs<Classes>(object)), true)) || ...);
+  // The first class that matches makes the copy; the fold stops there.
+  static_cast<void>(((typeid(object) == typeid(Classes) && (copy.emplace(CopyAs<Classes>(object)), true)) || ...));
   return copy;
 }
 

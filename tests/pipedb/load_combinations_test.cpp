@@ -101,6 +101,22 @@ TEST_P(PipedbInfoLoadCombinations, CountsTheCombinationsAndSaysWhetherTheyAreDef
   EXPECT_THAT(text.out, HasSubstr(std::string("combinations    ") + c.text + "\n"));
 }
 
+// The model's document made into a model keeps its table, and whether it is
+// the defaults or the user's.
+TEST_P(PipedbInfoLoadCombinations, ARoundTripThroughTheDocumentKeepsTheTable) {
+  const InfoCase& c = GetParam();
+  if (c.table != Table::kNoRows) MakeModel();
+  if (c.table == Table::kEdited) EditFactor();
+  const std::string model = Save().string();
+  const std::string document = (folder / "model.json").string(), again = (folder / "again.dbs").string();
+  ASSERT_EQ(RunPipedb({"convert", model, document}).status, 0);
+  RunResult run = RunPipedb({"convert", document, again});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(JsonOf({"info", "--json", again})["loadCombinations"], json::parse(c.json));
+  EXPECT_EQ(EntryOf(JsonOf({"dump", "--json", again}), PipeLoadCombo, kLoadComboId),
+            EntryOf(JsonOf({"dump", "--json", model}), PipeLoadCombo, kLoadComboId));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, PipedbInfoLoadCombinations, ::testing::ValuesIn(kInfoCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
