@@ -1,5 +1,6 @@
 #include "tarvexpipedb/pipe_row.h"
 
+#include <string_view>
 
 #include "objects/checked_index.h"
 #include "objects/fixed_text.h"
@@ -76,7 +77,9 @@ const char* CPipeRow::GetCoord(int n) const {
 }
 
 void CPipeRow::SetCoord(int n, const char* text) {
-  if (tarvex::InRange<3>(n - 1)) tarvex::SetMemberText(*this, tarvex::NumberedName("coord", n), coords_[n - 1], text);
+  // Every open and save sets each row's three texts: their names are not made anew each time.
+  static constexpr std::string_view kCoordNames[] = {"coord1", "coord2", "coord3"};
+  if (tarvex::InRange<3>(n - 1)) tarvex::SetMemberText(*this, kCoordNames[n - 1], coords_[n - 1], text);
 }
 
 int32_t CPipeRow::GetExtraDataId(int n) const { return tarvex::ElementOr(extraDataIds_, n - 1, 0); }
