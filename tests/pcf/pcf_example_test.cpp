@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "converted_pcf.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(PcfExamples, EachConvertsWithoutWarningsIntoASoundModel) {
-  fs::path examples = fs::path(TARVEX_SOURCE_FOLDER) / "examples";
+  fs::path examples = tarvex::testing::ExamplesFolder();
   int converted = 0;
   for (const auto& entry : fs::directory_iterator(examples)) {
     if (entry.path().extension() != ".pcf") continue;

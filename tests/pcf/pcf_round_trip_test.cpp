@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "converted_pcf.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -44,7 +45,7 @@ class PcfRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(PcfRoundTrip, GivesTheSameRowsPointsSectionsBendsAndItems) {
   TempFolder folder;
-  fs::path example = fs::path(TARVEX_SOURCE_FOLDER) / "examples" / GetParam().example;
+  fs::path example = tarvex::testing::ExampleFile(GetParam().example);
   fs::path model = folder / "model.dbs", pcf = folder / "model.pcf", back = folder / "back.dbs";
   ASSERT_EQ(RunPipedb({"convert", example.string(), model.string()}).status, 0);
   RunResult exported = RunPipedb({"convert", model.string(), pcf.string()});
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, PcfRoundTrip,
 // What a PCF cannot hold is said when it is written.
 TEST(PcfExport, SaysWhatAPcfCannotHold) {
   TempFolder folder;
-  fs::path example = fs::path(TARVEX_SOURCE_FOLDER) / "examples" / "pump-discharge.json";
+  fs::path example = tarvex::testing::ExampleFile("pump-discharge.json");
   fs::path model = folder / "model.dbs", pcf = folder / "model.pcf";
   ASSERT_EQ(RunPipedb({"convert", example.string(), model.string()}).status, 0);
   RunResult run = RunPipedb({"convert", model.string(), pcf.string()});

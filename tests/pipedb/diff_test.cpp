@@ -7,6 +7,7 @@
 
 #include "diff/model_diff.h"
 #include "library_model.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -17,7 +18,7 @@ using nlohmann::json;
 using tarvex::testing::TempFolder;
 using tarvex::testing::WriteFile;
 
-fs::path PumpExample() { return fs::path(TARVEX_SOURCE_FOLDER) / "examples" / "pump-discharge.json"; }
+fs::path PumpExample() { return tarvex::testing::ExampleFile("pump-discharge.json"); }
 
 json& Object(json& document, const std::string& typeName, int id) {
   for (json& object : document["objects"])

@@ -11,6 +11,7 @@
 
 #include "library_model.h"
 #include "stored_records.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(PipedbExamples, EachConvertsWithoutWarningsAndComesBack) {
-  fs::path examples = fs::path(TARVEX_SOURCE_FOLDER) / "examples";
+  fs::path examples = tarvex::testing::ExamplesFolder();
   std::set<std::string> converted;
   for (const auto& entry : fs::directory_iterator(examples)) {
     if (entry.path().extension() != ".json") continue;
@@ -64,7 +65,7 @@ TEST(PipedbExamples, EachConvertsWithoutWarningsAndComesBack) {
 
 std::vector<fs::path> ExampleDocuments() {
   std::vector<fs::path> documents;
-  for (const auto& entry : fs::directory_iterator(fs::path(TARVEX_SOURCE_FOLDER) / "examples"))
+  for (const auto& entry : fs::directory_iterator(tarvex::testing::ExamplesFolder()))
     if (entry.path().extension() == ".json") documents.push_back(entry.path());
   return documents;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "library_model.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -42,7 +43,7 @@ TEST(PipedbLibUnits, SizesAndDensitiesInEachSystem) {
 TEST(PipedbLibUnits, RefusesWhatHasNoKnownUnitAndNoSystem) {
   tarvex::testing::TempFolder folder;
   const std::string library = (folder / "all.lib").string();
-  ASSERT_EQ(RunPipedb({"lib", "build", (std::filesystem::path(TARVEX_SOURCE_FOLDER) / "tests/pipedb/library_all_kinds.json").string(),
+  ASSERT_EQ(RunPipedb({"lib", "build", tarvex::testing::SourceFile("tests/pipedb/library_all_kinds.json").string(),
                        "-o", library})
                 .status,
             0);

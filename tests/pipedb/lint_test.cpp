@@ -10,6 +10,7 @@
 #include "library_model.h"
 #include "lint/findings.h"
 #include "tarvexpipedb/pipe_row.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -162,7 +163,7 @@ TEST(PipedbLint, EachFaultGivesTheOneFindingOfItsCode) {
 
 TEST(PipedbLint, TheExampleModelsAndTheSoundModelHaveNoFindings) {
   TempFolder folder;
-  fs::path examples = fs::path(TARVEX_SOURCE_FOLDER) / "examples";
+  fs::path examples = tarvex::testing::ExamplesFolder();
   fs::path pump = folder / "pump.dbs";
   ASSERT_EQ(RunPipedb({"convert", (examples / "pump-discharge.json").string(), pump.string()}).status, 0);
   json objects = SoundObjects();

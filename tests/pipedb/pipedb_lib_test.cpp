@@ -11,6 +11,7 @@
 #include "store/model_state.h"
 #include "support/temp_folder.h"
 #include "tarvexpipedb/tarvex_pipe_db.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -22,7 +23,7 @@ using tarvex::testing::TempFolder;
 using tarvex::testing::WriteFile;
 using namespace TarvexPipeDb;
 
-fs::path SourceFile(const std::string& relative) { return fs::path(TARVEX_SOURCE_FOLDER) / relative; }
+using tarvex::testing::SourceFile;
 fs::path ShippedData() { return SourceFile("data/pipe-library.json"); }
 fs::path TestData() { return SourceFile("tests/pipedb/library_all_kinds.json"); }
 fs::path BuiltLibrary() { return tarvex::testing::BuildBin() / "pipe-library.lib"; }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "library_model.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -22,7 +23,7 @@ using tarvex::testing::WriteFile;
 
 constexpr double kPi = std::numbers::pi;
 
-fs::path Example(const std::string& name) { return fs::path(TARVEX_SOURCE_FOLDER) / "examples" / name; }
+using tarvex::testing::ExampleFile;
 
 // A document of the given objects in the folder.
 fs::path Document(const TempFolder& folder, const json& objects, const std::string& name = "model.json") {
@@ -85,7 +86,7 @@ TEST(PipedbRows, PumpDischargeRowsAsWorkedOutByHand) {
   };
   TempFolder folder;
   fs::path model = folder / "pump.dbs";
-  ASSERT_EQ(RunPipedb({"convert", Example("pump-discharge.json").string(), model.string()}).status, 0);
+  ASSERT_EQ(RunPipedb({"convert", ExampleFile("pump-discharge.json").string(), model.string()}).status, 0);
   json table = JsonOf({"rows", "--json", model.string()});
   ExpectRows(table, expected, 1e-4);
   EXPECT_EQ(table["units"], json::parse(R"({"system": 1, "name": "English", "length": "feet", "section": "inch",
@@ -132,7 +133,7 @@ TEST(PipedbRows, SteamLineRowsAsWorkedOutByHand) {
       {6, "150", {{1200, -300, 1000}}, 300 - r},
   };
   // The document itself is read as the model it makes.
-  json table = JsonOf({"rows", "--json", Example("steam-line.json").string()});
+  json table = JsonOf({"rows", "--json", ExampleFile("steam-line.json").string()});
   ExpectRows(table, expected, 1e-3);
   EXPECT_EQ(table["units"]["length"], "cm");
   EXPECT_EQ(table["units"]["weight"], "Kg");
@@ -162,7 +163,7 @@ TEST(PipedbRows, ReliefHeaderRowsAsWorkedOutByHand) {
       {13, "210", {{16500, 5000, 7000}}, 2000},
       {14, "220", {{18000, 5000, 7000}}, 1500},
   };
-  json table = JsonOf({"rows", "--json", Example("relief-header.json").string()});
+  json table = JsonOf({"rows", "--json", ExampleFile("relief-header.json").string()});
   ExpectRows(table, expected, 1e-2);
   EXPECT_EQ(table["units"]["length"], "mm");
   EXPECT_EQ(table["units"]["weight"], "Kg");
@@ -263,7 +264,7 @@ TEST(PipedbRows, ARowTheSaveContinuesHasItsElement) {
 }
 
 TEST(PipedbRows, TextShowsTheRowsAndTheirTotals) {
-  RunResult run = RunPipedb({"rows", Example("pump-discharge.json").string()});
+  RunResult run = RunPipedb({"rows", ExampleFile("pump-discharge.json").string()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("pos  label  kind  coord1  coord2  coord3       x      y       z  length  bend"));
   EXPECT_THAT(run.out, HasSubstr("\n  2  20     To    0       6       0        0.000  6.000   0.000   6.428  Long  6S4"));
@@ -281,7 +282,7 @@ TEST(PipedbRows, RefusesWhatIsNoModelAndBothFormsAtOnce) {
   RunResult bad = RunPipedb({"rows", (folder / "bad.json").string()});
   EXPECT_EQ(bad.status, 1);
   EXPECT_THAT(bad.err, HasSubstr("bad.json: /objects/0"));
-  EXPECT_EQ(RunPipedb({"rows", "--csv", "--json", Example("pump-discharge.json").string()}).status, 2);
+  EXPECT_EQ(RunPipedb({"rows", "--csv", "--json", ExampleFile("pump-discharge.json").string()}).status, 2);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "store/model_state.h"
 #include "support/temp_folder.h"
 #include "tarvexpipedb/tarvexpipedb.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -113,7 +114,7 @@ std::string DocumentOf(const fs::path& model, const fs::path& folder) {
 
 TEST(PipedbConvertRace, TwoForcedConvertsToOneTargetLeaveOneDocumentsModelWhole) {
   TempFolder folder;
-  const fs::path examples = fs::path(TARVEX_SOURCE_FOLDER) / "examples";
+  const fs::path examples = tarvex::testing::ExamplesFolder();
   const std::vector<fs::path> documents = {examples / "pump-discharge.json", examples / "steam-line.json"};
   std::vector<std::string> expected;
   for (const fs::path& document : documents) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "library_model.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -117,7 +118,7 @@ TEST(SizesByName, ComeFromTheLibraryThatLibNames) {
   TempFolder folder;
   const std::string library = (folder / "two.lib").string();
   ASSERT_EQ(RunPipedb({"lib", "build",
-                       (std::filesystem::path(TARVEX_SOURCE_FOLDER) / "tests/pipedb/library_all_kinds.json").string(),
+                       tarvex::testing::SourceFile("tests/pipedb/library_all_kinds.json").string(),
                        "-o", library})
                 .status,
             0);

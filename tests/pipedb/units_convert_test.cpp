@@ -13,6 +13,7 @@
 #include "diff/model_diff.h"
 #include "library_model.h"
 #include "text/length_parsers.h"
+#include "support/source_files.h"
 
 namespace pipedb::test {
 namespace {
@@ -24,7 +25,7 @@ using tarvex::testing::ReadFile;
 using tarvex::testing::TempFolder;
 using tarvex::testing::WriteFile;
 
-fs::path Example(const std::string& name) { return fs::path(TARVEX_SOURCE_FOLDER) / "examples" / name; }
+using tarvex::testing::ExampleFile;
 
 RunResult Convert(const fs::path& in, const fs::path& out, const std::string& units) {
   return RunPipedb({"convert", in.string(), out.string(), "--units", units});
@@ -95,7 +96,7 @@ TEST(PipedbUnits, EachExampleInEachSystemAndBackKeepsEveryMember) {
   for (const auto& [example, own] : examples) {
     fs::path original = folder / "original.json";
     fs::path model = folder / "original.dbs";
-    ASSERT_EQ(RunPipedb({"convert", Example(example).string(), model.string(), "--force"}).status, 0);
+    ASSERT_EQ(RunPipedb({"convert", ExampleFile(example).string(), model.string(), "--force"}).status, 0);
     ASSERT_EQ(RunPipedb({"convert", model.string(), original.string(), "--force"}).status, 0);
     for (const char* system : {"english", "metric", "si"}) {
       SCOPED_TRACE(std::string(example) + " in " + system);
@@ -120,7 +121,7 @@ TEST(PipedbUnits, EachExampleInEachSystemAndBackKeepsEveryMember) {
 
 TEST(PipedbUnits, ValuesComeOutAsWorkedOutByHand) {
   TempFolder folder;
-  ASSERT_EQ(Convert(Example("pump-discharge.json"), folder / "pump-si.json", "si").status, 0);
+  ASSERT_EQ(Convert(ExampleFile("pump-discharge.json"), folder / "pump-si.json", "si").status, 0);
   json pump = json::parse(ReadFile(folder / "pump-si.json"));
   const json& row2 = (*ObjectOf(pump, "PipeRow", 2))["members"];
   EXPECT_EQ(row2["coord2"], "1828.8");  // 6 feet
@@ -137,7 +138,7 @@ TEST(PipedbUnits, ValuesComeOutAsWorkedOutByHand) {
   EXPECT_NEAR((*ObjectOf(pump, "PipeGlobals", 999999))["members"]["ambientTemperature"].get<double>(),
               (70 - 32) / 1.8, 1e-4);
 
-  ASSERT_EQ(Convert(Example("steam-line.json"), folder / "steam-english.json", "english").status, 0);
+  ASSERT_EQ(Convert(ExampleFile("steam-line.json"), folder / "steam-english.json", "english").status, 0);
   json steam = json::parse(ReadFile(folder / "steam-english.json"));
   EXPECT_EQ((*ObjectOf(steam, "PipeRow", 2))["members"]["coord1"], "19.68504");  // 600 cm in feet
   EXPECT_EQ((*ObjectOf(steam, "PipeLoad", 1))["members"]["temperatures"][0], 482.0);
@@ -147,7 +148,7 @@ TEST(PipedbUnits, ValuesComeOutAsWorkedOutByHand) {
 TEST(PipedbUnits, AModelFileIsConvertedAsAModelFile) {
   TempFolder folder;
   fs::path english = folder / "pump.dbs", metric = folder / "pump-metric.dbs";
-  ASSERT_EQ(RunPipedb({"convert", Example("pump-discharge.json").string(), english.string()}).status, 0);
+  ASSERT_EQ(RunPipedb({"convert", ExampleFile("pump-discharge.json").string(), english.string()}).status, 0);
   RunResult run = Convert(english, metric, "metric");
   ASSERT_EQ(run.status, 0) << run.err;
   json info = JsonOf({"info", "--json", metric.string()});
